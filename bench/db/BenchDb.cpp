@@ -26,19 +26,42 @@ QVariantList personRecordValues(int i)
     const QDateTime start = origin.addSecs(qint64(i) * 7919 % span);
     const QVariant startText = dateTimeToStorage(start);
     const QVariant endText = dateTimeToStorage(start.addSecs(5400));
-    return {i, 0, 2, 0, 0, 1000 + i % 500, 1 + i % 500, "Objekt", 1 + i % 80, "Mitarbeiter",
-            300 + i % 40, 1 + i % 40, i, "Taetigkeit", dateToStorage(start.date()) + " 00:00:00",
-            startText, endText, 1.5, startText, endText, 1.5, 0, 0, 4711, i};
+    return {i,
+            0,
+            2,
+            0,
+            0,
+            1000 + i % 500,
+            1 + i % 500,
+            "Objekt",
+            1 + i % 80,
+            "Mitarbeiter",
+            300 + i % 40,
+            1 + i % 40,
+            i,
+            "Taetigkeit",
+            dateToStorage(start.date()) + " 00:00:00",
+            startText,
+            endText,
+            1.5,
+            startText,
+            endText,
+            1.5,
+            0,
+            0,
+            4711,
+            i};
 }
 
 /// Inserts the person records 1 to count, as valuesOf gives them, in one transaction.
 void insertPersonRecords(QSqlDatabase db, int count, const std::function<QVariantList(int)> &valuesOf)
 {
     db.transaction();
-    BulkStatement insert(db, "insert into MdePJ (SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr, SC_ObjNr, SC_ObjID, "
-                   "SC_ObjBez, SC_PersNr, SC_Persname, SC_TaetigNr, SC_TaetigID, SC_JobID, SC_TaetigText, SC_TourDate, "
-                   "SC_StartPers, SC_EndPers, SC_DauerPers, SC_StartJob, SC_EndJob, SC_DauerJob, SC_CalcMode, SC_State, "
-                   "SC_ScannerID, SC_Ref) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    BulkStatement insert(
+        db, "insert into MdePJ (SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr, SC_ObjNr, SC_ObjID, "
+            "SC_ObjBez, SC_PersNr, SC_Persname, SC_TaetigNr, SC_TaetigID, SC_JobID, SC_TaetigText, SC_TourDate, "
+            "SC_StartPers, SC_EndPers, SC_DauerPers, SC_StartJob, SC_EndJob, SC_DauerJob, SC_CalcMode, SC_State, "
+            "SC_ScannerID, SC_Ref) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     for (int i = 1; i <= count; ++i)
         insert.exec(valuesOf(i));
     db.commit();
@@ -48,11 +71,7 @@ struct Store
 {
     QTemporaryDir dir;
     QString connection;
-    explicit Store(const QString &name)
-        : connection(name)
-    {
-        createDatabase(connection, dir.path());
-    }
+    explicit Store(const QString &name) : connection(name) { createDatabase(connection, dir.path()); }
     ~Store() { closeDatabase(connection); }
     QSqlDatabase db() const { return database(connection); }
 };
@@ -89,9 +108,10 @@ void BM_PersonViewOneMonthFirstRows(benchmark::State &state)
 {
     Store &store = millionRecords();
     for (auto _ : state) {
-        QSqlQuery query = openQuery("Select * from MdePJ\nwhere (SC_StartPers>='01.03.2023') AND(SC_StartPers<'01.04.2023')\n"
-                                    "order by SC_PersNr,SC_StartPers",
-                                    store.db());
+        QSqlQuery query =
+            openQuery("Select * from MdePJ\nwhere (SC_StartPers>='01.03.2023') AND(SC_StartPers<'01.04.2023')\n"
+                      "order by SC_PersNr,SC_StartPers",
+                      store.db());
         int rows = 0;
         while (rows < 50 && query.next())
             ++rows;
@@ -104,9 +124,10 @@ void BM_PersonViewOneMonthAllRows(benchmark::State &state)
 {
     Store &store = millionRecords();
     for (auto _ : state) {
-        QSqlQuery query = openQuery("Select * from MdePJ\nwhere (SC_StartPers>='01.03.2023') AND(SC_StartPers<'01.04.2023')\n"
-                                    "order by SC_PersNr,SC_StartPers",
-                                    store.db());
+        QSqlQuery query =
+            openQuery("Select * from MdePJ\nwhere (SC_StartPers>='01.03.2023') AND(SC_StartPers<'01.04.2023')\n"
+                      "order by SC_PersNr,SC_StartPers",
+                      store.db());
         int rows = 0;
         while (query.next())
             ++rows;

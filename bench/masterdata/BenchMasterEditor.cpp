@@ -22,7 +22,8 @@ namespace {
 
 constexpr int SiteCount = 100000;
 
-struct Sites {
+struct Sites
+{
     Sites()
     {
         db::createDatabase(db::kConnectionName, dir.path());
@@ -44,7 +45,8 @@ db::GridColumns siteColumns()
             {"O_Selected", "Wahl", 40, db::GridDisplay::YesNo}};
 }
 
-struct Editor {
+struct Editor
+{
     Editor() : editor(masterdata::siteTable(), siteColumns(), prompt, &window)
     {
         window.resize(900, 600);

@@ -17,8 +17,7 @@
 
 using tekvora::masterdata::TF_Objekt;
 
-namespace
-{
+namespace {
 
 constexpr int SiteCount = 100000;
 
@@ -40,7 +39,8 @@ void fillSites(QSqlDatabase db)
     db.commit();
 }
 
-struct Client {
+struct Client
+{
     Client() : dirs(root.path())
     {
         QDir().mkpath(dirs.dataDir());

@@ -15,8 +15,8 @@ constexpr int kMaxNameLength = 64;
 // Blank or binary text is no font name.
 bool isFontName(const QString &name)
 {
-    return !name.isEmpty() && name.size() <= kMaxNameLength &&
-           std::none_of(name.begin(), name.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; });
+    return !name.isEmpty() && name.size() <= kMaxNameLength
+           && std::none_of(name.begin(), name.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; });
 }
 
 } // namespace

@@ -10,7 +10,7 @@ enum class DriveType {
     NoRoot,    ///< not absolute, or nothing of it lies on a mounted file system
     Removable, ///< below /media, /run/media or /mnt
     Fixed,
-    Remote,    ///< a network file system
+    Remote, ///< a network file system
 };
 
 DriveType driveType(const QString &path);

@@ -20,8 +20,8 @@ int hoursToMinutes(double hours)
     const double minutes = std::nearbyint(hours * 60.0); // default rounding: halves to even
     if (!std::isfinite(minutes))
         return 0;
-    return static_cast<int>(std::clamp(minutes, double(std::numeric_limits<int>::min()),
-                                       double(std::numeric_limits<int>::max())));
+    return static_cast<int>(
+        std::clamp(minutes, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 double minutesToHours(int minutes)

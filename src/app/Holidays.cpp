@@ -61,8 +61,8 @@ const Holiday *findHoliday(const QDate &date)
     if (!date.isValid())
         return nullptr;
     const QList<Holiday> &table = cachedHolidaysOf(date.year());
-    const auto found = std::find_if(table.cbegin(), table.cend(),
-                                    [&date](const Holiday &holiday) { return holiday.date == date; });
+    const auto found =
+        std::find_if(table.cbegin(), table.cend(), [&date](const Holiday &holiday) { return holiday.date == date; });
     return found == table.cend() ? nullptr : &*found;
 }
 

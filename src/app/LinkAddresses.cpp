@@ -20,9 +20,10 @@ LinkAddress webLink(const QString &address)
     const QString trimmed = address.trimmed();
     if (trimmed.isEmpty())
         return {};
-    const bool hasScheme = trimmed.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-                           trimmed.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-    return {hasScheme ? trimmed : QStringLiteral("http://") + trimmed, {},
+    const bool hasScheme = trimmed.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+                           || trimmed.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    return {hasScheme ? trimmed : QStringLiteral("http://") + trimmed,
+            {},
             QStringLiteral("Fehler beim Aufsuchen der Website!")};
 }
 

@@ -6,9 +6,18 @@ namespace {
 
 constexpr int firstPackedYear = 1899;
 
-int dayOf(PackedDate packed) { return static_cast<int>(packed >> 24); }
-int monthOf(PackedDate packed) { return static_cast<int>((packed >> 16) & 0xFF); }
-int yearOf(PackedDate packed) { return static_cast<int>(packed & 0xFFFF); }
+int dayOf(PackedDate packed)
+{
+    return static_cast<int>(packed >> 24);
+}
+int monthOf(PackedDate packed)
+{
+    return static_cast<int>((packed >> 16) & 0xFF);
+}
+int yearOf(PackedDate packed)
+{
+    return static_cast<int>(packed & 0xFFFF);
+}
 
 PackedDate pack(int year, int month, int day)
 {

@@ -36,12 +36,12 @@ void loadPathsFile(ClientDirs &dirs, UserPrompt &prompt)
     }
     // A missing or blank line counts as unreadable: the directory from before stays.
     const QString exportLine = lines->value(0).trimmed();
-    if (!exportLine.isEmpty() &&
-        backup::checkBackupDir(prompt, exportLine, QStringLiteral("Zum Datenexport"), dirs.exportDir()))
+    if (!exportLine.isEmpty()
+        && backup::checkBackupDir(prompt, exportLine, QStringLiteral("Zum Datenexport"), dirs.exportDir()))
         dirs.setExportDir(exportLine);
     const QString backupLine = lines->value(1).trimmed();
-    if (!backupLine.isEmpty() &&
-        backup::checkBackupDir(prompt, backupLine, QStringLiteral("Zur Datensicherung"), dirs.backupDir()))
+    if (!backupLine.isEmpty()
+        && backup::checkBackupDir(prompt, backupLine, QStringLiteral("Zur Datensicherung"), dirs.backupDir()))
         dirs.setBackupDir(backupLine);
 }
 

@@ -11,7 +11,11 @@ class ProgressSink
 public:
     virtual ~ProgressSink() = default;
 
-    virtual void setRange(qint64 minimum, qint64 maximum) { Q_UNUSED(minimum) Q_UNUSED(maximum) }
+    virtual void setRange(qint64 minimum, qint64 maximum)
+    {
+        Q_UNUSED(minimum)
+        Q_UNUSED(maximum)
+    }
     virtual void setValue(qint64 value) { Q_UNUSED(value) }
     /// A status or list line.
     virtual void setText(const QString &text) { Q_UNUSED(text) }

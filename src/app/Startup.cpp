@@ -69,8 +69,8 @@ bool Startup::run(const QStringList &arguments)
 
 bool Startup::takeInstanceLock()
 {
-    m_instanceLock = std::make_unique<platform::SingleInstanceLock>(
-        m_state.dirs.settingsDir(), instanceLockName(m_state.startup.programVersion));
+    m_instanceLock = std::make_unique<platform::SingleInstanceLock>(m_state.dirs.settingsDir(),
+                                                                    instanceLockName(m_state.startup.programVersion));
     if (m_instanceLock->tryAcquire())
         return true;
     m_instanceLock.reset();

@@ -71,8 +71,8 @@ QByteArray encodeWindows1252(const QString &text)
             continue;
         }
         const auto found = std::find(kHighControls.begin(), kHighControls.end(), code);
-        bytes += found != kHighControls.end() && code != 0 ? static_cast<char>(0x80 + (found - kHighControls.begin()))
-                                                           : '?';
+        bytes +=
+            found != kHighControls.end() && code != 0 ? static_cast<char>(0x80 + (found - kHighControls.begin())) : '?';
     }
     return bytes;
 }

@@ -173,7 +173,8 @@ bool copyOneFile(const QString &source, const QString &target)
 {
     const QFileInfo sourceInfo(source);
     const QFileInfo targetInfo(target);
-    if (!sourceInfo.isFile() || (targetInfo.exists() && sourceInfo.canonicalFilePath() == targetInfo.canonicalFilePath()))
+    if (!sourceInfo.isFile()
+        || (targetInfo.exists() && sourceInfo.canonicalFilePath() == targetInfo.canonicalFilePath()))
         return false;
     if (isWriteProtected(target))
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);

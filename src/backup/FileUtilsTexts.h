@@ -27,8 +27,8 @@ inline QString fileNotCopied(const QString &path)
 
 inline QString fileNotDeleted(const QString &path, int errorCode)
 {
-    return QStringLiteral("Datei ") + path + QStringLiteral("\nkann nicht gelöscht werden!\nFehlercode ") +
-           QString::number(errorCode);
+    return QStringLiteral("Datei ") + path + QStringLiteral("\nkann nicht gelöscht werden!\nFehlercode ")
+           + QString::number(errorCode);
 }
 
 inline QString defaultPathUsed(const QString &purpose, const QString &defaultPath)
@@ -39,8 +39,8 @@ inline QString defaultPathUsed(const QString &purpose, const QString &defaultPat
 inline QString driveUnusable(const QString &drive, const QString &purpose, const QString &defaultPath)
 {
     return QStringLiteral("Laufwerk %1 ist nicht vorhanden oder kann nicht\nals Sicherungslaufwerk verwendet werden!")
-               .arg(drive) +
-           QStringLiteral("\n\n") + defaultPathUsed(purpose, defaultPath);
+               .arg(drive)
+           + QStringLiteral("\n\n") + defaultPathUsed(purpose, defaultPath);
 }
 
 inline QString createDirQuestion(const QString &path)

@@ -73,8 +73,8 @@ int main(int argc, char *argv[])
 
     const QString name = args.takeFirst();
     const auto &commands = cliCommands();
-    const auto found = std::find_if(commands.begin(), commands.end(),
-                                    [&](const CliCommand &command) { return command.name == name; });
+    const auto found =
+        std::find_if(commands.begin(), commands.end(), [&](const CliCommand &command) { return command.name == name; });
     if (found == commands.end()) {
         err << "Unbekannter Befehl: " << name << " (tekvora-cli --help listet die Befehle)" << Qt::endl;
         return ExitUsage;

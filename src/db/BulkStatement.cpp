@@ -144,8 +144,7 @@ bool BulkStatement::bind(int position, const QVariant &value)
     default: {
         // The store keeps UTF-8; the text stays ours until the next run, so SQLite need not copy it.
         const QByteArray &text = m_boundTexts.emplace_back(value.toString().toUtf8());
-        return sqlite3_bind_text(m_statement, position, text.constData(), int(text.size()), SQLITE_STATIC)
-               == SQLITE_OK;
+        return sqlite3_bind_text(m_statement, position, text.constData(), int(text.size()), SQLITE_STATIC) == SQLITE_OK;
     }
     }
 }

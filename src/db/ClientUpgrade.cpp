@@ -22,11 +22,7 @@ namespace tekvora::db {
 
 ClientUpgrade::ClientUpgrade(app::ClientDirs &dirs, app::PrivateDir &privateDir, const QString &programVersion,
                              app::UserPrompt &prompt, UpgradeProgress &progress)
-    : m_dirs(dirs)
-    , m_privateDir(privateDir)
-    , m_programVersion(programVersion)
-    , m_prompt(prompt)
-    , m_progress(progress)
+    : m_dirs(dirs), m_privateDir(privateDir), m_programVersion(programVersion), m_prompt(prompt), m_progress(progress)
 {
 }
 
@@ -81,8 +77,8 @@ bool ClientUpgrade::upgrade(int oldVersion)
     if (!moveAsideIfUsed(journal.backupDir) || !journal.write(journalFile(m_dirs)))
         return false;
     step(UpgradeStep::BackupStarted);
-    bool copied = backup::forceDirs(journal.backupDir)
-                  && backup::copyTree(m_prompt, m_dirs.dataDir(), journal.backupDir);
+    bool copied =
+        backup::forceDirs(journal.backupDir) && backup::copyTree(m_prompt, m_dirs.dataDir(), journal.backupDir);
     step(UpgradeStep::BackupCopied);
     journal.stage = UpgradeJournal::Stage::BackedUp;
     copied = copied && journal.write(journalFile(m_dirs));
@@ -138,8 +134,8 @@ bool ClientUpgrade::rebuild(const UpgradeJournal &journal)
     QStringList leftBehind;
     if (ok && !journal.newClient) {
         const QString dataDir = m_dirs.dataDir();
-        RecordMigration migration(dataDir, databaseFilePath(dataDir), journal.backupDir, databaseFilePath(journal.backupDir),
-                                  m_prompt, m_progress);
+        RecordMigration migration(dataDir, databaseFilePath(dataDir), journal.backupDir,
+                                  databaseFilePath(journal.backupDir), m_prompt, m_progress);
         migration.afterTable = [this](const QString &) { step(UpgradeStep::TableMigrated); };
         ok = migration.run();
         step(UpgradeStep::RecordsMigrated);

@@ -37,9 +37,9 @@ DbResult attach(const QString &connectionName, const QString &file)
             // The first read shows a file that is no database; the write probe a store we may not change.
             // A new store gets larger pages (an existing one keeps its own): the record tables carry several
             // indexes, and a posting run splits fewer pages. A larger page cache keeps those indexes in memory.
-            for (const char *statement : {"PRAGMA page_size=16384", "SELECT count(*) FROM sqlite_master",
-                                          "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                                          "PRAGMA cache_size=-65536", "BEGIN IMMEDIATE", "ROLLBACK"}) {
+            for (const char *statement :
+                 {"PRAGMA page_size=16384", "SELECT count(*) FROM sqlite_master", "PRAGMA journal_mode=WAL",
+                  "PRAGMA synchronous=NORMAL", "PRAGMA cache_size=-65536", "BEGIN IMMEDIATE", "ROLLBACK"}) {
                 if (!query.exec(QLatin1String(statement))) {
                     result = DbResult::failure(queryError(query));
                     break;
@@ -127,7 +127,7 @@ void closeDatabase(const QString &connectionName)
 QString openFailureMessage(const QString &alias, const QString &dataDir, const QString &storeMessage)
 {
     return QStringLiteral("Datenbank-Alias (Daten)") + alias + u'\n' + QStringLiteral("in Pfad:") + dataDir + u'\n'
-         + QStringLiteral("kann nicht erstellt werden!") + u'\n' + QStringLiteral("Message: ") + storeMessage;
+           + QStringLiteral("kann nicht erstellt werden!") + u'\n' + QStringLiteral("Message: ") + storeMessage;
 }
 
 bool openMainDatabase(const QString &dataDir, app::UserPrompt &prompt)

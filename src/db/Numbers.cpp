@@ -85,8 +85,7 @@ int nextFreeSiteNumber(QSqlDatabase db)
 
 int nextFreeStaffNumber(QSqlDatabase db)
 {
-    return nextFreeValue(QStringLiteral("Personal"), QStringLiteral("P_Nr"), companyMinimum(db, "F_MinNrPersonal"),
-                         db);
+    return nextFreeValue(QStringLiteral("Personal"), QStringLiteral("P_Nr"), companyMinimum(db, "F_MinNrPersonal"), db);
 }
 
 int nextKey(const QString &tableName, const QString &fieldName, QSqlDatabase db)

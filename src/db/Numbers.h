@@ -25,12 +25,12 @@ int nextKey(const QString &tableName, const QString &fieldName, QSqlDatabase db 
 int nextKey(const TableCursor &cursor, const QString &fieldName);
 
 // Look-ups by number (inactive staff included); empty text or 0 when nothing is found.
-QString staffNameByNumber(int number, QSqlDatabase db = database());  ///< P_Name1
-QString staffMatchByNumber(int number, QSqlDatabase db = database()); ///< P_Match
-int staffKeyByNumber(int number, QSqlDatabase db = database());       ///< P_ID
+QString staffNameByNumber(int number, QSqlDatabase db = database());    ///< P_Name1
+QString staffMatchByNumber(int number, QSqlDatabase db = database());   ///< P_Match
+int staffKeyByNumber(int number, QSqlDatabase db = database());         ///< P_ID
 QString activityNameByNumber(int number, QSqlDatabase db = database()); ///< T_Match
 int activityKeyByNumber(int number, QSqlDatabase db = database());      ///< T_ID
-QString siteNameByNumber(int number, QSqlDatabase db = database()); ///< O_Match
-int siteKeyByNumber(int number, QSqlDatabase db = database());      ///< O_ID
+QString siteNameByNumber(int number, QSqlDatabase db = database());     ///< O_Match
+int siteKeyByNumber(int number, QSqlDatabase db = database());          ///< O_ID
 
 } // namespace tekvora::db

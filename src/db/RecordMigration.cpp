@@ -113,12 +113,7 @@ QString sourceField(const QString &newField, const QStringList &oldFields)
 
 RecordMigration::RecordMigration(const QString &newDir, const QString &newFile, const QString &oldDir,
                                  const QString &oldFile, app::UserPrompt &prompt, UpgradeProgress &progress)
-    : m_newDir(newDir)
-    , m_newFile(newFile)
-    , m_oldDir(oldDir)
-    , m_oldFile(oldFile)
-    , m_prompt(prompt)
-    , m_progress(progress)
+    : m_newDir(newDir), m_newFile(newFile), m_oldDir(oldDir), m_oldFile(oldFile), m_prompt(prompt), m_progress(progress)
 {
 }
 
@@ -162,7 +157,8 @@ bool RecordMigration::openConnection(QSqlDatabase &db)
 {
     // Opening a missing file would create an empty database: check first.
     db.setDatabaseName(m_newFile);
-    if (!QFile::exists(m_newFile) || !db.open() || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+    if (!QFile::exists(m_newFile) || !db.open()
+        || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         m_prompt.error(upgradetext::ConnectionFailed.arg(NewConnection, m_newDir));
         return false;
     }
@@ -339,7 +335,8 @@ void RecordMigration::noteTablesLeftBehind(QSqlDatabase &db)
 {
     const QStringList newTables = tableNames(db, QStringLiteral("main"));
     for (const QString &table : tableNames(db, OldSchema)) {
-        if (containsName(newTables, table) || isScratchTable(table) || countRecords(db, OldSchema, table).value_or(1) == 0)
+        if (containsName(newTables, table) || isScratchTable(table)
+            || countRecords(db, OldSchema, table).value_or(1) == 0)
             continue;
         m_leftBehind << table;
         m_progress.setText(upgradetext::TableLeftBehind.arg(table, m_oldDir));

@@ -18,8 +18,7 @@ bool isTextType(FieldType type)
 
 const QRegularExpression &labelListPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^Tmppr\\d{3}$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(QStringLiteral("^Tmppr\\d{3}$"), QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
@@ -110,18 +109,30 @@ std::optional<FieldType> fieldTypeByName(const QString &fieldName)
 QString declaredType(const FieldDef &field)
 {
     switch (field.type) {
-    case FieldType::Int32: return QStringLiteral("INTEGER");
-    case FieldType::Int16: return QStringLiteral("SMALLINT");
-    case FieldType::Float: return QStringLiteral("FLOAT");
-    case FieldType::Money: return QStringLiteral("MONEY");
-    case FieldType::Bool: return QStringLiteral("BOOLEAN");
-    case FieldType::Date: return QStringLiteral("DATE");
-    case FieldType::DateTime: return QStringLiteral("DATETIME");
-    case FieldType::Time: return QStringLiteral("TIME");
-    case FieldType::String: return QStringLiteral("VARCHAR(%1)").arg(field.size);
-    case FieldType::Memo: return QStringLiteral("TEXT(%1)").arg(field.size);
-    case FieldType::FormattedMemo: return QStringLiteral("RICHTEXT(%1)").arg(field.size);
-    case FieldType::Graphic: return QStringLiteral("BLOB");
+    case FieldType::Int32:
+        return QStringLiteral("INTEGER");
+    case FieldType::Int16:
+        return QStringLiteral("SMALLINT");
+    case FieldType::Float:
+        return QStringLiteral("FLOAT");
+    case FieldType::Money:
+        return QStringLiteral("MONEY");
+    case FieldType::Bool:
+        return QStringLiteral("BOOLEAN");
+    case FieldType::Date:
+        return QStringLiteral("DATE");
+    case FieldType::DateTime:
+        return QStringLiteral("DATETIME");
+    case FieldType::Time:
+        return QStringLiteral("TIME");
+    case FieldType::String:
+        return QStringLiteral("VARCHAR(%1)").arg(field.size);
+    case FieldType::Memo:
+        return QStringLiteral("TEXT(%1)").arg(field.size);
+    case FieldType::FormattedMemo:
+        return QStringLiteral("RICHTEXT(%1)").arg(field.size);
+    case FieldType::Graphic:
+        return QStringLiteral("BLOB");
     }
     return QStringLiteral("TEXT");
 }
@@ -177,8 +188,7 @@ QString createIndexStatement(const TableDef &table, const IndexDef &index, const
     return QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)")
         .arg(index.options.testFlag(IndexOption::Unique) ? QStringLiteral("UNIQUE ") : QString(),
              ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString(),
-             quoteIdentifier(storedIndexName(tableName, index.name)), quoteIdentifier(tableName),
-             keyFields.join(u','));
+             quoteIdentifier(storedIndexName(tableName, index.name)), quoteIdentifier(tableName), keyFields.join(u','));
 }
 
 void addMissingIndexes(QSqlDatabase db)

@@ -22,7 +22,7 @@ SessionMarker::SessionMarker(const QString &dataDir)
 {
     const QDir dir(dataDir);
     const QString unique = QString::number(QCoreApplication::applicationPid()) + u'-'
-                         + QUuid::createUuid().toString(QUuid::Id128).left(12);
+                           + QUuid::createUuid().toString(QUuid::Id128).left(12);
     // Locked under a name the counter ignores, then renamed: it never sees an unlocked fresh mark.
     const QString temporary = dir.filePath(QStringLiteral(".tekvora-new-") + unique);
     m_path = dir.filePath(kPrefix + unique + kSuffix);

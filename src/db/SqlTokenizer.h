@@ -13,7 +13,10 @@ struct SqlToken
     Kind kind;
     QString text;
 
-    bool isWord(const char *word) const { return kind == Kind::Word && text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+    bool isWord(const char *word) const
+    {
+        return kind == Kind::Word && text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    }
     bool isSymbol(const char *symbol) const { return kind == Kind::Symbol && text == QLatin1String(symbol); }
     /// The content of a text literal without its quotes, doubled quotes undone.
     QString textValue() const;

@@ -123,11 +123,12 @@ QString dayComparison(const QString &column, const QString &op, const QDate &day
 
 bool isKeyword(const SqlToken &token)
 {
-    static const QStringList keywords{
-        "AND", "OR", "NOT", "WHERE", "SELECT", "FROM", "ON", "JOIN", "INNER", "LEFT", "RIGHT", "OUTER",
-        "CROSS", "BY", "ORDER", "GROUP", "HAVING", "AS", "SET", "VALUES", "INTO", "UPDATE", "DELETE", "INSERT",
-        "LIKE", "IN", "IS", "NULL", "BETWEEN", "DISTINCT", "ALL", "CASE", "WHEN", "THEN", "ELSE", "END",
-        "UNION", "LIMIT", "ASC", "DESC", "TABLE", "EXISTS", "ESCAPE", "OFFSET", "COLLATE"};
+    static const QStringList keywords{"AND",    "OR",     "NOT",    "WHERE",  "SELECT",  "FROM",     "ON",     "JOIN",
+                                      "INNER",  "LEFT",   "RIGHT",  "OUTER",  "CROSS",   "BY",       "ORDER",  "GROUP",
+                                      "HAVING", "AS",     "SET",    "VALUES", "INTO",    "UPDATE",   "DELETE", "INSERT",
+                                      "LIKE",   "IN",     "IS",     "NULL",   "BETWEEN", "DISTINCT", "ALL",    "CASE",
+                                      "WHEN",   "THEN",   "ELSE",   "END",    "UNION",   "LIMIT",    "ASC",    "DESC",
+                                      "TABLE",  "EXISTS", "ESCAPE", "OFFSET", "COLLATE"};
     if (token.kind != Kind::Word)
         return false;
     for (const QString &keyword : keywords)
@@ -159,10 +160,7 @@ bool isPlainName(const QString &name)
 class Translator
 {
 public:
-    explicit Translator(const QString &sql)
-        : m_tokens(tokenizeSql(sql))
-    {
-    }
+    explicit Translator(const QString &sql) : m_tokens(tokenizeSql(sql)) {}
 
     QString run()
     {
@@ -245,8 +243,9 @@ private:
                 continue;
             }
             if (isKeyword(token) && !token.isWord("AS"))
-                inFromList = inFromList && (token.isWord("INNER") || token.isWord("LEFT") || token.isWord("OUTER")
-                                            || token.isWord("CROSS"));
+                inFromList = inFromList
+                             && (token.isWord("INNER") || token.isWord("LEFT") || token.isWord("OUTER")
+                                 || token.isWord("CROSS"));
             if (expectTable && (token.kind == Kind::Word || token.kind == Kind::QuotedName) && !isKeyword(token)) {
                 const qsizetype last = rewriteTableName(i);
                 if (inFromList)
@@ -428,9 +427,10 @@ private:
         const auto to = parseMoment(m_tokens[high].textValue());
         if (*type == FieldType::DateTime && from && to && !from->time && !to->time) {
             const QString name = spanText(start, column);
-            replaceSpan(start, high, QStringLiteral("(%1 AND %2)")
-                                         .arg(dayComparison(name, QStringLiteral(">="), from->date),
-                                              dayComparison(name, QStringLiteral("<="), to->date)));
+            replaceSpan(start, high,
+                        QStringLiteral("(%1 AND %2)")
+                            .arg(dayComparison(name, QStringLiteral(">="), from->date),
+                                 dayComparison(name, QStringLiteral("<="), to->date)));
             return;
         }
         assign(low, *type);
@@ -547,7 +547,7 @@ private:
         }
         const QString argument = spanText(open + 1, last - 1);
         m_tokens[last].text += QStringLiteral(" AS ")
-                             + quoteIdentifier(m_tokens[first].text.toUpper() + QStringLiteral(" OF ") + argument);
+                               + quoteIdentifier(m_tokens[first].text.toUpper() + QStringLiteral(" OF ") + argument);
     }
 
     QList<SqlToken> m_tokens;

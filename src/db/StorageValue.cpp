@@ -98,12 +98,12 @@ QVariant toStorage(const QVariant &value, FieldType type)
     case FieldType::DateTime: {
         const QDateTime when = value.typeId() == QMetaType::QString ? parseStoredDateTime(value.toString())
                                : value.typeId() == QMetaType::QDate ? value.toDate().startOfDay()
-                                                                     : value.toDateTime();
+                                                                    : value.toDateTime();
         return when.isValid() ? QVariant(dateTimeToStorage(when)) : QVariant();
     }
     case FieldType::Time: {
-        const QTime time = value.typeId() == QMetaType::QString ? QTime::fromString(value.toString(), kTimeFormat)
-                                                                 : value.toTime();
+        const QTime time =
+            value.typeId() == QMetaType::QString ? QTime::fromString(value.toString(), kTimeFormat) : value.toTime();
         return time.isValid() ? QVariant(timeToStorage(time)) : QVariant();
     }
     case FieldType::Bool:

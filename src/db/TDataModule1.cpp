@@ -6,13 +6,13 @@
 namespace tekvora::db {
 
 TDataModule1::TDataModule1(QObject *parent)
-    : QObject(parent)
-    , TabPersonal(new TableCursor(QStringLiteral("Personal.DB"), kConnectionName, this))
-    , TabObjekt(new TableCursor(QStringLiteral("Objekte.DB"), kConnectionName, this))
-    , TabTaetig(new TableCursor(QStringLiteral("Taetig.DB"), kConnectionName, this))
-    , TabFirmen(new TableCursor(QStringLiteral("Firmen.DB"), kConnectionName, this))
-    , TabAusfInterv(new TableCursor(QStringLiteral("AusfIV.DB"), kConnectionName, this))
-    , TabBanken(new TableCursor(QStringLiteral("Banken.DB"), kConnectionName, this))
+    : QObject(parent),
+      TabPersonal(new TableCursor(QStringLiteral("Personal.DB"), kConnectionName, this)),
+      TabObjekt(new TableCursor(QStringLiteral("Objekte.DB"), kConnectionName, this)),
+      TabTaetig(new TableCursor(QStringLiteral("Taetig.DB"), kConnectionName, this)),
+      TabFirmen(new TableCursor(QStringLiteral("Firmen.DB"), kConnectionName, this)),
+      TabAusfInterv(new TableCursor(QStringLiteral("AusfIV.DB"), kConnectionName, this)),
+      TabBanken(new TableCursor(QStringLiteral("Banken.DB"), kConnectionName, this))
 {
     TabPersonal->setObjectName(QStringLiteral("TabPersonal"));
     TabObjekt->setObjectName(QStringLiteral("TabObjekt"));

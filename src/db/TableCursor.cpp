@@ -57,8 +57,7 @@ std::optional<QVariant> searchValue(const QVariant &value, FieldType type)
 } // namespace
 
 TableCursor::TableCursor(const QString &tableName, const QString &connectionName, QObject *parent)
-    : QObject(parent)
-    , m_connectionName(connectionName)
+    : QObject(parent), m_connectionName(connectionName)
 {
     registry().append(this);
     setTableName(tableName);
@@ -143,8 +142,10 @@ void TableCursor::setIndexFieldNames(const QString &fields)
     m_orderOverride.clear();
     for (const IndexDef &index : indexes()) {
         if (index.fields.size() >= m_orderFields.size()
-            && index.fields.mid(0, m_orderFields.size()).join(u';').compare(m_orderFields.join(u';'),
-                                                                            Qt::CaseInsensitive) == 0) {
+            && index.fields.mid(0, m_orderFields.size())
+                       .join(u';')
+                       .compare(m_orderFields.join(u';'), Qt::CaseInsensitive)
+                   == 0) {
             m_orderNoCase = index.options.testFlag(IndexOption::CaseInsensitive);
             break;
         }
@@ -293,8 +294,8 @@ bool TableCursor::loadKeys()
     QVariantList binds;
     QSqlQuery query(db());
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT rowid FROM %1").arg(quoteIdentifier(m_tableName))
-                       + whereClause(binds) + orderClause()))
+    if (!query.prepare(QStringLiteral("SELECT rowid FROM %1").arg(quoteIdentifier(m_tableName)) + whereClause(binds)
+                       + orderClause()))
         return fail(queryError(query));
     for (const QVariant &bind : binds)
         query.addBindValue(bind);
@@ -462,8 +463,8 @@ bool TableCursor::locate(const QString &fieldName, const QVariant &value, Qt::Ca
     const auto stored = searchValue(value, f->type);
     if (!stored)
         return false;
-    QString condition = quoteIdentifier(f->name)
-                      + (stored->isNull() ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?"));
+    QString condition =
+        quoteIdentifier(f->name) + (stored->isNull() ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?"));
     if (cs == Qt::CaseInsensitive && isText(f->type))
         condition += QLatin1String(" COLLATE NOCASE");
     const qint64 rowId = firstMatch(condition, stored->isNull() ? QVariantList() : QVariantList{*stored});
@@ -487,7 +488,7 @@ bool TableCursor::findNearest(const QVariantList &keyValues)
         if (!stored)
             return false;
         const QString column = quoteIdentifier(f->name)
-                             + (m_orderNoCase && isText(f->type) ? QStringLiteral(" COLLATE NOCASE") : QString());
+                               + (m_orderNoCase && isText(f->type) ? QStringLiteral(" COLLATE NOCASE") : QString());
         const QString op = i + 1 == count ? QStringLiteral(" >= ?") : QStringLiteral(" > ?");
         alternatives.append(u'(' + equalSoFar + column + op + u')');
         binds += equalBinds;

@@ -22,9 +22,8 @@ struct Interval
 
 // Weekly is key 1 because a new site activity starts with interval 1.
 const Interval kIntervals[] = {
-    {8, "einmalig", 0, 1},       {1, "wöchentlich", 1, 2},      {2, "14-tägig", 2, 3},
-    {3, "alle 3 Wochen", 3, 4},  {4, "monatlich", 4, 5},        {5, "quartalsweise", 13, 6},
-    {6, "halbjährlich", 26, 7},  {7, "jährlich", 52, 8},
+    {8, "einmalig", 0, 1},  {1, "wöchentlich", 1, 2},    {2, "14-tägig", 2, 3},      {3, "alle 3 Wochen", 3, 4},
+    {4, "monatlich", 4, 5}, {5, "quartalsweise", 13, 6}, {6, "halbjährlich", 26, 7}, {7, "jährlich", 52, 8},
 };
 
 DbResult insertTemplateRecords(QSqlDatabase db)

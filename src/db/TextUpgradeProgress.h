@@ -11,10 +11,7 @@ namespace tekvora::db {
 class TextUpgradeProgress : public UpgradeProgress
 {
 public:
-    explicit TextUpgradeProgress(QTextStream &out)
-        : m_out(out)
-    {
-    }
+    explicit TextUpgradeProgress(QTextStream &out) : m_out(out) {}
 
     void open(const QString &caption, const QString &firstLine) override
     {

@@ -26,8 +26,7 @@ inline const QString TableOpenFailed = QStringLiteral("Beim Öffnen der Datei %1
 inline const QString StartupFailed = QStringLiteral("Datenbanken können nicht erzeugt/angepasst werden!");
 
 // Our own additions: a kept backup copy and an interrupted upgrade whose copy is gone.
-inline const QString TableLeftBehind =
-    QStringLiteral("Tabelle %1 wird nicht übernommen; sie bleibt in %2 erhalten.");
+inline const QString TableLeftBehind = QStringLiteral("Tabelle %1 wird nicht übernommen; sie bleibt in %2 erhalten.");
 inline const QString BackupKept = QStringLiteral("Die Sicherungskopie %1 wird aufbewahrt.");
 inline const QString ResumingUpgrade = QStringLiteral("Die unterbrochene Aktualisierung wird wiederholt.");
 inline const QString BackupMissing = QStringLiteral(

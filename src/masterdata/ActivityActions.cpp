@@ -26,8 +26,8 @@ int copyActivity(int activityKey, app::UserPrompt &prompt, QSqlDatabase db)
     // Every field after the key in table order; a null value stays empty in the copy as well.
     QStringList copied;
     for (const db::FieldDef &f : table->fields)
-        if (f.name.compare(QLatin1String("T_ID"), Qt::CaseInsensitive) != 0 &&
-            f.name.compare(QLatin1String("T_Nr"), Qt::CaseInsensitive) != 0)
+        if (f.name.compare(QLatin1String("T_ID"), Qt::CaseInsensitive) != 0
+            && f.name.compare(QLatin1String("T_Nr"), Qt::CaseInsensitive) != 0)
             copied << db::quoteIdentifier(f.name);
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT INTO \"Taetig\" (\"T_ID\", \"T_Nr\", %1) SELECT ?, ?, %1 FROM \"Taetig\" "

@@ -95,8 +95,8 @@ bool MasterRecord::setText(const QString &fieldName, const QString &text)
     if (isNumberType(f->type)) {
         bool ok = false;
         const qlonglong number = trimmed.toLongLong(&ok);
-        if (!ok || number < (f->type == db::FieldType::Int16 ? -32768 : INT_MIN) ||
-            number > (f->type == db::FieldType::Int16 ? 32767 : INT_MAX)) {
+        if (!ok || number < (f->type == db::FieldType::Int16 ? -32768 : INT_MIN)
+            || number > (f->type == db::FieldType::Int16 ? 32767 : INT_MAX)) {
             m_prompt.error(MasterDataTexts::NotANumber.arg(text));
             return false;
         }

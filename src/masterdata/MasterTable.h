@@ -8,7 +8,8 @@
 namespace tekvora::masterdata {
 
 /// The number of a master record that people see and scan (O_Nr, P_Nr, T_Nr): unique per table.
-struct NumberRule {
+struct NumberRule
+{
     QString field;
     /// Asked before a proposal replaces a number that is not zero.
     QString changeQuestion;
@@ -19,7 +20,8 @@ struct NumberRule {
 };
 
 /// How an editor treats one master table: its key, its number, the delete question and new-record values.
-struct MasterTable {
+struct MasterTable
+{
     QString table;
     QString keyField;
     NumberRule number; ///< empty field: the table has no such number

@@ -13,7 +13,7 @@ int printFormGroup(int formNumber);
 /// What a print-form choice leads to once the dialog has closed.
 struct PrintFormOutcome
 {
-    int result = 0;          ///< the form to print with; 0 prints nothing
+    int result = 0;            ///< the form to print with; 0 prints nothing
     bool storeInField = false; ///< write `result` into the caller's field
 };
 

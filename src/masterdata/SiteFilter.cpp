@@ -1,7 +1,6 @@
 #include "masterdata/SiteFilter.h"
 
-namespace tekvora::masterdata
-{
+namespace tekvora::masterdata {
 
 int siteFilterMode(bool activeTicked, bool inactiveTicked)
 {

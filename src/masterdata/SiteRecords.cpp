@@ -8,11 +8,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace tekvora::masterdata
-{
+namespace tekvora::masterdata {
 
-namespace
-{
+namespace {
 
 QSqlQuery prepared(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {

@@ -32,8 +32,8 @@ QStringList detectSerialPorts(const QString &devRoot)
         if (!target.isEmpty() && !ports.contains(target))
             ports << target;
     }
-    QStringList devices = QDir(devRoot).entryList({QStringLiteral("ttyACM*"), QStringLiteral("ttyUSB*")},
-                                                  QDir::Files | QDir::System);
+    QStringList devices =
+        QDir(devRoot).entryList({QStringLiteral("ttyACM*"), QStringLiteral("ttyUSB*")}, QDir::Files | QDir::System);
     std::sort(devices.begin(), devices.end(), byKindAndNumber);
     for (const QString &device : devices) {
         const QString path = QFileInfo(devRoot + QLatin1Char('/') + device).canonicalFilePath();

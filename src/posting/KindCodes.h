@@ -11,12 +11,12 @@ enum KindCode : int {
     KindWI = 2,
     KindPD = 3,
     KindWD = 4,
-    KindCommand = 9,    ///< "MD"
-    KindObjectId = 11,  ///< "OB"
-    KindJobId = 12,     ///< "JN"
-    KindSite = 13,      ///< "ON"
-    KindStaff = 20,     ///< "MA"
-    KindActivity = 21,  ///< "TN"
+    KindCommand = 9,   ///< "MD"
+    KindObjectId = 11, ///< "OB"
+    KindJobId = 12,    ///< "JN"
+    KindSite = 13,     ///< "ON"
+    KindStaff = 20,    ///< "MA"
+    KindActivity = 21, ///< "TN"
     KindAN = 22,
     KindUnknown = -1,
 };

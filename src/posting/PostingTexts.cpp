@@ -8,7 +8,7 @@ QString processingDone(int barcodes, int records, const QString &lastLine)
                           "Letzter verarbeiteter Barcode:")
                .arg(barcodes)
                .arg(records)
-        + lastLine;
+           + lastLine;
 }
 
 } // namespace tekvora::posting::texts

@@ -43,9 +43,11 @@ ScanCheckResult checkRawScanRecords(QSqlDatabase db, app::ProgressSink &progress
         "UPDATE Scanimp SET SC_State = CASE"
         " WHEN SC_EntryType = 1 AND COALESCE((SELECT O_ID FROM Objekte WHERE O_Nr = Scanimp.SC_ObjNr LIMIT 1), 0) <> 0"
         " THEN 1"
-        " WHEN SC_EntryType = 2 AND COALESCE((SELECT T_ID FROM Taetig WHERE T_Nr = Scanimp.SC_TaetigNr LIMIT 1), 0) <> 0"
+        " WHEN SC_EntryType = 2 AND COALESCE((SELECT T_ID FROM Taetig WHERE T_Nr = Scanimp.SC_TaetigNr LIMIT 1), 0) <> "
+        "0"
         " THEN 1"
-        " WHEN SC_EntryType = 3 AND COALESCE((SELECT P_ID FROM Personal WHERE P_Nr = Scanimp.SC_PersNr LIMIT 1), 0) <> 0"
+        " WHEN SC_EntryType = 3 AND COALESCE((SELECT P_ID FROM Personal WHERE P_Nr = Scanimp.SC_PersNr LIMIT 1), 0) <> "
+        "0"
         " THEN 1"
         " ELSE 2 END"
         " WHERE SC_TourType = 9"));

@@ -412,8 +412,7 @@ Interpretation Interpreter::run(const QStringList &lines)
 
 } // namespace
 
-Interpretation interpretScanLines(const QStringList &lines, const ScanStandards &standards,
-                                  ScannerRegister &scanners)
+Interpretation interpretScanLines(const QStringList &lines, const ScanStandards &standards, ScannerRegister &scanners)
 {
     return Interpreter(standards, scanners).run(lines);
 }

@@ -29,7 +29,6 @@ struct Interpretation
 
 /// Cuts the lines of a scan file into visits, presences and activity intervals. Lines up to the
 /// scanner's `SV_LetzterScan` are skipped; every interval still open ends at the last scan's time.
-Interpretation interpretScanLines(const QStringList &lines, const ScanStandards &standards,
-                                  ScannerRegister &scanners);
+Interpretation interpretScanLines(const QStringList &lines, const ScanStandards &standards, ScannerRegister &scanners);
 
 } // namespace tekvora::posting

@@ -19,8 +19,8 @@ int digitsAt(QStringView text, qsizetype from, qsizetype count)
 
 ScanMinute parseScanTime(QStringView text)
 {
-    if (text.size() < 16 || text[2] != QLatin1Char('.') || text[5] != QLatin1Char('.')
-        || text[10] != QLatin1Char(' ') || text[13] != QLatin1Char(':'))
+    if (text.size() < 16 || text[2] != QLatin1Char('.') || text[5] != QLatin1Char('.') || text[10] != QLatin1Char(' ')
+        || text[13] != QLatin1Char(':'))
         return 0;
     const int day = digitsAt(text, 0, 2);
     const int month = digitsAt(text, 3, 2);

@@ -43,13 +43,14 @@ QString scanListingLine(const RawScanRecord &record)
     QString line;
     line.reserve(112);
     line += QLatin1Char('#') + kindCodeText(record.tourType) + number(record.entryType, 2);
-    for (int value : {record.tourId, record.tourNr, record.objId, record.objNr, record.persNr, record.jobId,
-                      record.taetigNr})
+    for (int value :
+         {record.tourId, record.tourNr, record.objId, record.objNr, record.persNr, record.jobId, record.taetigNr})
         line += number(value, 7);
     line += QLatin1Char(' ') + dateText(record.tourDate);
     line += QLatin1Char(' ') + dateText(record.start) + QLatin1Char(' ') + timeText(record.start);
     line += QLatin1Char(' ') + dateText(record.end) + QLatin1Char(' ') + timeText(record.end);
-    line += number(int(minutes / 60), 3) + QLatin1Char(':') + QString::number(minutes % 60).rightJustified(2, QLatin1Char('0'));
+    line += number(int(minutes / 60), 3) + QLatin1Char(':')
+            + QString::number(minutes % 60).rightJustified(2, QLatin1Char('0'));
     line += QLatin1Char(' ');
     line += QLatin1Char(char(record.mode));
     return line;

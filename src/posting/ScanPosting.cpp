@@ -178,25 +178,31 @@ void PostingRun::prepareStatements()
     prepare(m_siteName_, m_db, QStringLiteral("SELECT O_Match FROM Objekte WHERE O_Nr = ?"));
     prepare(m_personName, m_db, QStringLiteral("SELECT P_Match FROM Personal WHERE P_Nr = ?"));
     prepare(m_activityName, m_db, QStringLiteral("SELECT T_Match FROM Taetig WHERE T_Nr = ?"));
-    prepare(m_insertVisit, m_db, QStringLiteral(
-        "INSERT INTO MdeObj (SC_ObjID, SC_ObjNr, SC_ObjBez, SC_TourDate, SC_StartTime, SC_EndTime, SC_Dauer,"
-        " SC_DauerPers, SC_DauerJob, SC_CalcMode, SC_State, SC_ScannerID, SC_Ref,"
-        " SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, 0)"));
-    prepare(m_updateVisit, m_db, QStringLiteral(
-        "UPDATE MdeObj SET SC_ObjID = ?, SC_ObjNr = ?, SC_ObjBez = ?, SC_TourDate = ?, SC_StartTime = ?,"
-        " SC_EndTime = ?, SC_Dauer = ?, SC_DauerPers = ?, SC_DauerJob = ?, SC_CalcMode = ?, SC_State = ?,"
-        " SC_ScannerID = ?, SC_Ref = ? WHERE SC_ID = ?"));
-    prepare(m_insertPerson, m_db, QStringLiteral(
-        "INSERT INTO MdePJ (SC_PersNr, SC_Persname, SC_ObjID, SC_ObjNr, SC_ObjBez, SC_TaetigID, SC_JobID,"
-        " SC_TaetigNr, SC_TourDate, SC_StartPers, SC_EndPers, SC_DauerPers, SC_StartJob, SC_EndJob, SC_DauerJob,"
-        " SC_TaetigText, SC_CalcMode, SC_State, SC_ScannerID, SC_Ref, SC_ID, SC_Seq, SC_EntryType, SC_TourID,"
-        " SC_TourNr) VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 2, 0, 0)"));
-    prepare(m_updatePerson, m_db, QStringLiteral(
-        "UPDATE MdePJ SET SC_PersNr = ?, SC_Persname = ?, SC_ObjID = ?, SC_ObjNr = ?, SC_ObjBez = ?,"
-        " SC_TaetigID = 0, SC_JobID = 0, SC_TaetigNr = ?, SC_TourDate = ?, SC_StartPers = ?, SC_EndPers = ?,"
-        " SC_DauerPers = ?, SC_StartJob = ?, SC_EndJob = ?, SC_DauerJob = ?, SC_TaetigText = ?, SC_CalcMode = ?,"
-        " SC_State = ?, SC_ScannerID = ?, SC_Ref = ? WHERE SC_ID = ?"));
+    prepare(m_insertVisit, m_db,
+            QStringLiteral(
+                "INSERT INTO MdeObj (SC_ObjID, SC_ObjNr, SC_ObjBez, SC_TourDate, SC_StartTime, SC_EndTime, SC_Dauer,"
+                " SC_DauerPers, SC_DauerJob, SC_CalcMode, SC_State, SC_ScannerID, SC_Ref,"
+                " SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, 0)"));
+    prepare(m_updateVisit, m_db,
+            QStringLiteral(
+                "UPDATE MdeObj SET SC_ObjID = ?, SC_ObjNr = ?, SC_ObjBez = ?, SC_TourDate = ?, SC_StartTime = ?,"
+                " SC_EndTime = ?, SC_Dauer = ?, SC_DauerPers = ?, SC_DauerJob = ?, SC_CalcMode = ?, SC_State = ?,"
+                " SC_ScannerID = ?, SC_Ref = ? WHERE SC_ID = ?"));
+    prepare(
+        m_insertPerson, m_db,
+        QStringLiteral(
+            "INSERT INTO MdePJ (SC_PersNr, SC_Persname, SC_ObjID, SC_ObjNr, SC_ObjBez, SC_TaetigID, SC_JobID,"
+            " SC_TaetigNr, SC_TourDate, SC_StartPers, SC_EndPers, SC_DauerPers, SC_StartJob, SC_EndJob, SC_DauerJob,"
+            " SC_TaetigText, SC_CalcMode, SC_State, SC_ScannerID, SC_Ref, SC_ID, SC_Seq, SC_EntryType, SC_TourID,"
+            " SC_TourNr) VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 2, 0, 0)"));
+    prepare(
+        m_updatePerson, m_db,
+        QStringLiteral(
+            "UPDATE MdePJ SET SC_PersNr = ?, SC_Persname = ?, SC_ObjID = ?, SC_ObjNr = ?, SC_ObjBez = ?,"
+            " SC_TaetigID = 0, SC_JobID = 0, SC_TaetigNr = ?, SC_TourDate = ?, SC_StartPers = ?, SC_EndPers = ?,"
+            " SC_DauerPers = ?, SC_StartJob = ?, SC_EndJob = ?, SC_DauerJob = ?, SC_TaetigText = ?, SC_CalcMode = ?,"
+            " SC_State = ?, SC_ScannerID = ?, SC_Ref = ? WHERE SC_ID = ?"));
     prepare(m_setRef, m_db, QStringLiteral("UPDATE Scanimp SET SC_Ref = ? WHERE SC_ID = ?"));
 }
 
@@ -245,8 +251,8 @@ void PostingRun::flushVisit()
     const VisitRow &v = *m_visit;
     const RawRow &r = *v.raw;
     const double dauerPers = m_personCount == 0 ? r.dauer : v.dauerPers;
-    QVariantList values{r.objId, r.objNr, v.objBez, r.tourDate, r.start, r.end, r.dauer, dauerPers,
-                        v.dauerJob, r.calcMode, r.state, r.scannerId, 0, v.id};
+    QVariantList values{r.objId,   r.objNr,    v.objBez,   r.tourDate, r.start,     r.end, r.dauer,
+                        dauerPers, v.dauerJob, r.calcMode, r.state,    r.scannerId, 0,     v.id};
     if (v.isNew) {
         values << r.entryType;
         run(m_insertVisit, values);
@@ -262,9 +268,9 @@ void PostingRun::flushPerson()
         return;
     PersonRow &p = *m_person;
     const RawRow &r = *p.raw;
-    const QVariantList values{r.persNr, p.persName, r.objId, r.objNr, p.objBez, p.taetigNr, r.tourDate, r.start,
-                              r.end, r.dauer, p.startJob, p.endJob, p.dauerJob, p.taetigText, r.calcMode,
-                              r.state, r.scannerId, p.ref, p.id};
+    const QVariantList values{r.persNr,   p.persName, r.objId,     r.objNr,    p.objBez, p.taetigNr, r.tourDate,
+                              r.start,    r.end,      r.dauer,     p.startJob, p.endJob, p.dauerJob, p.taetigText,
+                              r.calcMode, r.state,    r.scannerId, p.ref,      p.id};
     run(p.isNew ? m_insertPerson : m_updatePerson, values);
     // It stays the record saved last: an activity may still be merged into it.
     p.isNew = false;
@@ -360,7 +366,8 @@ void PostingRun::post(app::ProgressSink &progress)
 int PostingRun::deletePosted()
 {
     QSqlQuery remove(m_db);
-    if (!remove.exec(QStringLiteral("DELETE FROM Scanimp WHERE (SC_TourType = 9) AND ((SC_State = 1) OR (SC_State = 3))")))
+    if (!remove.exec(
+            QStringLiteral("DELETE FROM Scanimp WHERE (SC_TourType = 9) AND ((SC_State = 1) OR (SC_State = 3))")))
         throw SqlFailure(texts::deletePostedFailed + QLatin1Char('\n') + remove.lastError().text());
     return remove.numRowsAffected();
 }

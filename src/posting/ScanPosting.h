@@ -11,9 +11,9 @@ namespace tekvora::posting {
 
 struct ScanPostingResult
 {
-    int handled = 0;   ///< raw records walked
-    int deleted = 0;   ///< raw records in state "OK" or "BB" removed afterwards
-    QString error;     ///< German message when the run failed; nothing of it was kept then
+    int handled = 0; ///< raw records walked
+    int deleted = 0; ///< raw records in state "OK" or "BB" removed afterwards
+    QString error;   ///< German message when the run failed; nothing of it was kept then
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -54,8 +54,8 @@ ScanProcessingResult processScanFile(const ScanProcessingRequest &request, app::
     result.listing << scanListingRule();
 
     prompt.inform(texts::processingDone(run.barcodeCount, result.recordCount, run.lastProcessedLine));
-    const QString archive =
-        QFileInfo(request.scanFile).absolutePath() + QLatin1Char('/') + scanner::scanFileArchiveName(run.scannerId, request.now);
+    const QString archive = QFileInfo(request.scanFile).absolutePath() + QLatin1Char('/')
+                            + scanner::scanFileArchiveName(run.scannerId, request.now);
     if (QFile::exists(archive) || !QFile::rename(request.scanFile, archive))
         prompt.error(texts::renameFailed);
     else

@@ -22,19 +22,34 @@ bool insertRecords(QSqlDatabase &db, const QList<RawScanRecord> &records, QStrin
     int id = max.value(0).toInt();
     int group = max.value(1).toInt();
 
-    db::BulkStatement insert(db, QStringLiteral(
-        "INSERT INTO Scanimp (SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr, SC_ObjNr, SC_ObjID, SC_PersNr,"
-        " SC_TaetigNr, SC_TaetigID, SC_JobID, SC_TourType, SC_TourDate, SC_StartTime, SC_EndTime, SC_Dauer,"
-        " SC_CalcMode, SC_ScannerID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    db::BulkStatement insert(
+        db, QStringLiteral(
+                "INSERT INTO Scanimp (SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr, SC_ObjNr, SC_ObjID, SC_PersNr,"
+                " SC_TaetigNr, SC_TaetigID, SC_JobID, SC_TourType, SC_TourDate, SC_StartTime, SC_EndTime, SC_Dauer,"
+                " SC_CalcMode, SC_ScannerID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const RawScanRecord &r : records) {
         ++id;
         // A visit opens a new group; its people and activities join the group of the visit before them.
         if ((r.entryType == EntryVisit && r.tourId == 0) || r.entryType == 0)
             ++group;
-        const QVariantList values{id, group, r.entryType, r.tourId, r.tourNr, r.objNr, r.objId, r.persNr,
-                                  r.taetigNr, r.taetigId, r.jobId, r.tourType, scanMinuteToStorage(r.tourDate),
-                                  scanMinuteToStorage(r.start), scanMinuteToStorage(r.end),
-                                  hoursToStorage(r.dauer), calcModeOf(r.mode), r.scannerId};
+        const QVariantList values{id,
+                                  group,
+                                  r.entryType,
+                                  r.tourId,
+                                  r.tourNr,
+                                  r.objNr,
+                                  r.objId,
+                                  r.persNr,
+                                  r.taetigNr,
+                                  r.taetigId,
+                                  r.jobId,
+                                  r.tourType,
+                                  scanMinuteToStorage(r.tourDate),
+                                  scanMinuteToStorage(r.start),
+                                  scanMinuteToStorage(r.end),
+                                  hoursToStorage(r.dauer),
+                                  calcModeOf(r.mode),
+                                  r.scannerId};
         if (!insert.exec(values)) {
             error = insert.lastError();
             return false;

@@ -128,8 +128,8 @@ int Csp2Link::receive(Opcode opcode, QByteArray &received)
             received.truncate(expected);
             return Ok;
         }
-        if (received.size() > MaxReplyBytes || (!received.isEmpty() && received.at(0) != csp2::Ack
-                                                && received.at(0) != csp2::Nak))
+        if (received.size() > MaxReplyBytes
+            || (!received.isEmpty() && received.at(0) != csp2::Ack && received.at(0) != csp2::Nak))
             return Garbled;
         if (!m_port.waitForReadyRead(timeout))
             return received.isEmpty() ? NoReply : Incomplete;

@@ -142,8 +142,8 @@ QString timeStampText(const QByteArray &stamp)
     const int minute = (value >> 20) & 0x3F;
     const int second = (value >> 26) & 0x3F;
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-    return QString::asprintf("%02d:%02d:%02d %s %02d/%02d/%02d", hour12, minute, second, hour < 12 ? "AM" : "PM",
-                             month, day, year);
+    return QString::asprintf("%02d:%02d:%02d %s %02d/%02d/%02d", hour12, minute, second, hour < 12 ? "AM" : "PM", month,
+                             day, year);
 }
 
 } // namespace tekvora::scanner::csp2

@@ -9,7 +9,9 @@ QDateTime zeroDateTime()
 
 QDateTime parseTimeStampText(const QString &text)
 {
-    const auto number = [&](qsizetype from, qsizetype length, bool &ok) { return text.mid(from, length).trimmed().toInt(&ok); };
+    const auto number = [&](qsizetype from, qsizetype length, bool &ok) {
+        return text.mid(from, length).trimmed().toInt(&ok);
+    };
     bool okHour = false, okMinute = false, okSecond = false;
     int hour = number(0, 2, okHour);
     const int minute = number(3, 2, okMinute);

@@ -27,11 +27,12 @@ struct ScannerSetup
 
 struct ReadOptions
 {
-    bool syncClock = true;        ///< "Automatisch Zeitsynchronisation durchführen"
-    bool clearAfterRead = true;   ///< "Scannerspeicher nach Auslesen löschen"
+    bool syncClock = true;      ///< "Automatisch Zeitsynchronisation durchführen"
+    bool clearAfterRead = true; ///< "Scannerspeicher nach Auslesen löschen"
 };
 
-/// "Scanner lesen", "Scannerspeicher löschen" and "Scanner-Uhrzeit setzen", each opening and closing its own connection. Messages go to the prompt, labels and listing to the monitor.
+/// "Scanner lesen", "Scannerspeicher löschen" and "Scanner-Uhrzeit setzen", each opening and closing its own
+/// connection. Messages go to the prompt, labels and listing to the monitor.
 class ScannerOperations
 {
 public:

@@ -4,7 +4,6 @@
 #include "stats/StatsFormat.h"
 #include "stats/StatsStorage.h"
 
-
 namespace tekvora::stats {
 
 namespace {
@@ -112,8 +111,8 @@ QString filterOperatorText(FilterOperator op)
     return op == FilterOperator::Contains ? QStringLiteral("enthält") : comparison(op);
 }
 
-bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QString &text,
-                         FilterCondition *condition, QString *error)
+bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QString &text, FilterCondition *condition,
+                         QString *error)
 {
     FilterCondition c{column, op, text.trimmed(), {}, {}};
     if (op == FilterOperator::Contains && column.kind != ColumnKind::Text) {
@@ -174,8 +173,8 @@ QString GridFilter::text() const
 {
     QStringList parts;
     for (const FilterCondition &c : m_conditions) {
-        const QString value = c.column.kind == ColumnKind::Text ? QLatin1Char('"') + c.valueText + QLatin1Char('"')
-                                                                 : c.valueText;
+        const QString value =
+            c.column.kind == ColumnKind::Text ? QLatin1Char('"') + c.valueText + QLatin1Char('"') : c.valueText;
         parts << c.column.caption + QLatin1Char(' ') + filterOperatorText(c.op) + QLatin1Char(' ') + value;
     }
     return parts.join(QStringLiteral(" und "));

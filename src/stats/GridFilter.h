@@ -27,8 +27,8 @@ struct FilterCondition
 /// Builds a condition from the user's text. Numbers are whole numbers, durations hours ("1,5" or
 /// "1:30"), dates "dd.mm.yyyy" with an optional "hh:mm". On bad input returns false and a German
 /// message in *error.
-bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QString &text,
-                         FilterCondition *condition, QString *error);
+bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QString &text, FilterCondition *condition,
+                         QString *error);
 
 /// The conditions a user set on a grid; all must hold.
 class GridFilter

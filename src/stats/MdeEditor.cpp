@@ -119,8 +119,8 @@ bool MdeEditor::updateVisit(qint64 visitId, const VisitValues &values)
     if (!query.next())
         return fail(QStringLiteral("Der Objekteintrag ist nicht mehr vorhanden."));
     const QDateTime start = dateTimeFromStored(query.value(0));
-    query.prepare(QStringLiteral(
-        "UPDATE MdeObj SET SC_ObjNr = ?, SC_ObjBez = ?, SC_Dauer = ?, SC_EndTime = ? WHERE SC_ID = ?"));
+    query.prepare(
+        QStringLiteral("UPDATE MdeObj SET SC_ObjNr = ?, SC_ObjBez = ?, SC_Dauer = ?, SC_EndTime = ? WHERE SC_ID = ?"));
     query.addBindValue(values.objNr);
     query.addBindValue(values.objBez);
     query.addBindValue(values.dauer);
@@ -136,8 +136,8 @@ bool MdeEditor::deleteVisit(qint64 visitId)
     m_error.clear();
     db::SqlTransaction transaction(m_db);
     QSqlQuery query(m_db);
-    for (const QString &sql : {QStringLiteral("DELETE FROM MdePJ WHERE SC_Ref = ?"),
-                               QStringLiteral("DELETE FROM MdeObj WHERE SC_ID = ?")}) {
+    for (const QString &sql :
+         {QStringLiteral("DELETE FROM MdePJ WHERE SC_Ref = ?"), QStringLiteral("DELETE FROM MdeObj WHERE SC_ID = ?")}) {
         query.prepare(sql);
         query.addBindValue(visitId);
         if (!query.exec())
@@ -188,9 +188,8 @@ std::optional<qint64> MdeEditor::insertPerson(qint64 visitId, const PersonValues
     for (const QVariant &value :
          {QVariant(id), tourId, objNr, objId, objBez, QVariant(values.persNr), QVariant(values.persName),
           QVariant(values.taetigNr), QVariant(values.taetigText), tourDate, storedDateTime(start),
-          storedDateTime(endFromDuration(start, values.dauerPers)), QVariant(values.dauerPers),
-          storedDateTime(start), storedDateTime(endFromDuration(start, values.dauerJob)),
-          QVariant(values.dauerJob), QVariant(visitId)})
+          storedDateTime(endFromDuration(start, values.dauerPers)), QVariant(values.dauerPers), storedDateTime(start),
+          storedDateTime(endFromDuration(start, values.dauerJob)), QVariant(values.dauerJob), QVariant(visitId)})
         query.addBindValue(value);
     if (!query.exec()) {
         fail(dbError(query));
@@ -234,8 +233,7 @@ bool MdeEditor::updatePerson(qint64 personId, const PersonValues &values)
     for (const QVariant &value :
          {QVariant(values.persNr), QVariant(values.persName), QVariant(values.taetigNr), QVariant(values.taetigText),
           QVariant(values.dauerPers), storedDateTime(endFromDuration(startPers, values.dauerPers)),
-          QVariant(values.dauerJob), storedDateTime(endFromDuration(startJob, values.dauerJob)),
-          QVariant(personId)})
+          QVariant(values.dauerJob), storedDateTime(endFromDuration(startJob, values.dauerJob)), QVariant(personId)})
         query.addBindValue(value);
     if (!query.exec())
         return fail(dbError(query));

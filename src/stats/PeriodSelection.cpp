@@ -160,7 +160,8 @@ QString PeriodSelection::rangeText() const
 
 QString PeriodSelection::monthText() const
 {
-    return app::monthName(m_start.month()) + QLatin1Char(' ') + QString::number(m_start.year()).rightJustified(4, QLatin1Char('0'));
+    return app::monthName(m_start.month()) + QLatin1Char(' ')
+           + QString::number(m_start.year()).rightJustified(4, QLatin1Char('0'));
 }
 
 } // namespace tekvora::stats

@@ -9,11 +9,11 @@ namespace tekvora::stats {
 struct CalendarDay
 {
     QDate date;
-    QString text;       ///< day of month, two digits
-    bool inShownMonth;  ///< else shown grey
-    bool inRange;       ///< start <= date <= end: yellow
-    bool weekend;       ///< Saturday or Sunday: green unless in the range
-    bool holiday;       ///< public holiday: bold red
+    QString text;      ///< day of month, two digits
+    bool inShownMonth; ///< else shown grey
+    bool inRange;      ///< start <= date <= end: yellow
+    bool weekend;      ///< Saturday or Sunday: green unless in the range
+    bool holiday;      ///< public holiday: bold red
 };
 
 /// The state and gestures of the period selector: a year grid (13 x 7 cells: "Jahr", month names,

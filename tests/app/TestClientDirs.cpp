@@ -28,14 +28,35 @@ void TestClientDirs::rootResolution_data()
     QTest::addColumn<QString>("expected");
 
     const QString home = QDir::homePath();
-    QTest::addRow("explicit wins") << "/srv/tv/" << "/env/root" << "/xdg" << "/srv/tv/";
-    QTest::addRow("explicit cleaned") << "/srv//tv/../tv2" << "" << "" << "/srv/tv2/";
-    QTest::addRow("explicit relative") << "rel" << "" << "" << QDir::currentPath() + "/rel/";
-    QTest::addRow("environment") << "" << "/env/root" << "/xdg" << "/env/root/";
-    QTest::addRow("blank explicit") << "  " << "/env/root" << "" << "/env/root/";
-    QTest::addRow("xdg data home") << "" << "" << "/xdg" << "/xdg/tekvora/";
-    QTest::addRow("relative xdg ignored") << "" << "" << "xdg" << home + "/.local/share/tekvora/";
-    QTest::addRow("default") << "" << "" << "" << home + "/.local/share/tekvora/";
+    QTest::addRow("explicit wins") << "/srv/tv/"
+                                   << "/env/root"
+                                   << "/xdg"
+                                   << "/srv/tv/";
+    QTest::addRow("explicit cleaned") << "/srv//tv/../tv2"
+                                      << ""
+                                      << ""
+                                      << "/srv/tv2/";
+    QTest::addRow("explicit relative") << "rel"
+                                       << ""
+                                       << "" << QDir::currentPath() + "/rel/";
+    QTest::addRow("environment") << ""
+                                 << "/env/root"
+                                 << "/xdg"
+                                 << "/env/root/";
+    QTest::addRow("blank explicit") << "  "
+                                    << "/env/root"
+                                    << ""
+                                    << "/env/root/";
+    QTest::addRow("xdg data home") << ""
+                                   << ""
+                                   << "/xdg"
+                                   << "/xdg/tekvora/";
+    QTest::addRow("relative xdg ignored") << ""
+                                          << ""
+                                          << "xdg" << home + "/.local/share/tekvora/";
+    QTest::addRow("default") << ""
+                             << ""
+                             << "" << home + "/.local/share/tekvora/";
 }
 
 void TestClientDirs::rootResolution()

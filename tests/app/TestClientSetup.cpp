@@ -35,12 +35,13 @@ void TestClientSetup::freshRootGetsTheDirectorySet()
 
     QVERIFY(prepareClientDirs(dirs, privateDir, prompt));
     QCOMPARE(prompt.shown, QStringList());
-    for (const char *name : {"Netdir", "Privates/Priv0001", "Data0001", "DTBU0001", "IMEX0001", "QRFD0001",
-                             "Scan0001", "Temp", "Sounds"})
+    for (const char *name :
+         {"Netdir", "Privates/Priv0001", "Data0001", "DTBU0001", "IMEX0001", "QRFD0001", "Scan0001", "Temp", "Sounds"})
         QVERIFY2(QFileInfo(dirs.root() + name).isDir(), name);
     QVERIFY(!QFileInfo::exists(dirs.textBlockDir()));
     QCOMPARE(dirs.privateDir(), dirs.root() + "Privates/Priv0001/");
-    QCOMPARE(readTextLines(dirs.pathsFile(), 3).value(), (QStringList{QDir::homePath() + "/", dirs.defaultBackupDir()}));
+    QCOMPARE(readTextLines(dirs.pathsFile(), 3).value(),
+             (QStringList{QDir::homePath() + "/", dirs.defaultBackupDir()}));
     QCOMPARE(dirs.backupDir(), dirs.defaultBackupDir());
 }
 

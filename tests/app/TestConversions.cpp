@@ -48,7 +48,7 @@ void TestConversions::integers()
     QFETCH(qint64, value);
     QFETCH(int, width);
     QFETCH(QString, expected);
-    const QString actual = kind == "text" ? intText(value, width)
+    const QString actual = kind == "text"    ? intText(value, width)
                            : kind == "zeros" ? intZeros(value, width)
                                              : intThousands(value, width);
     QCOMPARE(actual, expected);

@@ -48,8 +48,8 @@ void TestInitCommand::preparesAFreshRoot()
     QCOMPARE(result.exitCode, 0);
     // The directories come first; the database check and upgrade report after them.
     QVERIFY2(result.out.startsWith("Mandant 0001 vorbereitet: " + root + "/\n"), qPrintable(result.out));
-    for (const char *dir : {"Netdir", "Privates/Priv0001", "Data0001", "DTBU0001", "IMEX0001", "QRFD0001",
-                            "Scan0001", "Temp", "Sounds"})
+    for (const char *dir :
+         {"Netdir", "Privates/Priv0001", "Data0001", "DTBU0001", "IMEX0001", "QRFD0001", "Scan0001", "Temp", "Sounds"})
         QVERIFY2(QFileInfo(root + "/" + dir).isDir(), dir);
     QFile paths(root + "/Pfade.0001");
     QVERIFY(paths.open(QIODevice::ReadOnly));
@@ -73,8 +73,9 @@ void TestInitCommand::failureIsReported()
     blocker.close();
     const Result result = run({"--root", blocker.fileName(), "init"});
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains("Das Verzeichnis\n" + blocker.fileName() + "/Data0001/\nkonnte nicht angelegt werden."),
-             qPrintable(result.err));
+    QVERIFY2(
+        result.err.contains("Das Verzeichnis\n" + blocker.fileName() + "/Data0001/\nkonnte nicht angelegt werden."),
+        qPrintable(result.err));
     QVERIFY(result.err.contains("Der Mandant 0001 kann nicht vorbereitet werden."));
 }
 

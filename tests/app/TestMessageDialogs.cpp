@@ -106,16 +106,24 @@ void TestMessageDialogs::boxes_data()
 
     const QStringList yesNo{"&Ja", "&Nein"};
     const QStringList ok{"OK"};
-    QTest::addRow("ask, Ja") << "ask" << "btnJa" << "Bestätigen" << int(QMessageBox::Question) << yesNo << true << true;
-    QTest::addRow("ask, Nein") << "ask" << "btnNein" << "Bestätigen" << int(QMessageBox::Question) << yesNo << true
-                               << false;
-    QTest::addRow("information") << "inform" << "btnOK" << "Information" << int(QMessageBox::Information) << ok
-                                 << true << false;
-    QTest::addRow("information quietly") << "informQuietly" << "btnOK" << "Information"
-                                         << int(QMessageBox::Information) << ok << false << false;
-    QTest::addRow("error") << "error" << "btnOK" << "Fehler" << int(QMessageBox::Critical) << ok << true << false;
-    QTest::addRow("error quietly") << "errorQuietly" << "btnOK" << "Fehler" << int(QMessageBox::Critical) << ok
-                                   << false << false;
+    QTest::addRow("ask, Ja") << "ask"
+                             << "btnJa"
+                             << "Bestätigen" << int(QMessageBox::Question) << yesNo << true << true;
+    QTest::addRow("ask, Nein") << "ask"
+                               << "btnNein"
+                               << "Bestätigen" << int(QMessageBox::Question) << yesNo << true << false;
+    QTest::addRow("information") << "inform"
+                                 << "btnOK"
+                                 << "Information" << int(QMessageBox::Information) << ok << true << false;
+    QTest::addRow("information quietly") << "informQuietly"
+                                         << "btnOK"
+                                         << "Information" << int(QMessageBox::Information) << ok << false << false;
+    QTest::addRow("error") << "error"
+                           << "btnOK"
+                           << "Fehler" << int(QMessageBox::Critical) << ok << true << false;
+    QTest::addRow("error quietly") << "errorQuietly"
+                                   << "btnOK"
+                                   << "Fehler" << int(QMessageBox::Critical) << ok << false << false;
 }
 
 void TestMessageDialogs::boxes()
@@ -174,10 +182,10 @@ void TestMessageDialogs::soundMessage_data()
         << int(QMessageBox::Information);
     QTest::addRow("error with file") << true << true << true << QStringList{"start chimes.wav"}
                                      << QStringList{"start chimes.wav", "stop"} << int(QMessageBox::Critical);
-    QTest::addRow("sounds off: plain sound") << false << true << true << QStringList{"beep"} << QStringList{"beep"}
-                                             << int(QMessageBox::Critical);
-    QTest::addRow("file missing: plain sound") << true << false << false << QStringList{"beep"}
-                                               << QStringList{"beep"} << int(QMessageBox::Information);
+    QTest::addRow("sounds off: plain sound")
+        << false << true << true << QStringList{"beep"} << QStringList{"beep"} << int(QMessageBox::Critical);
+    QTest::addRow("file missing: plain sound")
+        << true << false << false << QStringList{"beep"} << QStringList{"beep"} << int(QMessageBox::Information);
 }
 
 void TestMessageDialogs::soundMessage()

@@ -34,8 +34,8 @@ const QString kHome = QDir::homePath() + "/";
 
 QString driveMessage(const QString &drive, const QString &purpose, const QString &kept)
 {
-    return "! Laufwerk " + drive + " ist nicht vorhanden oder kann nicht\nals Sicherungslaufwerk verwendet werden!\n\n" +
-           purpose + " wird der Standard-Sicherungspfad\n" + kept + "\nverwendet!";
+    return "! Laufwerk " + drive + " ist nicht vorhanden oder kann nicht\nals Sicherungslaufwerk verwendet werden!\n\n"
+           + purpose + " wird der Standard-Sicherungspfad\n" + kept + "\nverwendet!";
 }
 } // namespace
 
@@ -73,8 +73,8 @@ void TestPathsFile::load_data()
                                                       "nicht.\n\nSoll das Verzeichnis angelegt werden?",
                                                       "! Das Verzeichnis\n@exists/../Pfade.0001/x\nkonnte nicht "
                                                       "angelegt werden.Zum Datenexport wird der "
-                                                      "Standard-Sicherungspfad\n" +
-                                                          kHome + "\nverwendet!"};
+                                                      "Standard-Sicherungspfad\n"
+                                                          + kHome + "\nverwendet!"};
     QTest::addRow("empty file") << QByteArray() << QList<bool>{} << kHome << backup << QStringList{};
     QTest::addRow("blank lines") << QByteArray("  \r\n\r\n") << QList<bool>{} << kHome << backup << QStringList{};
     QTest::addRow("control characters") << QByteArray("\x01\x02\x03\n") << QList<bool>{} << kHome << backup
@@ -123,7 +123,8 @@ void TestPathsFile::saveWritesWindowsLines()
     QVERIFY(savePathsFile(dirs));
     QFile file(dirs.pathsFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("/tmp/B\xfc" "cher\r\n/mnt/usb/\r\n"));
+    QCOMPARE(file.readAll(), QByteArray("/tmp/B\xfc"
+                                        "cher\r\n/mnt/usb/\r\n"));
 }
 
 void TestPathsFile::unusableDirectoriesFallBackFirst()

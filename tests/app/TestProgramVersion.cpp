@@ -22,14 +22,30 @@ void TestProgramVersion::versionText_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("expected");
 
-    QTest::addRow("product text") << "1.3.1.36" << "v1.31 [036]" << "v1.31 [036]";
-    QTest::addRow("empty product text") << "1.3.1.36" << "" << "1.3.1.36";
-    QTest::addRow("blank product text") << "1.3.1.36" << "   " << "1.3.1.36";
-    QTest::addRow("three numbers") << "2.0.7" << "" << "2.0.7.0";
-    QTest::addRow("no numbers") << "" << "" << "?.??[???]";
-    QTest::addRow("no numbers but text") << "" << "v1.31 [036]" << "?.??[???]";
-    QTest::addRow("garbage numbers") << "1.x.3" << "" << "?.??[???]";
-    QTest::addRow("five numbers") << "1.2.3.4.5" << "" << "?.??[???]";
+    QTest::addRow("product text") << "1.3.1.36"
+                                  << "v1.31 [036]"
+                                  << "v1.31 [036]";
+    QTest::addRow("empty product text") << "1.3.1.36"
+                                        << ""
+                                        << "1.3.1.36";
+    QTest::addRow("blank product text") << "1.3.1.36"
+                                        << "   "
+                                        << "1.3.1.36";
+    QTest::addRow("three numbers") << "2.0.7"
+                                   << ""
+                                   << "2.0.7.0";
+    QTest::addRow("no numbers") << ""
+                                << ""
+                                << "?.??[???]";
+    QTest::addRow("no numbers but text") << ""
+                                         << "v1.31 [036]"
+                                         << "?.??[???]";
+    QTest::addRow("garbage numbers") << "1.x.3"
+                                     << ""
+                                     << "?.??[???]";
+    QTest::addRow("five numbers") << "1.2.3.4.5"
+                                  << ""
+                                  << "?.??[???]";
 }
 
 void TestProgramVersion::versionText()

@@ -55,14 +55,30 @@ void TestSmallHelpers::links_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("error");
 
-    QTest::addRow("mail") << true << " info@example.de " << "mailto:info@example.de" << "";
-    QTest::addRow("mail with scheme") << true << "MAILTO:info@example.de" << "MAILTO:info@example.de" << "";
-    QTest::addRow("mail without at") << true << "info.example.de" << "" << "Die Email-Adresse ist ungültig!";
-    QTest::addRow("mail empty") << true << "  " << "" << "";
-    QTest::addRow("web") << false << "www.example.de" << "http://www.example.de" << "";
-    QTest::addRow("web with scheme") << false << "HTTP://example.de" << "HTTP://example.de" << "";
-    QTest::addRow("web https") << false << "https://example.de" << "https://example.de" << "";
-    QTest::addRow("web empty") << false << "" << "" << "";
+    QTest::addRow("mail") << true << " info@example.de "
+                          << "mailto:info@example.de"
+                          << "";
+    QTest::addRow("mail with scheme") << true << "MAILTO:info@example.de"
+                                      << "MAILTO:info@example.de"
+                                      << "";
+    QTest::addRow("mail without at") << true << "info.example.de"
+                                     << ""
+                                     << "Die Email-Adresse ist ungültig!";
+    QTest::addRow("mail empty") << true << "  "
+                                << ""
+                                << "";
+    QTest::addRow("web") << false << "www.example.de"
+                         << "http://www.example.de"
+                         << "";
+    QTest::addRow("web with scheme") << false << "HTTP://example.de"
+                                     << "HTTP://example.de"
+                                     << "";
+    QTest::addRow("web https") << false << "https://example.de"
+                               << "https://example.de"
+                               << "";
+    QTest::addRow("web empty") << false << ""
+                               << ""
+                               << "";
 }
 
 void TestSmallHelpers::links()

@@ -123,8 +123,8 @@ void TestStartupProcess::dataDirectoryThatCannotBeCreatedEndsTheProgram()
         told += QString::fromUtf8(process->readAllStandardError());
         return told.contains("Das Verzeichnis\n" + m_root + "/Data0001/\nkonnte nicht angelegt werden.");
     }));
-    QVERIFY(!QFile::exists(m_temp.path() + "/cfg/tekvora/Tekvora v1.31 [036].lck") ||
-            lockOwner(m_temp.path() + "/cfg/tekvora/Tekvora v1.31 [036].lck") != process->processId());
+    QVERIFY(!QFile::exists(m_temp.path() + "/cfg/tekvora/Tekvora v1.31 [036].lck")
+            || lockOwner(m_temp.path() + "/cfg/tekvora/Tekvora v1.31 [036].lck") != process->processId());
     QVERIFY(blocker.remove());
 }
 

@@ -24,7 +24,9 @@ void TestTextFile::decode_data()
     QTest::addColumn<QString>("text");
     QTest::addRow("ascii") << QByteArray("abc") << "abc";
     QTest::addRow("utf-8") << QByteArray("M\xc3\xbcller") << "Müller";
-    QTest::addRow("utf-8 bom") << QByteArray("\xef\xbb\xbf" "a") << "a";
+    QTest::addRow("utf-8 bom") << QByteArray("\xef\xbb\xbf"
+                                             "a")
+                               << "a";
     QTest::addRow("windows-1252") << QByteArray("M\xfcller \x80 \x84x\x93") << "Müller € „x“";
     QTest::addRow("unused code") << QByteArray("\x81") << "\u0081";
 }
@@ -50,8 +52,8 @@ void TestTextFile::readLines_data()
     QTest::addRow("lf, no end") << QByteArray("a\nb") << 5 << QStringList{"a", "b"};
     QTest::addRow("limited") << QByteArray("a\nb\nc\n") << 2 << QStringList{"a", "b"};
     QTest::addRow("empty lines") << QByteArray("\n\nx\n") << 5 << QStringList{"", "", "x"};
-    QTest::addRow("long line cut, rest skipped")
-        << QByteArray(300, 'x') + "\nnext\n" << 5 << QStringList{QString(255, 'x'), "next"};
+    QTest::addRow("long line cut, rest skipped") << QByteArray(300, 'x') + "\nnext\n"
+                                                 << 5 << QStringList{QString(255, 'x'), "next"};
     QTest::addRow("empty") << QByteArray() << 5 << QStringList{};
 }
 

@@ -87,8 +87,8 @@ void TestFileUtils::confirmWritable()
 
     QTEST(tekvora::backup::confirmWritable(prompt, file), "result");
     QTEST(exists && !isWriteProtected(file), "writableAfter");
-    QCOMPARE(prompt.shown,
-             asked ? QStringList{"? Datei " + file + "\nist schreibgeschützt.\nSchreibschutz entfernen?"} : QStringList{});
+    QCOMPARE(prompt.shown, asked ? QStringList{"? Datei " + file + "\nist schreibgeschützt.\nSchreibschutz entfernen?"}
+                                 : QStringList{});
 }
 
 void TestFileUtils::openBinFile_data()
@@ -253,8 +253,7 @@ void TestFileUtils::clearTreeKeepsDirectories()
     QVERIFY(QFile::link(path("outside"), path("tree/link")));
     PresetPrompt prompt;
     QVERIFY(clearTree(prompt, path("tree")));
-    QCOMPARE(QDir(path("tree")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-             QStringList{"sub"});
+    QCOMPARE(QDir(path("tree")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList{"sub"});
     QVERIFY(QDir(path("tree/sub")).isEmpty());
     QVERIFY(QFile::exists(path("outside/keep.txt")));
 }
@@ -337,12 +336,14 @@ void TestFileUtils::checkBackupDir_data()
     const QString question = "? Das Verzeichnis\n%1\nexistiert noch nicht.\n\nSoll das Verzeichnis angelegt werden?";
     QTest::addRow("existing") << "@/exists" << QList<bool>{} << true << QStringList{};
     QTest::addRow("existing, blanks") << "  @/exists  " << QList<bool>{} << true << QStringList{};
-    QTest::addRow("missing, yes") << "@/new/deep" << QList<bool>{true} << true << QStringList{question.arg("@/new/deep")};
+    QTest::addRow("missing, yes") << "@/new/deep" << QList<bool>{true} << true
+                                  << QStringList{question.arg("@/new/deep")};
     QTest::addRow("missing, no") << "@/new" << QList<bool>{false} << false << QStringList{question.arg("@/new")};
-    QTest::addRow("cannot be created")
-        << "@/file/sub" << QList<bool>{true} << false
-        << QStringList{question.arg("@/file/sub"), "! Das Verzeichnis\n@/file/sub\nkonnte nicht angelegt werden."
-                                                   "Zur Datensicherung wird der Standard-Sicherungspfad\n/std/\nverwendet!"};
+    QTest::addRow("cannot be created") << "@/file/sub" << QList<bool>{true} << false
+                                       << QStringList{
+                                              question.arg("@/file/sub"),
+                                              "! Das Verzeichnis\n@/file/sub\nkonnte nicht angelegt werden."
+                                              "Zur Datensicherung wird der Standard-Sicherungspfad\n/std/\nverwendet!"};
     QTest::addRow("empty") << "" << QList<bool>{} << false << QStringList{drive.arg("")};
     QTest::addRow("windows drive") << "E:\\Backup" << QList<bool>{} << false << QStringList{drive.arg("E")};
     QTest::addRow("network path") << "\\\\server\\share" << QList<bool>{} << false << QStringList{drive.arg("\\")};

@@ -17,12 +17,18 @@ void TestCliMain::exitCodes_data()
     QTest::addColumn<QString>("stdoutHas");
     QTest::addColumn<QString>("stderrHas");
 
-    QTest::addRow("help") << QStringList{"--help"} << 0 << "Befehle:" << "";
-    QTest::addRow("version") << QStringList{"--version"} << 0 << "Tekvora v1.31 [036]" << "";
-    QTest::addRow("no command") << QStringList{} << 2 << "" << "Aufruf:";
-    QTest::addRow("unknown command") << QStringList{"frobnicate"} << 2 << "" << "Unbekannter Befehl: frobnicate";
-    QTest::addRow("unknown option") << QStringList{"--frob"} << 2 << "" << "Unbekannte Option: --frob";
-    QTest::addRow("root without dir") << QStringList{"--root"} << 2 << "" << "--root braucht ein Verzeichnis.";
+    QTest::addRow("help") << QStringList{"--help"} << 0 << "Befehle:"
+                          << "";
+    QTest::addRow("version") << QStringList{"--version"} << 0 << "Tekvora v1.31 [036]"
+                             << "";
+    QTest::addRow("no command") << QStringList{} << 2 << ""
+                                << "Aufruf:";
+    QTest::addRow("unknown command") << QStringList{"frobnicate"} << 2 << ""
+                                     << "Unbekannter Befehl: frobnicate";
+    QTest::addRow("unknown option") << QStringList{"--frob"} << 2 << ""
+                                    << "Unbekannte Option: --frob";
+    QTest::addRow("root without dir") << QStringList{"--root"} << 2 << ""
+                                      << "--root braucht ein Verzeichnis.";
 }
 
 void TestCliMain::exitCodes()

@@ -58,9 +58,11 @@ private slots:
 
         QVERIFY(run.ok);
         QCOMPARE(run.prompt.shown, QStringList());
-        QCOMPARE(run.progress.caption, QStringLiteral("Tekvora v1.31 [036]: Aktualisierung auf Datenbank-Version 1.26"));
+        QCOMPARE(run.progress.caption,
+                 QStringLiteral("Tekvora v1.31 [036]: Aktualisierung auf Datenbank-Version 1.26"));
         QCOMPARE(run.progress.lines,
-                 QStringList({QStringLiteral("Anpassung der Datenbanken:"), QStringLiteral("Neuer Mandant 0001 wird angelegt."),
+                 QStringList({QStringLiteral("Anpassung der Datenbanken:"),
+                              QStringLiteral("Neuer Mandant 0001 wird angelegt."),
                               QStringLiteral("Hilfsverzeichnisse werden kopiert."),
                               QStringLiteral("Datenverzeichnisse werden gesichert."),
                               QStringLiteral("Datentabellen in Verzeichnis %1 werden gelöscht.").arg(dirs.dataDir()),
@@ -70,7 +72,8 @@ private slots:
         const app::ClientDirs templateDirs(dirs.root(), 0, dirs.settingsDir());
         QCOMPARE(app::readDatabaseVersion(templateDirs), 126);
         QCOMPARE(app::readDatabaseVersion(dirs), 126);
-        QCOMPARE(fx::filesBelow(dirs.dataDir()), QStringList({QStringLiteral("Tekvora.sqlite"), QStringLiteral("Version.Dat")}));
+        QCOMPARE(fx::filesBelow(dirs.dataDir()),
+                 QStringList({QStringLiteral("Tekvora.sqlite"), QStringLiteral("Version.Dat")}));
         QCOMPARE(fx::column(dirs.dataDir(), QStringLiteral("SELECT count(*) FROM AusfIV")),
                  fx::column(templateDirs.dataDir(), QStringLiteral("SELECT count(*) FROM AusfIV")));
         QCOMPARE(fx::filesBelow(dirs.imexDir()), fx::filesBelow(templateDirs.imexDir()));
@@ -131,10 +134,12 @@ private slots:
         const QString backup = dirs.root() + QStringLiteral("Data0001_125/");
         QCOMPARE(app::readDatabaseVersion(dirs), 126);
         QCOMPARE(staffNames(data), QStringList({"Müller 1", "Müller 2", "Müller 3"}));
-        QCOMPARE(fx::column(data, QStringLiteral("SELECT P_Eintritt || '|' || P_Bruttolohn || '|' || P_Aktiv FROM Personal")),
+        QCOMPARE(fx::column(data,
+                            QStringLiteral("SELECT P_Eintritt || '|' || P_Bruttolohn || '|' || P_Aktiv FROM Personal")),
                  QVariantList(3, QStringLiteral("2007-02-01|1234.5|1")));
-        QCOMPARE(fx::column(data, QStringLiteral("SELECT count(*) FROM Personal WHERE %1 IS NULL").arg(fx::AddedStaffField)),
-                 QVariantList({3}));
+        QCOMPARE(
+            fx::column(data, QStringLiteral("SELECT count(*) FROM Personal WHERE %1 IS NULL").arg(fx::AddedStaffField)),
+            QVariantList({3}));
         QVERIFY(!fx::column(data, QStringLiteral("SELECT name FROM pragma_table_info('Personal')"))
                      .contains(fx::DroppedStaffField));
         QCOMPARE(fx::column(backup, QStringLiteral("SELECT %1 FROM Personal ORDER BY P_ID").arg(fx::DroppedStaffField)),
@@ -152,14 +157,16 @@ private slots:
         // The FTP accounts, which the template lacks, come along.
         QCOMPARE(fx::column(data, QStringLiteral("SELECT Ftp_Description FROM FtpDef")), QVariantList({"Server"}));
         // The user's own print form is back, in selection group 0; the protected ones are the template's.
-        QCOMPARE(fx::column(data, QStringLiteral("SELECT Q_FormType || '|' || Q_SelectGroup || '|' || Q_Comment || '|' || "
-                                                 "Q_Protect FROM QrFrmDef WHERE QF_ID = %1")
-                                      .arg(fx::userFormId())),
-                 QVariantList({QStringLiteral("%1|0|Eigenes Formular|0").arg(fx::userFormType())}));
+        QCOMPARE(
+            fx::column(data, QStringLiteral("SELECT Q_FormType || '|' || Q_SelectGroup || '|' || Q_Comment || '|' || "
+                                            "Q_Protect FROM QrFrmDef WHERE QF_ID = %1")
+                                 .arg(fx::userFormId())),
+            QVariantList({QStringLiteral("%1|0|Eigenes Formular|0").arg(fx::userFormType())}));
         const QString protectedForms = QStringLiteral("SELECT QF_ID FROM QrFrmDef WHERE Q_Protect = 1 ORDER BY QF_ID");
         QCOMPARE(fx::column(data, protectedForms), fx::column(templateDirs.dataDir(), protectedForms));
 
-        QVERIFY(run.progress.lines.contains(QStringLiteral("Datenbanken werden an aktuelle Programm-Version angepasst.")));
+        QVERIFY(
+            run.progress.lines.contains(QStringLiteral("Datenbanken werden an aktuelle Programm-Version angepasst.")));
         QVERIFY(run.progress.lines.contains(QStringLiteral("Verzeichnis %1 wird aktualisiert.").arg(data)));
         QVERIFY(run.progress.lines.contains(QStringLiteral("Druckformular-Layouts werden aktualisiert.")));
         QVERIFY(run.progress.statuses.contains(QStringLiteral("Personal:           3")));

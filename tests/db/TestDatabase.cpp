@@ -87,8 +87,8 @@ void TestDatabase::failureMessageNamesAliasAndPath()
     file.close();
     tekvora::test::PresetPrompt prompt;
     QVERIFY(!openMainDatabase(dir.path(), prompt));
-    const QString expectedStart = "! Datenbank-Alias (Daten)Vidizavid\nin Pfad:" + dir.path()
-                                + "\nkann nicht erstellt werden!\nMessage: ";
+    const QString expectedStart =
+        "! Datenbank-Alias (Daten)Vidizavid\nin Pfad:" + dir.path() + "\nkann nicht erstellt werden!\nMessage: ";
     QVERIFY2(prompt.shown.value(0).startsWith(expectedStart), qPrintable(prompt.shown.value(0)));
     QVERIFY(prompt.shown.value(0).size() > expectedStart.size());
 }

@@ -28,9 +28,18 @@ private slots:
         QTest::addColumn<QString>("dataFile");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("keyField");
-        QTest::addRow("sites") << "Objekt.imp" << "Objekte.asc" << "Objekte" << "O_Nr";
-        QTest::addRow("staff") << "Personal.imp" << "Personal.asc" << "Personal" << "P_Nr";
-        QTest::addRow("activities") << "Taetig.imp" << "Taetig.asc" << "Taetig" << "T_Nr";
+        QTest::addRow("sites") << "Objekt.imp"
+                               << "Objekte.asc"
+                               << "Objekte"
+                               << "O_Nr";
+        QTest::addRow("staff") << "Personal.imp"
+                               << "Personal.asc"
+                               << "Personal"
+                               << "P_Nr";
+        QTest::addRow("activities") << "Taetig.imp"
+                                    << "Taetig.asc"
+                                    << "Taetig"
+                                    << "T_Nr";
     }
 
     void definitionsMatchTablesAndExamples()

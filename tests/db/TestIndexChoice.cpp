@@ -21,10 +21,14 @@ void TestIndexChoice::columnTitleClick_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("index");
     QTest::addColumn<int>("column");
-    QTest::addRow("place, not postcode and place") << "O_Ort" << "O_IOrt" << 3;
-    QTest::addRow("postcode") << "O_Plz" << "O_IPlzOrt" << 2;
-    QTest::addRow("no index falls back to the first column") << "O_Telefon" << "O_INr" << 0;
-    QTest::addRow("number") << "O_Nr" << "O_INr" << 0;
+    QTest::addRow("place, not postcode and place") << "O_Ort"
+                                                   << "O_IOrt" << 3;
+    QTest::addRow("postcode") << "O_Plz"
+                              << "O_IPlzOrt" << 2;
+    QTest::addRow("no index falls back to the first column") << "O_Telefon"
+                                                             << "O_INr" << 0;
+    QTest::addRow("number") << "O_Nr"
+                            << "O_INr" << 0;
 }
 
 void TestIndexChoice::columnTitleClick()

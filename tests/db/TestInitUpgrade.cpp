@@ -29,7 +29,8 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("config"));
         cli.setProcessEnvironment(env);
-        cli.start(QStringLiteral(TEKVORA_CLI), QStringList{QStringLiteral("--root"), root} + flags + QStringList{"init"});
+        cli.start(QStringLiteral(TEKVORA_CLI),
+                  QStringList{QStringLiteral("--root"), root} + flags + QStringList{"init"});
         cli.waitForFinished(60000);
         return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
                 QString::fromUtf8(cli.readAllStandardError())};
@@ -42,7 +43,8 @@ private slots:
         const app::ClientDirs dirs = fx::clientDirs(root.path() + u'/');
         const Result result = init(dirs.root());
         QCOMPARE(result.exitCode, 0);
-        QVERIFY(result.out.contains(QStringLiteral("\nAnpassung der Datenbanken:\nNeuer Mandant 0001 wird angelegt.\n")));
+        QVERIFY(
+            result.out.contains(QStringLiteral("\nAnpassung der Datenbanken:\nNeuer Mandant 0001 wird angelegt.\n")));
         QVERIFY(result.out.contains(QStringLiteral("Datenbanken werden angelegt.\n")));
         QCOMPARE(app::readDatabaseVersion(dirs), 126);
         QVERIFY(QFileInfo(dirs.root() + QStringLiteral("Data0001_000")).isDir());

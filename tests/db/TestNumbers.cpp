@@ -47,8 +47,8 @@ void TestNumbers::nextFreeNumberFromTheCompanyMinimum()
     QFETCH(QList<int>, numbers);
     QFETCH(int, expected);
     tekvora::test::TempDatabase store;
-    QVERIFY(execute(QString("update Firmen set F_MinNrObjekt=%1, F_MinNrPersonal=%1, F_MinNrTaetig=%1").arg(minimum))
-                .ok);
+    QVERIFY(
+        execute(QString("update Firmen set F_MinNrObjekt=%1, F_MinNrPersonal=%1, F_MinNrTaetig=%1").arg(minimum)).ok);
     int id = 0;
     for (int number : numbers) {
         ++id;

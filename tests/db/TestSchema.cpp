@@ -74,11 +74,16 @@ void TestSchema::tableNamesAreFound_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("canonical");
-    QTest::addRow("db ending") << "QrFrmDef.DB" << "QrFrmDef";
-    QTest::addRow("lower case") << "qrfrmdef" << "QrFrmDef";
-    QTest::addRow("upper case ending") << "FIRMEN.DB" << "Firmen";
-    QTest::addRow("mixed ending") << "Scanimp.Db" << "Scanimp";
-    QTest::addRow("label list") << "tmppr012.db" << "Tmppr012";
+    QTest::addRow("db ending") << "QrFrmDef.DB"
+                               << "QrFrmDef";
+    QTest::addRow("lower case") << "qrfrmdef"
+                                << "QrFrmDef";
+    QTest::addRow("upper case ending") << "FIRMEN.DB"
+                                       << "Firmen";
+    QTest::addRow("mixed ending") << "Scanimp.Db"
+                                  << "Scanimp";
+    QTest::addRow("label list") << "tmppr012.db"
+                                << "Tmppr012";
 }
 
 void TestSchema::tableNamesAreFound()

@@ -64,7 +64,9 @@ void TestSessions::dataModuleClosesAndReopens()
         tekvora::test::TempDatabase store(QStringLiteral("Vorlage"));
         dataDir = store.dataDir();
         QVERIFY(execute("insert into Personal (P_ID, P_Nr, P_Aktiv, P_OptTourplan) values (1, 1, 1, 0), "
-                        "(2, 2, 0, 0)", store.database()).ok);
+                        "(2, 2, 0, 0)",
+                        store.database())
+                    .ok);
         closeDatabase(QStringLiteral("Vorlage"));
 
         TDataModule1 module;

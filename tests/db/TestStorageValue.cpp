@@ -51,8 +51,7 @@ void TestStorageValue::textAsFieldType()
 {
     // A date-time field given a plain date keeps midnight; a date field given a date-time keeps the day.
     QCOMPARE(toStorage(QVariant(QDate(2024, 2, 29)), FieldType::DateTime), QVariant("2024-02-29 00:00:00"));
-    QCOMPARE(toStorage(QVariant(QDateTime(QDate(2024, 2, 29), QTime(8, 0))), FieldType::Date),
-             QVariant("2024-02-29"));
+    QCOMPARE(toStorage(QVariant(QDateTime(QDate(2024, 2, 29), QTime(8, 0))), FieldType::Date), QVariant("2024-02-29"));
     QCOMPARE(fromStorage(QVariant("2024-02-29"), FieldType::DateTime),
              QVariant(QDateTime(QDate(2024, 2, 29), QTime(0, 0))));
 }

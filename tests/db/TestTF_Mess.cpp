@@ -38,7 +38,8 @@ private slots:
         QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(window->objectName(), QStringLiteral("TF_Mess"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Tekvora v1.31 [036]: Aktualisierung auf Datenbank-Version 1.26"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Tekvora v1.31 [036]: Aktualisierung auf Datenbank-Version 1.26"));
         QCOMPARE(window->size(), QSize(700, 600));
         QCOMPARE(window->pos(), QPoint((QGuiApplication::primaryScreen()->geometry().width() - 700) / 2, 64));
         QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("BtnAbbruch"))->isEnabled());

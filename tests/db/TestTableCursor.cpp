@@ -58,10 +58,14 @@ void TestTableCursor::ordersByIndexNameOrFields_data()
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("fields");
     QTest::addColumn<QStringList>("order");
-    QTest::addRow("primary") << "" << "" << QStringList{"1", "2", "3"};
-    QTest::addRow("by number") << "O_INr" << "" << QStringList{"2", "3", "1"};
-    QTest::addRow("by place ignoring case") << "O_IOrt" << "" << QStringList{"2", "1", "3"};
-    QTest::addRow("by field list") << "" << "O_Plz;O_Ort" << QStringList{"1", "3", "2"};
+    QTest::addRow("primary") << ""
+                             << "" << QStringList{"1", "2", "3"};
+    QTest::addRow("by number") << "O_INr"
+                               << "" << QStringList{"2", "3", "1"};
+    QTest::addRow("by place ignoring case") << "O_IOrt"
+                                            << "" << QStringList{"2", "1", "3"};
+    QTest::addRow("by field list") << ""
+                                   << "O_Plz;O_Ort" << QStringList{"1", "3", "2"};
 }
 
 void TestTableCursor::ordersByIndexNameOrFields()
@@ -148,7 +152,8 @@ void TestTableCursor::editAppendPostCancelDelete()
     QVERIFY(cursor.post());
     QVERIFY(changed.count() > 0);
     QCOMPARE(lookupInt("select count(*) as n from Objekte where O_Match='Bahnhof Süd' "
-                       "and O_Lastaccess='06.05.2024 07:08'", "n", -1),
+                       "and O_Lastaccess='06.05.2024 07:08'",
+                       "n", -1),
              0); // seconds were stored
     QCOMPARE(lookupInt("select count(*) as n from Objekte where O_Lastaccess='06.05.2024'", "n", -1), 1);
 

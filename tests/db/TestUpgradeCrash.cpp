@@ -40,7 +40,8 @@ private:
         return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     }
 
-    static bool upgradeInProcess(const app::ClientDirs &clientDirs, bool answer, QList<db::UpgradeStep> *steps = nullptr)
+    static bool upgradeInProcess(const app::ClientDirs &clientDirs, bool answer,
+                                 QList<db::UpgradeStep> *steps = nullptr)
     {
         app::ClientDirs dirs = clientDirs;
         app::PrivateDir privateDir;

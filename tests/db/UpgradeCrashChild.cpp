@@ -17,10 +17,7 @@ namespace {
 class FixedAnswer : public tekvora::app::UserPrompt
 {
 public:
-    explicit FixedAnswer(bool answer)
-        : m_answer(answer)
-    {
-    }
+    explicit FixedAnswer(bool answer) : m_answer(answer) {}
     bool confirm(const QString &) override { return m_answer; }
     void inform(const QString &) override {}
     void error(const QString &) override {}

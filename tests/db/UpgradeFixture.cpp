@@ -17,8 +17,7 @@ namespace {
 
 const QString Connection = QStringLiteral("UpgradeFixture");
 
-template<typename Work>
-void withStore(const QString &dataDir, Work work)
+template<typename Work> void withStore(const QString &dataDir, Work work)
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
@@ -80,13 +79,16 @@ void writeVersion125Client(const app::ClientDirs &dirs, int staff, bool duplicat
         for (int i = 1; i <= staff; ++i) {
             const int id = duplicateStaffKey && i == 2 ? 1 : i;
             run(db,
-                QStringLiteral("INSERT INTO Personal (P_ID, P_Nr, P_Name1, P_Vorname, P_Aktiv, P_Eintritt, P_Bruttolohn, %1) "
-                               "VALUES (?, ?, ?, ?, 1, '2007-02-01', 1234.5, ?)")
+                QStringLiteral(
+                    "INSERT INTO Personal (P_ID, P_Nr, P_Name1, P_Vorname, P_Aktiv, P_Eintritt, P_Bruttolohn, %1) "
+                    "VALUES (?, ?, ?, ?, 1, '2007-02-01', 1234.5, ?)")
                     .arg(DroppedStaffField),
-                {id, 100 + i, QStringLiteral("Müller %1").arg(i), QStringLiteral("Anna"), QStringLiteral("alt %1").arg(i)});
+                {id, 100 + i, QStringLiteral("Müller %1").arg(i), QStringLiteral("Anna"),
+                 QStringLiteral("alt %1").arg(i)});
         }
         run(db, QStringLiteral("INSERT INTO Firmen (F_ID, F_Mandant, F_NameIntern) VALUES (1, 1, 'Alte Firma')"));
-        run(db, QStringLiteral("INSERT INTO AusfIV (AI_ID, AI_Text, AI_Wochen, A_Sort) VALUES (99, 'Alter Turnus', 9, 1)"));
+        run(db,
+            QStringLiteral("INSERT INTO AusfIV (AI_ID, AI_Text, AI_Wochen, A_Sort) VALUES (99, 'Alter Turnus', 9, 1)"));
         run(db, QStringLiteral("INSERT INTO FtpDef (Ftp_ID, Ftp_Description) VALUES (1, 'Server')"));
         run(db,
             QStringLiteral("INSERT INTO QrFrmDef (QF_ID, Q_FormType, Q_FileName, Q_Comment, Q_Protect, Q_SelectGroup) "
@@ -132,11 +134,12 @@ void fillTable(const QString &dataDir, const QString &table, int count)
             values << QStringLiteral("substr('%1 ' || n, 1, %2)").arg(field.name).arg(field.size > 0 ? field.size : 40);
         }
     }
-    exec(dataDir, QStringLiteral("INSERT INTO %1 (%2) WITH RECURSIVE seq(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq "
-                                 "WHERE n < %3) SELECT %4 FROM seq")
-                      .arg(table, def.fieldNames().join(u','))
-                      .arg(count)
-                      .arg(values.join(u',')));
+    exec(dataDir,
+         QStringLiteral("INSERT INTO %1 (%2) WITH RECURSIVE seq(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq "
+                        "WHERE n < %3) SELECT %4 FROM seq")
+             .arg(table, def.fieldNames().join(u','))
+             .arg(count)
+             .arg(values.join(u',')));
 }
 
 QVariantList column(const QString &dataDir, const QString &sql)

@@ -28,8 +28,9 @@ public:
                             "T_Gruppe VARCHAR(20))"));
         exec(QStringLiteral("CREATE TABLE AusfIV (AI_ID INTEGER PRIMARY KEY, AI_Text VARCHAR(30), AI_Wochen INTEGER, "
                             "A_Sort INTEGER)"));
-        exec(QStringLiteral("CREATE TABLE QrFrmDef (QF_ID INTEGER PRIMARY KEY, Q_FormType INTEGER, "
-                            "Q_FileName VARCHAR(20), Q_Comment VARCHAR(60), Q_Protect BOOLEAN, Q_SelectGroup INTEGER)"));
+        exec(
+            QStringLiteral("CREATE TABLE QrFrmDef (QF_ID INTEGER PRIMARY KEY, Q_FormType INTEGER, "
+                           "Q_FileName VARCHAR(20), Q_Comment VARCHAR(60), Q_Protect BOOLEAN, Q_SelectGroup INTEGER)"));
     }
 
     ~SelectionTables()

@@ -46,7 +46,8 @@ void addStaff()
 }
 
 /// A store with the activities above, more SQL on them, and the activity editor shown and active on it.
-struct ActivityWindow {
+struct ActivityWindow
+{
     ActivityWindow(const app::ClientDirs &dirs, QList<bool> answers = {}, const QString &moreSql = {})
         : seeded(seed(moreSql)), prompt(std::move(answers)), window(dirs, prompt)
     {
@@ -175,12 +176,24 @@ private slots:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("sortField");
-        QTest::addRow("Gruppe") << "TF_Taetig" << "Gruppe" << "T_Gruppe";
-        QTest::addRow("Beschreibungstext") << "TF_Taetig" << "Beschreibungstext" << "T_Match";
-        QTest::addRow("Wahl has no index: order kept") << "TF_Taetig" << "Wahl" << "T_Nr";
-        QTest::addRow("Name") << "TF_Personal" << "Name" << "P_Name1";
-        QTest::addRow("Ort") << "TF_Personal" << "Ort" << "P_Ort";
-        QTest::addRow("Telefon has no index: the number") << "TF_Personal" << "Telefon" << "P_Nr";
+        QTest::addRow("Gruppe") << "TF_Taetig"
+                                << "Gruppe"
+                                << "T_Gruppe";
+        QTest::addRow("Beschreibungstext") << "TF_Taetig"
+                                           << "Beschreibungstext"
+                                           << "T_Match";
+        QTest::addRow("Wahl has no index: order kept") << "TF_Taetig"
+                                                       << "Wahl"
+                                                       << "T_Nr";
+        QTest::addRow("Name") << "TF_Personal"
+                              << "Name"
+                              << "P_Name1";
+        QTest::addRow("Ort") << "TF_Personal"
+                             << "Ort"
+                             << "P_Ort";
+        QTest::addRow("Telefon has no index: the number") << "TF_Personal"
+                                                          << "Telefon"
+                                                          << "P_Nr";
     }
 
     void titleClicksSortByTheIndexOfTheColumn()
@@ -211,8 +224,10 @@ private slots:
     {
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("section");
-        QTest::addRow("activities") << "TF_Taetig" << "Taetigkeit";
-        QTest::addRow("staff") << "TF_Personal" << "Personal";
+        QTest::addRow("activities") << "TF_Taetig"
+                                    << "Taetigkeit";
+        QTest::addRow("staff") << "TF_Personal"
+                               << "Personal";
     }
 
     void editorsSitOverTheMainWindowAndKeepTheirPlace()

@@ -28,9 +28,9 @@ void addTwoRecords(const MasterTable &table)
     test::execSql(QStringLiteral("UPDATE Firmen SET F_MinNrObjekt = 10, F_MinNrPersonal = 10, F_MinNrTaetig = 10"));
     for (int key : {1, 2})
         test::execSql(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4, %5)")
-                 .arg(table.table, table.keyField, table.number.field)
-                 .arg(key)
-                 .arg(key + 9));
+                          .arg(table.table, table.keyField, table.number.field)
+                          .arg(key)
+                          .arg(key + 9));
 }
 
 } // namespace
@@ -65,8 +65,8 @@ private slots:
         const MasterTable rules = tableByName(table);
         addTwoRecords(rules);
         test::execSql(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (3, %4)")
-                 .arg(rules.table, rules.keyField, rules.number.field,
-                      number.isNull() ? QStringLiteral("NULL") : number.toString()));
+                          .arg(rules.table, rules.keyField, rules.number.field,
+                               number.isNull() ? QStringLiteral("NULL") : number.toString()));
         test::PresetPrompt prompt({answer});
         MasterRecord record(rules, prompt);
         QVERIFY(record.open());
@@ -190,7 +190,8 @@ private slots:
         QFETCH(bool, taken);
         test::TempDatabase store;
         addTwoRecords(staffTable());
-        test::execSql(QStringLiteral("UPDATE Personal SET P_Match = 'alt', P_Geburtsdatum = '1990-01-02' WHERE P_ID = 1"));
+        test::execSql(
+            QStringLiteral("UPDATE Personal SET P_Match = 'alt', P_Geburtsdatum = '1990-01-02' WHERE P_ID = 1"));
         test::PresetPrompt prompt;
         MasterRecord record(staffTable(), prompt);
         QVERIFY(record.open());
@@ -232,15 +233,17 @@ private slots:
         test::TempDatabase store;
         const MasterTable rules = tableByName(table);
         addTwoRecords(rules);
-        test::execSql(QStringLiteral("UPDATE %1 SET %2 = %3").arg(table, field, before.isNull() ? "NULL" : before.toString()));
+        test::execSql(
+            QStringLiteral("UPDATE %1 SET %2 = %3").arg(table, field, before.isNull() ? "NULL" : before.toString()));
         test::PresetPrompt prompt;
         MasterRecord record(rules, prompt);
         QVERIFY(record.open());
         QVERIFY(record.moveTo(1));
         QVERIFY(record.invertMark(field));
         QVERIFY(record.post());
-        QCOMPARE(test::scalarSql(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 1").arg(field, table, rules.keyField)).toInt(),
-                 after);
+        QCOMPARE(
+            test::scalarSql(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 1").arg(field, table, rules.keyField)).toInt(),
+            after);
     }
 
     void deletingAsksAndTakesDependentRows_data()
@@ -270,8 +273,9 @@ private slots:
     {
         test::TempDatabase store;
         addTwoRecords(activityTable());
-        test::execSql(QStringLiteral("UPDATE Taetig SET T_Match = 'Fenster', T_Gruppe = 'Glas', T_BasisPreis = 12.5, "
-                            "T_Druckabschnitt = 2, T_TextTour = 'Lang', T_TextKontroll = NULL WHERE T_ID = 2"));
+        test::execSql(
+            QStringLiteral("UPDATE Taetig SET T_Match = 'Fenster', T_Gruppe = 'Glas', T_BasisPreis = 12.5, "
+                           "T_Druckabschnitt = 2, T_TextTour = 'Lang', T_TextKontroll = NULL WHERE T_ID = 2"));
         test::PresetPrompt prompt;
         QCOMPARE(copyActivity(2, prompt, db::database()), 12);
         QVERIFY(prompt.shown.isEmpty());
@@ -304,7 +308,7 @@ private slots:
         QFETCH(bool, answer);
         test::TempDatabase store;
         test::execSql(QStringLiteral("INSERT INTO Taetig (T_ID, T_Nr, T_Match, T_TextTour) VALUES "
-                            "(1, 1, 'Kurz1', NULL), (2, 2, 'Kurz2', ''), (3, 3, 'Kurz3', 'Schon da')"));
+                                     "(1, 1, 'Kurz1', NULL), (2, 2, 'Kurz2', ''), (3, 3, 'Kurz3', 'Schon da')"));
         test::PresetPrompt prompt({answer});
         QCOMPARE(fillEmptyLongTexts(prompt, db::database()), answer);
         QCOMPARE(prompt.shown, QStringList{QStringLiteral("? Leere Langtexte mit Kurztext vorbelegen?")});

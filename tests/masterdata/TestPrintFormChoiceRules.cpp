@@ -15,7 +15,8 @@ private slots:
         QTest::addColumn<std::optional<int>>("fieldForm");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("store");
-        QTest::addRow("cancelled without field prints nothing") << std::optional<int>() << std::optional<int>() << 0 << false;
+        QTest::addRow("cancelled without field prints nothing")
+            << std::optional<int>() << std::optional<int>() << 0 << false;
         QTest::addRow("cancelled with field prints the field's form")
             << std::optional<int>() << std::optional<int>(15100) << 15100 << false;
         QTest::addRow("chosen without field") << std::optional<int>(15200) << std::optional<int>() << 15200 << false;
@@ -23,7 +24,8 @@ private slots:
             << std::optional<int>(15200) << std::optional<int>(15100) << 15200 << true;
         QTest::addRow("same form is not stored again")
             << std::optional<int>(15100) << std::optional<int>(15100) << 15100 << false;
-        QTest::addRow("an empty field takes a choice") << std::optional<int>(15200) << std::optional<int>(0) << 15200 << true;
+        QTest::addRow("an empty field takes a choice")
+            << std::optional<int>(15200) << std::optional<int>(0) << 15200 << true;
         QTest::addRow("a chosen 0 counts as cancelled")
             << std::optional<int>(0) << std::optional<int>(15100) << 15100 << false;
     }
@@ -59,9 +61,11 @@ private slots:
     {
         QTest::addColumn<std::optional<QRect>>("anchor");
         QTest::addColumn<QPoint>("topLeft");
-        QTest::addRow("below the anchor, 420 to the left") << std::optional<QRect>(QRect(500, 300, 80, 25)) << QPoint(80, 325);
+        QTest::addRow("below the anchor, 420 to the left")
+            << std::optional<QRect>(QRect(500, 300, 80, 25)) << QPoint(80, 325);
         QTest::addRow("not past the left edge") << std::optional<QRect>(QRect(100, 300, 80, 25)) << QPoint(0, 325);
-        QTest::addRow("centred on the main window") << std::optional<QRect>() << QPoint(100 + 400 - 210, 50 + 300 - 150);
+        QTest::addRow("centred on the main window")
+            << std::optional<QRect>() << QPoint(100 + 400 - 210, 50 + 300 - 150);
     }
 
     void placement()

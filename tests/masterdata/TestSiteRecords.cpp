@@ -46,8 +46,8 @@ void TestSiteRecords::filterModeShowsItsSites()
     data.addSite(3, 3, "C", QVariant());
     QCOMPARE(siteFilterMode(active, inactive), mode);
     const tekvora::db::SqlFilter filter = siteFilter(mode);
-    QCOMPARE(data.column("SELECT O_Nr FROM Objekte" + (filter.isEmpty() ? QString() : " WHERE " + filter.where) +
-                             " ORDER BY O_Nr",
+    QCOMPARE(data.column("SELECT O_Nr FROM Objekte" + (filter.isEmpty() ? QString() : " WHERE " + filter.where)
+                             + " ORDER BY O_Nr",
                          filter.values),
              shown);
 }

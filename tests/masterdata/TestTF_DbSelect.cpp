@@ -205,9 +205,8 @@ private slots:
         tekvora::test::PresetPrompt prompt;
         QVariant key = 3;
         QString sortField;
-        whenModal<TF_DbSelect>([](TF_DbSelect *dialog) {
-            QTest::mouseClick(dialog->findChild<QPushButton *>("btnOK"), Qt::LeftButton);
-        });
+        whenModal<TF_DbSelect>(
+            [](TF_DbSelect *dialog) { QTest::mouseClick(dialog->findChild<QPushButton *>("btnOK"), Qt::LeftButton); });
         QVERIFY(!TF_DbSelect::choose(siteRequest(), key, sortField, prompt));
         QCOMPARE(key.toInt(), 3);
     }

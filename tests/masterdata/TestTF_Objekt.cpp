@@ -21,13 +21,12 @@
 #include <QToolButton>
 
 using namespace tekvora::masterdata;
-using tekvora::db::SortGridView;
 using tekvora::app::RecordNavigator;
+using tekvora::db::SortGridView;
 using tekvora::test::PresetPrompt;
 using tekvora::test::SiteFixture;
 
-namespace
-{
+namespace {
 
 const QString NumberWarning = QStringLiteral("ACHTUNG!!!! Sie sind im Begriff, die Objektnummer zu ändern!\n"
                                              "Beachten Sie bitte, dass durch die Änderung der Bezug\n"
@@ -41,7 +40,8 @@ const QString NumberWarning = QStringLiteral("ACHTUNG!!!! Sie sind im Begriff, d
 enum Column { NumberColumn = 0, MatchColumn = 1, ActiveColumn = 6, MarkColumn = 7 };
 
 /// A client with three sites (active, inactive, no active flag) and the site editor over them.
-struct Editor {
+struct Editor
+{
     explicit Editor(QList<bool> answers = {}) : prompt(answers)
     {
         data.addSite(1, 10, "AKTIV", true);

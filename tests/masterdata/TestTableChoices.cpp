@@ -68,8 +68,8 @@ private slots:
         QTest::addRow("active employee") << Choice::Employee << "Mitarbeiter auswählen" << 10 << 10 << 30 << "P_Nr";
         QTest::addRow("activity") << Choice::Activity << "Taetigkeit auswählen" << 20 << 20 << 20 << "T_Nr";
         // no column shows AI_ID, so the intervals come in their display order
-        QTest::addRow("execution interval") << Choice::Interval << "Ausführungs-Intervall (Turnus) auswählen" << 1 << 1
-                                            << 3 << "A_Sort";
+        QTest::addRow("execution interval")
+            << Choice::Interval << "Ausführungs-Intervall (Turnus) auswählen" << 1 << 1 << 3 << "A_Sort";
     }
 
     void choices()

@@ -31,7 +31,7 @@ QString describe(const RawScanRecord &r)
         break;
     }
     return text + QLatin1Char(' ') + time(r.start) + QLatin1Char('-') + time(r.end) + QLatin1Char(' ')
-        + QLatin1Char(char(r.mode));
+           + QLatin1Char(char(r.mode));
 }
 
 QStringList describeAll(const Interpretation &result)
@@ -81,11 +81,11 @@ void TestScanInterpreter::interpretsScans_data()
     QTest::addRow("one site scan") << QStringList{unbound, "08:00 ON100"} << QStringList{"V100 08:00-08:00 C"};
     QTest::addRow("bound scanner, activity and site change")
         << QStringList{bound, "08:00 ON100", "08:05 TN7", "09:00 TN7", "09:30 ON200"}
-        << QStringList{"V100 08:00-09:30 C", "P5@100 08:00-09:00 S", "A5:7@100 08:05-09:00 S",
-                       "P5@100 09:00-09:30 C", "V200 09:30-09:30 C", "P5@200 09:30-09:30 C"};
+        << QStringList{"V100 08:00-09:30 C",   "P5@100 08:00-09:00 S", "A5:7@100 08:05-09:00 S",
+                       "P5@100 09:00-09:30 C", "V200 09:30-09:30 C",   "P5@200 09:30-09:30 C"};
     QTest::addRow("unbound, two badges, first one leaves")
         << QStringList{unbound, "08:00 ON100", "08:10 MA5", "08:20 MA6", "09:00 MA5", "10:00 ON100"}
-        << QStringList{"V100 08:00-10:00 S", "P5@100 08:10-09:00 S", "P6@100 08:20-10:00 C",
+        << QStringList{"V100 08:00-10:00 S",    "P5@100 08:10-09:00 S",    "P6@100 08:20-10:00 C",
                        "V999999 10:00-10:00 C", "P5@999999 10:00-10:00 C", "P6@999999 10:00-10:00 C"};
     QTest::addRow("activity card with nobody present: standard person")
         << QStringList{unbound, "08:00 ON100", "08:30 TN3", "09:00 TN3"}
@@ -94,45 +94,44 @@ void TestScanInterpreter::interpretsScans_data()
     QTest::addRow("badge replaces the standard person")
         << QStringList{unbound, "08:00 ON100", "08:30 TN3", "09:00 MA5", "10:00 ON100"}
         << QStringList{"P9999@100 08:30-09:00 C", "A9999:3@100 08:30-09:00 C", "V100 08:00-10:00 S",
-                       "P5@100 09:00-10:00 C", "V999999 10:00-10:00 C", "P5@999999 10:00-10:00 C"};
+                       "P5@100 09:00-10:00 C",    "V999999 10:00-10:00 C",     "P5@999999 10:00-10:00 C"};
     QTest::addRow("person leaves (-2001)")
         << QStringList{unbound, "08:00 ON100", "08:00 MA5", "12:00 TN-2001", "13:00 ON100"}
         << QStringList{"V100 08:00-13:00 S", "P5@100 08:00-12:00 C", "P5@100 12:00-12:00 C",
                        "A5:-2001@100 12:00-12:00 C", "V999999 13:00-13:00 C"};
     QTest::addRow("site change (-2002) right after a badge only")
         << QStringList{unbound, "08:00 ON100", "08:00 MA5", "09:00 TN4", "10:00 TN-2002", "11:00 ON100"}
-        << QStringList{"V100 08:00-11:00 S", "P5@100 08:00-11:00 C", "A5:4@100 09:00-11:00 C",
-                       "V999999 11:00-11:00 C", "P5@999999 11:00-11:00 C"};
+        << QStringList{"V100 08:00-11:00 S", "P5@100 08:00-11:00 C", "A5:4@100 09:00-11:00 C", "V999999 11:00-11:00 C",
+                       "P5@999999 11:00-11:00 C"};
     QTest::addRow("OB visit keeps an empty end")
         << QStringList{unbound, "08:00 OB77", "09:00 MA5"}
         << QStringList{"V0/77 08:00---:-- C", "V999999 08:00-09:00 C", "P5@999999 09:00-09:00 C"};
     QTest::addRow("MD 1000 ends visit and presences")
         << QStringList{unbound, "08:00 ON100", "08:00 MA5", "08:10 TN2", "11:00 MD1000", "12:00 MA6"}
-        << QStringList{"V100 08:00-11:00 C", "P5@100 08:00-11:00 C", "A5:2@100 08:10-11:00 C",
-                       "V999999 12:00-12:00 C", "P6@999999 12:00-12:00 C"};
+        << QStringList{"V100 08:00-11:00 C", "P5@100 08:00-11:00 C", "A5:2@100 08:10-11:00 C", "V999999 12:00-12:00 C",
+                       "P6@999999 12:00-12:00 C"};
     QTest::addRow("other MD numbers do nothing")
         << QStringList{unbound, "08:00 ON100", "08:00 MA5", "09:00 MD1002", "10:00 ON100"}
         << QStringList{"V100 08:00-10:00 S", "P5@100 08:00-10:00 C", "V999999 10:00-10:00 C",
                        "P5@999999 10:00-10:00 C"};
     QTest::addRow("badge after busy colleague joins the activity")
         << QStringList{unbound, "08:00 ON100", "08:00 MA5", "08:05 TN7", "08:10 MA6", "08:15 TN7", "09:00 TN7"}
-        << QStringList{"P5@100 08:00-09:00 S", "A5:7@100 08:05-09:00 S", "P6@100 08:10-09:00 S",
-                       "A6:7@100 08:15-09:00 S", "V100 08:00-09:00 C", "P5@100 09:00-09:00 C",
+        << QStringList{"P5@100 08:00-09:00 S",   "A5:7@100 08:05-09:00 S", "P6@100 08:10-09:00 S",
+                       "A6:7@100 08:15-09:00 S", "V100 08:00-09:00 C",     "P5@100 09:00-09:00 C",
                        "P6@100 09:00-09:00 C"};
     QTest::addRow("new card when everybody is busy switches everybody")
         << QStringList{unbound, "08:00 ON100", "08:00 MA5", "08:05 TN7", "10:00 TN8", "11:00 ON100"}
-        << QStringList{"V100 08:00-11:00 S", "P5@100 08:00-10:00 C", "A5:7@100 08:05-10:00 C",
-                       "P5@100 10:00-11:00 C", "A5:8@100 10:00-11:00 C", "V999999 11:00-11:00 C",
+        << QStringList{"V100 08:00-11:00 S",     "P5@100 08:00-10:00 C",   "A5:7@100 08:05-10:00 C",
+                       "P5@100 10:00-11:00 C",   "A5:8@100 10:00-11:00 C", "V999999 11:00-11:00 C",
                        "P5@999999 11:00-11:00 C"};
     QTest::addRow("mixed bound and unbound scanners in one file")
         << QStringList{bound, "07:00 ON100", "08:00 ON100", unbound, "09:00 ON200", "09:30 TN1"}
-        << QStringList{"V100 07:00-08:00 S", "P5@100 07:00-08:00 C", "V999999 08:00-09:00 C",
-                       "P5@999999 08:00-09:00 C", "V200 09:00-09:30 C", "P5@200 09:00-09:30 C",
-                       "A5:1@200 09:30-09:30 C"};
+        << QStringList{"V100 07:00-08:00 S", "P5@100 07:00-08:00 C", "V999999 08:00-09:00 C", "P5@999999 08:00-09:00 C",
+                       "V200 09:00-09:30 C", "P5@200 09:00-09:30 C", "A5:1@200 09:30-09:30 C"};
     QTest::addRow("unbound scanner does not inherit the bound person")
         << QStringList{bound, "07:00 ON100", "07:30 MD1000", unbound, "09:00 ON200", "09:30 TN1"}
-        << QStringList{"V100 07:00-07:30 C", "P5@100 07:00-07:30 C", "V200 09:00-09:30 C",
-                       "P9999@200 09:30-09:30 C", "A9999:1@200 09:30-09:30 C"};
+        << QStringList{"V100 07:00-07:30 C", "P5@100 07:00-07:30 C", "V200 09:00-09:30 C", "P9999@200 09:30-09:30 C",
+                       "A9999:1@200 09:30-09:30 C"};
 }
 
 void TestScanInterpreter::interpretsScans()
@@ -157,18 +156,16 @@ void TestScanInterpreter::resumesAfterLastProcessedLine_data()
     QTest::addColumn<QString>("lastScan");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::addRow("nothing processed yet") << QString() << QStringList{"V100 08:00-10:00 S", "P5@100 09:00-10:00 C",
-                                                                       "V999999 10:00-10:00 C",
-                                                                       "P5@999999 10:00-10:00 C"};
+    QTest::addRow("nothing processed yet") << QString()
+                                           << QStringList{"V100 08:00-10:00 S", "P5@100 09:00-10:00 C",
+                                                          "V999999 10:00-10:00 C", "P5@999999 10:00-10:00 C"};
     QTest::addRow("resume after stored line")
-        << QStringLiteral("01.03.2026 09:00 MA5")
-        << QStringList{"V100 10:00-10:00 C"};
+        << QStringLiteral("01.03.2026 09:00 MA5") << QStringList{"V100 10:00-10:00 C"};
     QTest::addRow("stored line with blanks around it")
-        << QStringLiteral("  01.03.2026 09:00 MA5 ")
-        << QStringList{"V100 10:00-10:00 C"};
+        << QStringLiteral("  01.03.2026 09:00 MA5 ") << QStringList{"V100 10:00-10:00 C"};
     QTest::addRow("stored line not in file") << QStringLiteral("28.02.2026 17:00 ON5")
-                                              << QStringList{"V100 08:00-10:00 S", "P5@100 09:00-10:00 C",
-                                                             "V999999 10:00-10:00 C", "P5@999999 10:00-10:00 C"};
+                                             << QStringList{"V100 08:00-10:00 S", "P5@100 09:00-10:00 C",
+                                                            "V999999 10:00-10:00 C", "P5@999999 10:00-10:00 C"};
     QTest::addRow("whole file processed before") << QStringLiteral("01.03.2026 10:00 ON100") << QStringList{};
 }
 
@@ -187,8 +184,8 @@ void TestScanInterpreter::stopsAtUnregisteredScanner()
 {
     TableScannerRegister scanners = registerWithBoundScanner();
     const Interpretation result = interpretScanLines(
-        scanFileLines({"SC_ID:00004711", "08:00 ON100", "09:00 MA5", "SC_ID:00000815", "10:00 ON200"}),
-        ScanStandards{}, scanners);
+        scanFileLines({"SC_ID:00004711", "08:00 ON100", "09:00 MA5", "SC_ID:00000815", "10:00 ON200"}), ScanStandards{},
+        scanners);
     QCOMPARE(result.unregisteredScannerId, std::optional<int>(815));
     QCOMPARE(result.barcodeCount, 2);
     // What came before stays and closes at the last scan read.
@@ -209,15 +206,14 @@ void TestScanInterpreter::countsAndSkipsLines_data()
     QTest::addRow("missing SC_ID line: standard person, scanner id 0")
         << QStringList{"08:00 ON100", "09:00 TN1"} << 2 << 3 << QStringLiteral("01.03.2026 09:00 TN1");
     QTest::addRow("counted-only codes make no record")
-        << QStringList{"SC_ID:00004711", "08:00 AP1", "08:01 WP2", "08:02 WI3", "08:03 PD4", "08:04 WD5",
-                       "08:05 AN6"}
+        << QStringList{"SC_ID:00004711", "08:00 AP1", "08:01 WP2", "08:02 WI3", "08:03 PD4", "08:04 WD5", "08:05 AN6"}
         << 6 << 0 << QStringLiteral("01.03.2026 08:05 AN6");
     QTest::addRow("unknown and lower-case codes are not counted")
         << QStringList{"SC_ID:00004711", "08:00 XY1", "08:00 on100", "08:00 ON100"} << 1 << 1
         << QStringLiteral("01.03.2026 08:00 ON100");
     QTest::addRow("lines with bad dates or times are skipped")
-        << QStringList{"SC_ID:00004711", "08:00 ON100", "31.02.2026 09:00 MA5", "01.03.2026 25:00 MA5",
-                       "xx.03.2026 09:00 MA5", "garbage", "09:00 ON100"}
+        << QStringList{"SC_ID:00004711",       "08:00 ON100", "31.02.2026 09:00 MA5", "01.03.2026 25:00 MA5",
+                       "xx.03.2026 09:00 MA5", "garbage",     "09:00 ON100"}
         << 2 << 2 << QStringLiteral("01.03.2026 09:00 ON100");
     QTest::addRow("trailing blank lines are not read")
         << QStringList{"SC_ID:00004711", "08:00 ON100", "", ""} << 1 << 1 << QStringLiteral("01.03.2026 08:00 ON100");
@@ -246,8 +242,8 @@ void TestScanInterpreter::countsAndSkipsLines()
 void TestScanInterpreter::keepsDatesAcrossMidnight()
 {
     TableScannerRegister scanners = registerWithBoundScanner();
-    const Interpretation result = interpretScanLines(
-        scanFileLines({"SC_ID:00004712", "23:30 ON100", "+1 00:15 ON100"}), ScanStandards{}, scanners);
+    const Interpretation result = interpretScanLines(scanFileLines({"SC_ID:00004712", "23:30 ON100", "+1 00:15 ON100"}),
+                                                     ScanStandards{}, scanners);
     QCOMPARE(result.records.size(), 4);
     const RawScanRecord &visit = result.records[0];
     QCOMPARE(fromScanMinute(visit.start), QDateTime(QDate(2026, 3, 1), QTime(23, 30)));
@@ -272,10 +268,8 @@ void TestScanInterpreter::durationRule_data()
     QTest::addRow("same time") << QDateTime(day, QTime(8, 0)) << QDateTime(day, QTime(8, 0)) << 0.0;
     QTest::addRow("one and a half") << QDateTime(day, QTime(8, 0)) << QDateTime(day, QTime(9, 30)) << 1.5;
     QTest::addRow("over midnight") << QDateTime(day, QTime(22, 0)) << QDateTime(day.addDays(1), QTime(2, 0)) << 4.0;
-    QTest::addRow("23:30 to 00:15") << QDateTime(day, QTime(23, 30)) << QDateTime(day.addDays(1), QTime(0, 15))
-                                    << 0.75;
-    QTest::addRow("25 hours count 1") << QDateTime(day, QTime(8, 0)) << QDateTime(day.addDays(1), QTime(9, 0))
-                                      << 1.0;
+    QTest::addRow("23:30 to 00:15") << QDateTime(day, QTime(23, 30)) << QDateTime(day.addDays(1), QTime(0, 15)) << 0.75;
+    QTest::addRow("25 hours count 1") << QDateTime(day, QTime(8, 0)) << QDateTime(day.addDays(1), QTime(9, 0)) << 1.0;
     QTest::addRow("seconds are ignored") << QDateTime(day, QTime(8, 0, 59)) << QDateTime(day, QTime(8, 1, 0))
                                          << 1.0 / 60.0;
 }
@@ -300,11 +294,16 @@ void TestScanInterpreter::listingLines()
     for (const RawScanRecord &record : result.records)
         lines << scanListingLine(record);
     QCOMPARE(lines, (QStringList{
-                        "#MD 1      0      0     77      0      0      0      0   .  .     01.03.2026 08:00   .  .       :    0:00 C",
-                        "#MD 1      0      0      0 999999      0      0      0 01.03.2026 01.03.2026 08:00 02.03.2026 00:15 16:15 C",
-                        "#MD 3      0      0      0 999999      5      0      0 01.03.2026 01.03.2026 08:00 02.03.2026 00:15 16:15 S",
-                        "#MD 2      0      0      0 999999      5      0      7 01.03.2026 01.03.2026 08:05 02.03.2026 00:15 16:10 S",
-                        "#MD 3      0      0      0 999999      5      0      0 02.03.2026 02.03.2026 00:15 02.03.2026 00:15  0:00 C",
+                        "#MD 1      0      0     77      0      0      0      0   .  .     01.03.2026 08:00   .  .     "
+                        "  :    0:00 C",
+                        "#MD 1      0      0      0 999999      0      0      0 01.03.2026 01.03.2026 08:00 02.03.2026 "
+                        "00:15 16:15 C",
+                        "#MD 3      0      0      0 999999      5      0      0 01.03.2026 01.03.2026 08:00 02.03.2026 "
+                        "00:15 16:15 S",
+                        "#MD 2      0      0      0 999999      5      0      7 01.03.2026 01.03.2026 08:05 02.03.2026 "
+                        "00:15 16:10 S",
+                        "#MD 3      0      0      0 999999      5      0      0 02.03.2026 02.03.2026 00:15 02.03.2026 "
+                        "00:15  0:00 C",
                     }));
     for (const QString &line : lines)
         QCOMPARE(line.size(), 107);

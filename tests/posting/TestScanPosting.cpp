@@ -49,7 +49,8 @@ private:
 void TestScanPosting::init()
 {
     m_store = std::make_unique<PostingStore>();
-    m_store->exec(QStringLiteral("INSERT INTO Objekte VALUES (1, 100, 'Rathaus'), (2, 200, 'Schule'), (0, 300, 'Null')"));
+    m_store->exec(
+        QStringLiteral("INSERT INTO Objekte VALUES (1, 100, 'Rathaus'), (2, 200, 'Schule'), (0, 300, 'Null')"));
     m_store->exec(QStringLiteral("INSERT INTO Personal VALUES (1, 5, 'Meier'), (2, 6, 'Schulz')"));
     m_store->exec(QStringLiteral("INSERT INTO Taetig VALUES (1, 7, 'Fenster'), (2, 8, 'Boden')"));
 }
@@ -112,8 +113,7 @@ void TestScanPosting::checkMarksRecords()
     QCOMPARE(progress.maximum, 1);
     QCOMPARE(progress.value, 1);
     // Records of a tour plan are not looked at.
-    QCOMPARE(m_store->rows("SELECT SC_State FROM Scanimp ORDER BY SC_ID"),
-             (QStringList{QString::number(state), "0"}));
+    QCOMPARE(m_store->rows("SELECT SC_State FROM Scanimp ORDER BY SC_ID"), (QStringList{QString::number(state), "0"}));
 }
 
 void TestScanPosting::postsVisitsPersonsAndActivities()
@@ -122,14 +122,14 @@ void TestScanPosting::postsVisitsPersonsAndActivities()
     m_store->exec(QStringLiteral("INSERT INTO MdePJ (SC_ID) VALUES (20)"));
     // Bound scanner (person 5): a visit with an activity, a change of site, then the same site
     // twice in a row and a visit nobody attends.
-    saveRun({"SC_ID:00004712", "08:00 ON100", "08:05 TN7", "09:00 TN7", "09:30 ON200", "10:00 ON200",
-             "10:30 MD1000", "11:00 MD1000"});
+    saveRun({"SC_ID:00004712", "08:00 ON100", "08:05 TN7", "09:00 TN7", "09:30 ON200", "10:00 ON200", "10:30 MD1000",
+             "11:00 MD1000"});
     RecordingProgress check;
     QVERIFY(checkRawScanRecords(m_store->db, check).error.isEmpty());
     RecordingProgress progress;
     const ScanPostingResult result = postRawScanRecords(m_store->db, progress);
     QVERIFY2(result.ok(), qPrintable(result.error));
-        QCOMPARE(result.handled, 8);
+    QCOMPARE(result.handled, 8);
     QCOMPARE(result.deleted, 7);
     QCOMPARE(progress.maximum, 8);
     QCOMPARE(progress.value, 8);
@@ -157,8 +157,8 @@ void TestScanPosting::postsVisitsPersonsAndActivities()
 
 void TestScanPosting::postsSpecialActivitiesAndPassesOverStrangers()
 {
-    saveRun({"SC_ID:00004711", "08:00 ON100", "08:00 MA5", "12:00 TN-2001", "12:10 MA6", "12:20 TN-2002",
-             "13:00 ON200", "14:30 ON200"},
+    saveRun({"SC_ID:00004711", "08:00 ON100", "08:00 MA5", "12:00 TN-2001", "12:10 MA6", "12:20 TN-2002", "13:00 ON200",
+             "14:30 ON200"},
             4711);
     // An activity record of person 6 right after a record of person 5 goes nowhere.
     m_store->exec(QStringLiteral("UPDATE Scanimp SET SC_PersNr = 5 WHERE SC_EntryType = 3 AND SC_PersNr = 6"
@@ -228,7 +228,8 @@ void TestScanPosting::failedRunKeepsNothing()
 
 void TestScanPosting::emptyRunDeletesNothing()
 {
-    m_store->exec(QStringLiteral("INSERT INTO Scanimp (SC_ID, SC_EntryType, SC_TourType, SC_State) VALUES (1, 1, 5, 1)"));
+    m_store->exec(
+        QStringLiteral("INSERT INTO Scanimp (SC_ID, SC_EntryType, SC_TourType, SC_State) VALUES (1, 1, 5, 1)"));
     RecordingProgress progress;
     const ScanPostingResult result = postRawScanRecords(m_store->db, progress);
     QVERIFY(result.ok());

@@ -79,8 +79,7 @@ ScanProcessingResult TestScanProcessing::process(PresetPrompt &prompt)
 
 void TestScanProcessing::savesRecordsAndArchivesFile()
 {
-    const QStringList lines =
-        scanFileLines({"SC_ID:00004712", "08:00 ON100", "08:05 TN7", "09:00 TN7", "09:30 ON200"});
+    const QStringList lines = scanFileLines({"SC_ID:00004712", "08:00 ON100", "08:05 TN7", "09:00 TN7", "09:30 ON200"});
     writeScanFile(m_scanFile, crlf(lines));
     PresetPrompt prompt;
     const ScanProcessingResult result = process(prompt);
@@ -121,7 +120,8 @@ void TestScanProcessing::savesRecordsAndArchivesFile()
 
 void TestScanProcessing::continuesNumbersOfEarlierRecords()
 {
-    m_store->exec(QStringLiteral("INSERT INTO Scanimp (SC_ID, SC_Seq, SC_EntryType, SC_TourType) VALUES (40, 7, 3, 9)"));
+    m_store->exec(
+        QStringLiteral("INSERT INTO Scanimp (SC_ID, SC_Seq, SC_EntryType, SC_TourType) VALUES (40, 7, 3, 9)"));
     writeScanFile(m_scanFile, crlf(scanFileLines({"SC_ID:00004711", "08:00 ON100", "08:10 MA5", "09:00 ON300"})));
     PresetPrompt prompt;
     QVERIFY(process(prompt).saved);
@@ -143,10 +143,11 @@ void TestScanProcessing::repeatedFileMakesNothingNew()
     QVERIFY(result.saved);
     QCOMPARE(result.barcodeCount, 3);
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp WHERE SC_StartTime < '2026-03-02'"), QStringList{"4"});
-    QCOMPARE(m_store->rows("SELECT SC_EntryType, SC_PersNr, SC_StartTime, SC_EndTime FROM Scanimp"
-                           " WHERE SC_StartTime >= '2026-03-02' ORDER BY SC_ID"),
-             (QStringList{"1|0|2026-03-02 08:00:00|2026-03-02 12:00:00", "3|5|2026-03-02 08:30:00|2026-03-02 12:00:00",
-                          "1|0|2026-03-02 12:00:00|2026-03-02 12:00:00", "3|5|2026-03-02 12:00:00|2026-03-02 12:00:00"}));
+    QCOMPARE(
+        m_store->rows("SELECT SC_EntryType, SC_PersNr, SC_StartTime, SC_EndTime FROM Scanimp"
+                      " WHERE SC_StartTime >= '2026-03-02' ORDER BY SC_ID"),
+        (QStringList{"1|0|2026-03-02 08:00:00|2026-03-02 12:00:00", "3|5|2026-03-02 08:30:00|2026-03-02 12:00:00",
+                     "1|0|2026-03-02 12:00:00|2026-03-02 12:00:00", "3|5|2026-03-02 12:00:00|2026-03-02 12:00:00"}));
 
     // A third time: every line was processed before.
     writeScanFile(m_scanFile, bytes + crlf(scanFileLines({"+1 08:00 ON100", "+1 08:30 MA5", "+1 12:00 ON100"})));
@@ -166,11 +167,12 @@ void TestScanProcessing::keepsOddLinesUnchanged_data()
                                          << QStringLiteral("01.03.2026 09:00 AN1'; DELETE FROM Scandev; --");
     QTest::addRow("Windows-1252 bytes") << QByteArray("01.03.2026 09:00 AN1 M\xfcller \x80")
                                         << QStringLiteral("01.03.2026 09:00 AN1 Müller €");
-    QTest::addRow("UTF-8 text") << QByteArray("01.03.2026 09:00 AN1 Müller") << QStringLiteral("01.03.2026 09:00 AN1 Müller");
+    QTest::addRow("UTF-8 text") << QByteArray("01.03.2026 09:00 AN1 Müller")
+                                << QStringLiteral("01.03.2026 09:00 AN1 Müller");
     QTest::addRow("stray bytes") << QByteArray("01.03.2026 09:00 AN1 \xff\xfe\x81")
                                  << QStringLiteral("01.03.2026 09:00 AN1 \u00ff\u00fe\u0081");
-    QTest::addRow("line of 10000 characters") << "01.03.2026 09:00 AN" + QByteArray(9983, '1')
-                                              << "01.03.2026 09:00 AN" + QString(9983, QLatin1Char('1'));
+    QTest::addRow("line of 10000 characters")
+        << "01.03.2026 09:00 AN" + QByteArray(9983, '1') << "01.03.2026 09:00 AN" + QString(9983, QLatin1Char('1'));
 }
 
 void TestScanProcessing::keepsOddLinesUnchanged()
@@ -215,15 +217,16 @@ void TestScanProcessing::asksWhenNothingUsable_data()
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QString>("question");
 
-    const QString noScans = QStringLiteral("? Es wurden keine verwertbaren Scannerdaten gefunden!\nImportdatei löschen?");
+    const QString noScans =
+        QStringLiteral("? Es wurden keine verwertbaren Scannerdaten gefunden!\nImportdatei löschen?");
     const QString noRecords = QStringLiteral("? Es wurden keine Datensätze erzeugt\nImportdatei löschen?");
     QTest::addRow("empty file, delete") << QByteArray() << true << noScans;
     QTest::addRow("only comments, keep") << QByteArray("* Kommentar\r\n*\r\n") << false << noScans;
     QTest::addRow("only SC_ID") << QByteArray("SC_ID:00004711\r\n") << true << noScans;
     QTest::addRow("bad dates and unknown codes")
         << QByteArray("SC_ID:00004711\r\n32.01.2026 08:00 ON1\r\n01.03.2026 08:00 XX1\r\n") << false << noScans;
-    QTest::addRow("counted barcodes only") << QByteArray("SC_ID:00004711\r\n01.03.2026 08:00 AP1\r\n") << true
-                                           << noRecords;
+    QTest::addRow("counted barcodes only")
+        << QByteArray("SC_ID:00004711\r\n01.03.2026 08:00 AP1\r\n") << true << noRecords;
 }
 
 void TestScanProcessing::asksWhenNothingUsable()

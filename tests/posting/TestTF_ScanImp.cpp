@@ -48,12 +48,13 @@ void TestTF_ScanImp::init()
     QDir().mkpath(m_dirs->settingsDir());
     m_store->exec("INSERT INTO Objekte VALUES (1, 100, 'Rathaus')");
     m_store->exec("INSERT INTO Personal VALUES (1, 5, 'Meier')");
-    m_store->exec("INSERT INTO Scanimp (SC_ID, SC_Seq, SC_EntryType, SC_ObjNr, SC_PersNr, SC_TaetigNr, SC_TourType,"
-                  " SC_TourDate, SC_StartTime, SC_EndTime, SC_Dauer, SC_CalcMode, SC_ScannerID) VALUES"
-                  " (1, 1, 1, 100, 0, 0, 9, '2026-03-01 00:00:00', '2026-03-01 08:00:00', '2026-03-01 09:30:00', 1.5, 1, 4711),"
-                  " (2, 1, 3, 100, 5, 0, 9, '2026-03-01 00:00:00', '2026-03-01 08:00:00', '2026-03-01 08:00:00', 0, 0, 4711),"
-                  " (3, 1, 2, 100, 5, -2002, 9, '2026-03-01 00:00:00', '2026-03-01 08:00:00', NULL, 0, 1, 4711),"
-                  " (4, 2, 1, 300, 0, 0, 5, '2026-03-01 00:00:00', '2026-03-01 10:00:00', '2026-03-01 10:00:00', 0, 1, 4711)");
+    m_store->exec(
+        "INSERT INTO Scanimp (SC_ID, SC_Seq, SC_EntryType, SC_ObjNr, SC_PersNr, SC_TaetigNr, SC_TourType,"
+        " SC_TourDate, SC_StartTime, SC_EndTime, SC_Dauer, SC_CalcMode, SC_ScannerID) VALUES"
+        " (1, 1, 1, 100, 0, 0, 9, '2026-03-01 00:00:00', '2026-03-01 08:00:00', '2026-03-01 09:30:00', 1.5, 1, 4711),"
+        " (2, 1, 3, 100, 5, 0, 9, '2026-03-01 00:00:00', '2026-03-01 08:00:00', '2026-03-01 08:00:00', 0, 0, 4711),"
+        " (3, 1, 2, 100, 5, -2002, 9, '2026-03-01 00:00:00', '2026-03-01 08:00:00', NULL, 0, 1, 4711),"
+        " (4, 2, 1, 300, 0, 0, 5, '2026-03-01 00:00:00', '2026-03-01 10:00:00', '2026-03-01 10:00:00', 0, 1, 4711)");
     m_prompt = PresetPrompt();
     m_dialog = std::make_unique<TF_ScanImp>(m_store->db, *m_dirs, m_prompt);
 }
@@ -101,7 +102,9 @@ void TestTF_ScanImp::showsColumnsAndColours()
     QCOMPARE(colour(2, ScanImpModel::ColEnd), 0xFF0000u);
     QCOMPARE(colour(2, ScanImpModel::ColStart), 0xFFFFFFu);
 
-    const auto text = [model](int row, int column) { return model->data(model->index(row, column), Qt::DisplayRole).toString(); };
+    const auto text = [model](int row, int column) {
+        return model->data(model->index(row, column), Qt::DisplayRole).toString();
+    };
     QCOMPARE(text(0, ScanImpModel::ColTourDate), "01.03.2026");
     QCOMPARE(text(0, ScanImpModel::ColStart), "01.03.2026 08:00");
     QCOMPARE(text(2, ScanImpModel::ColEnd), "");

@@ -37,15 +37,16 @@ struct ScannerFixture
     {
         // A name of its own per fixture: windows and registers may still hold the connection at its end.
         static int fixtures = 0;
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("scanner-fixture-%1").arg(++fixtures));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("scanner-fixture-%1").arg(++fixtures));
         db.setDatabaseName(dir.filePath(QStringLiteral("tekvora.sqlite")));
         db.open();
         QSqlQuery(db).exec(QStringLiteral(
             "CREATE TABLE Scandev (SV_ID INTEGER PRIMARY KEY, SV_Type INTEGER, SV_Name TEXT, SV_ScannerID INTEGER "
             "NOT NULL, SV_Pers INTEGER, SV_ErhaltenAm TEXT, SV_Zuletztgelesen TEXT, SV_LetzterScan TEXT, "
             "SV_Kommentar TEXT, SV_Bindung INTEGER)"));
-        QSqlQuery(db).exec(QStringLiteral("INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID) VALUES (1, 1, 12345678)"));
+        QSqlQuery(db).exec(
+            QStringLiteral("INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID) VALUES (1, 1, 12345678)"));
         return db;
     }
 

@@ -63,7 +63,8 @@ void TestCsp2Protocol::clockBytes_data()
     QTest::addColumn<QDateTime>("time");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::addRow("last second of 2099") << QDateTime({2099, 12, 31}, {23, 59, 59}) << QByteArray::fromHex("3b3b171f0c63");
+    QTest::addRow("last second of 2099") << QDateTime({2099, 12, 31}, {23, 59, 59})
+                                         << QByteArray::fromHex("3b3b171f0c63");
     QTest::addRow("first of 2000") << QDateTime({2000, 1, 1}, {0, 0, 0}) << QByteArray::fromHex("000000010100");
     QTest::addRow("last year that fits") << QDateTime({2255, 6, 1}, {8, 0, 0}) << QByteArray::fromHex("0000080106ff");
     QTest::addRow("before 2000") << QDateTime({1999, 12, 31}, {23, 59, 59}) << QByteArray();

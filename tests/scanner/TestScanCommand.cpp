@@ -17,9 +17,12 @@ void TestScanCommand::dispatch_data()
     QTest::addColumn<QString>("stdoutHas");
     QTest::addColumn<QString>("stderrHas");
 
-    QTest::addRow("overview lists scan") << QStringList{"--help"} << 0 << "  scan" << "";
-    QTest::addRow("scan help") << QStringList{"scan", "--help"} << 0 << "Unterbefehle:" << "";
-    QTest::addRow("scan without subcommand") << QStringList{"scan"} << 2 << "" << "Aufruf: tekvora-cli scan";
+    QTest::addRow("overview lists scan") << QStringList{"--help"} << 0 << "  scan"
+                                         << "";
+    QTest::addRow("scan help") << QStringList{"scan", "--help"} << 0 << "Unterbefehle:"
+                               << "";
+    QTest::addRow("scan without subcommand") << QStringList{"scan"} << 2 << ""
+                                             << "Aufruf: tekvora-cli scan";
     QTest::addRow("unknown subcommand") << QStringList{"scan", "frob"} << 2 << ""
                                         << "Unbekannter Unterbefehl: scan frob";
 }

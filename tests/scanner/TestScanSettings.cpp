@@ -67,8 +67,8 @@ void TestScanSettings::reportsUnwritableFile()
     PresetPrompt prompt;
     const ScanSettings settings = loadScanSettings(path, {}, prompt);
     QCOMPARE(settings.port, QString("3"));
-    QCOMPARE(prompt.shown, QStringList({"! Kann Datei  " + path + " nicht erzeugen!",
-                                        "! Kann Datei  " + path + " nicht lesen!"}));
+    QCOMPARE(prompt.shown,
+             QStringList({"! Kann Datei  " + path + " nicht erzeugen!", "! Kann Datei  " + path + " nicht lesen!"}));
     prompt.shown.clear();
     QVERIFY(!saveScanSettings(path, settings, prompt));
     QCOMPARE(prompt.shown, QStringList("! Kann in Datei  " + path + " nicht schreiben!"));
@@ -81,13 +81,24 @@ void TestScanSettings::portField_data()
     QTest::addColumn<QString>("message");
 
     const QString range = QStringLiteral("! Gültige Port-Werte sind \"1\" .. \"16\"");
-    QTest::addRow("first port") << "1" << "/dev/ttyACM0" << "";
-    QTest::addRow("second port") << " 2 " << "/dev/ttyUSB0" << "";
-    QTest::addRow("device path") << "/dev/ttyS4" << "/dev/ttyS4" << "";
-    QTest::addRow("zero") << "0" << "" << range;
-    QTest::addRow("seventeen") << "17" << "" << range;
-    QTest::addRow("text") << "COM3" << "" << range;
-    QTest::addRow("not detected") << "3" << "" << "! Es ist kein Scanner angeschlossen!";
+    QTest::addRow("first port") << "1"
+                                << "/dev/ttyACM0"
+                                << "";
+    QTest::addRow("second port") << " 2 "
+                                 << "/dev/ttyUSB0"
+                                 << "";
+    QTest::addRow("device path") << "/dev/ttyS4"
+                                 << "/dev/ttyS4"
+                                 << "";
+    QTest::addRow("zero") << "0"
+                          << "" << range;
+    QTest::addRow("seventeen") << "17"
+                               << "" << range;
+    QTest::addRow("text") << "COM3"
+                          << "" << range;
+    QTest::addRow("not detected") << "3"
+                                  << ""
+                                  << "! Es ist kein Scanner angeschlossen!";
 }
 
 void TestScanSettings::portField()

@@ -54,12 +54,13 @@ void TestScannerOperations::readWritesFileSetsClockAndClears()
     QVERIFY(qAbs(f.scanner.emulator.clock().secsTo(Now)) <= 2);
     const QString clockText = f.monitor.labels.at(3).mid(8);
     QVERIFY2(clockText.startsWith("11.12.2026-14:05:3"), qPrintable(clockText));
-    QCOMPARE(f.monitor.labels.mid(0, 3), QStringList({"Barcodes=3", "Geräte-ID=12345678", "Uhrzeit=02.01.2026-03:04:05"}));
+    QCOMPARE(f.monitor.labels.mid(0, 3),
+             QStringList({"Barcodes=3", "Geräte-ID=12345678", "Uhrzeit=02.01.2026-03:04:05"}));
     QCOMPARE(f.monitor.listing.mid(0, 4), QStringList({"SC_ID:12345678", "10.12.2026 07:30 ON1234",
-                                                      "10.12.2026 12:00 MA17", "10.12.2026 00:05 TN5"}));
-    QCOMPARE(f.monitor.listing.mid(4), QStringList({"Zeitsynchronisation durchgeführt",
-                                                   "Scannerzeit auf " + clockText + " gesetzt",
-                                                   "Scannerspeicher gelöscht"}));
+                                                       "10.12.2026 12:00 MA17", "10.12.2026 00:05 TN5"}));
+    QCOMPARE(f.monitor.listing.mid(4),
+             QStringList({"Zeitsynchronisation durchgeführt", "Scannerzeit auf " + clockText + " gesetzt",
+                          "Scannerspeicher gelöscht"}));
     QSqlQuery query(f.db);
     QVERIFY(query.exec("SELECT SV_Zuletztgelesen FROM Scandev WHERE SV_ID = 1") && query.next());
     QCOMPARE(query.value(0).toString(), QString("2026-12-11 14:05:30"));

@@ -42,10 +42,7 @@ public:
     QString root() const { return m_dir.path(); }
 
     static QString stored(const QDateTime &t) { return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
-    static QDateTime at(const QString &text)
-    {
-        return QDateTime::fromString(text, QStringLiteral("dd.MM.yyyy hh:mm"));
-    }
+    static QDateTime at(const QString &text) { return QDateTime::fromString(text, QStringLiteral("dd.MM.yyyy hh:mm")); }
 
     /// A visit at site objNr from `start` ("dd.MM.yyyy hh:mm") for `hours`; returns its SC_ID.
     qint64 addVisit(const QString &start, double hours, int objNr = 1, const QString &objBez = QStringLiteral("Haus"),
@@ -58,10 +55,10 @@ public:
                                  "SC_DauerJob, SC_CalcMode, SC_State, SC_ScannerID, SC_Ref) "
                                  "VALUES (?, 0, 0, 0, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0)"));
         const qint64 id = ++m_lastVisit;
-        for (const QVariant &v : {QVariant(id), QVariant(objNr), QVariant(objBez),
-                                  QVariant(stored(begin.date().startOfDay())), QVariant(stored(begin)),
-                                  QVariant(stored(begin.addSecs(qint64(hours * 3600)))), QVariant(hours),
-                                  QVariant(persHours), QVariant(jobHours)})
+        for (const QVariant &v :
+             {QVariant(id), QVariant(objNr), QVariant(objBez), QVariant(stored(begin.date().startOfDay())),
+              QVariant(stored(begin)), QVariant(stored(begin.addSecs(qint64(hours * 3600)))), QVariant(hours),
+              QVariant(persHours), QVariant(jobHours)})
             q.addBindValue(v);
         if (!q.exec())
             qFatal("addVisit failed");
@@ -69,8 +66,8 @@ public:
     }
 
     /// A person record of the visit `ref` starting at `start`.
-    qint64 addPerson(qint64 ref, const QString &start, double persHours, double jobHours, int persNr = 7,
-                     int objNr = 1, int taetigNr = 3)
+    qint64 addPerson(qint64 ref, const QString &start, double persHours, double jobHours, int persNr = 7, int objNr = 1,
+                     int taetigNr = 3)
     {
         const QDateTime begin = at(start);
         QSqlQuery q(db());

@@ -82,7 +82,7 @@ void TestEditMdeFrei::opensOnTheVisitPlacedUnderTheMainWindow()
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("edTaetigkeitstext"))->text(),
              QStringLiteral("Fenster putzen"));
     QVERIFY(!(dialog.visits()->flags(dialog.visits()->index(0, 3)) & Qt::ItemIsEditable)); // "Beginn"
-    QVERIFY(dialog.visits()->flags(dialog.visits()->index(0, 5)) & Qt::ItemIsEditable);   // "Dauer"
+    QVERIFY(dialog.visits()->flags(dialog.visits()->index(0, 5)) & Qt::ItemIsEditable);    // "Dauer"
 
     dialog.findChild<QLineEdit *>(QStringLiteral("edBis"))->setText(QStringLiteral("02.12.2026"));
     dialog.findChild<QPushButton *>(QStringLiteral("btnAnwenden"))->click();
@@ -135,9 +135,8 @@ void TestEditMdeFrei::badInputIsRefused()
     EditTableModel *visits = dialog.visits();
     QVERIFY(!visits->setData(visits->index(0, 5), QStringLiteral("anderthalb")));
     QVERIFY(!visits->setData(visits->index(0, 1), QStringLiteral("-3")));
-    QCOMPARE(prompt.shown,
-             (QStringList{QStringLiteral("! Bitte eine Dauer in Stunden eingeben (z. B. 1,5 oder 1:30)."),
-                          QStringLiteral("! Bitte eine ganze Zahl eingeben.")}));
+    QCOMPARE(prompt.shown, (QStringList{QStringLiteral("! Bitte eine Dauer in Stunden eingeben (z. B. 1,5 oder 1:30)."),
+                                        QStringLiteral("! Bitte eine ganze Zahl eingeben.")}));
     QVERIFY(!visits->isPending());
 
     dialog.findChild<QLineEdit *>(QStringLiteral("edVon"))->setText(QStringLiteral("32.12.2026"));
@@ -161,8 +160,9 @@ void TestEditMdeFrei::bulkDeletesAsk()
     QCOMPARE(dialog.visits()->rowCount(), 2);
     dialog.findChild<QPushButton *>(QStringLiteral("btnDauer10"))->click();
     QCOMPARE(dialog.visits()->rowCount(), 1);
-    QCOMPARE(dialog.visits()->fieldValue(dialog.visitGrid()->currentIndex().row(), QStringLiteral("SC_ID")).toLongLong(),
-             kept);
+    QCOMPARE(
+        dialog.visits()->fieldValue(dialog.visitGrid()->currentIndex().row(), QStringLiteral("SC_ID")).toLongLong(),
+        kept);
     QCOMPARE(prompt.shown, (QStringList{QStringLiteral("? Alle Einträge mit Dauer=0.0 Std löschen?"),
                                         QStringLiteral("? Alle Einträge mit Dauer=0.0 Std löschen?"),
                                         QStringLiteral("? Alle Einträge mit Dauer>10.0 Std löschen?")}));
@@ -216,14 +216,14 @@ void TestEditMdeFrei::doubleClickChoices()
             return choice;
         };
     };
-    dialog.setChoices({answer(QStringLiteral("site ")), answer(QStringLiteral("staff ")),
-                       answer(QStringLiteral("activity "))});
+    dialog.setChoices(
+        {answer(QStringLiteral("site ")), answer(QStringLiteral("staff ")), answer(QStringLiteral("activity "))});
 
     EditTableModel *model = personGrid ? dialog.persons() : dialog.visits();
     QTableView *grid = personGrid ? dialog.personGrid() : dialog.visitGrid();
     emit grid->doubleClicked(model->index(0, column(model, clickedField)));
-    const QString current = personGrid ? (clickedField == QLatin1String("SC_TaetigNr") ? "activity 3" : "staff 7")
-                                       : "site 1";
+    const QString current =
+        personGrid ? (clickedField == QLatin1String("SC_TaetigNr") ? "activity 3" : "staff 7") : "site 1";
     QCOMPARE(asked, QStringList{current});
     QCOMPARE(fx.value(storedFields).toString(), expected);
     QVERIFY(!model->isPending());

@@ -109,8 +109,8 @@ void TestMdeEditor::newPersonTakesTheVisitsLinks()
     StatsFixture fx;
     fx.addVisit(QStringLiteral("01.12.2026 08:00"), 1.0);
     MdeEditor editor(fx.db());
-    const auto visit = editor.insertVisit(StatsFixture::at(QStringLiteral("03.12.2026 07:15")),
-                                          {42, QStringLiteral("Bad"), 1.25});
+    const auto visit =
+        editor.insertVisit(StatsFixture::at(QStringLiteral("03.12.2026 07:15")), {42, QStringLiteral("Bad"), 1.25});
     QVERIFY2(visit, qPrintable(editor.error()));
     QCOMPARE(*visit, 2);
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_EntryType || '|' || SC_Ref || '|' || SC_TourID || '|' || SC_TourDate "

@@ -159,14 +159,14 @@ void TestPeriodSelection::dragOnYearGrid_data()
     // Cells as (column = month, row = year row); row 6 is 2009.
     QTest::addRow("March to May") << QPoint(3, 6) << QList<QPoint>{{4, 6}, {5, 6}} << QDate(2009, 3, 1)
                                   << QDate(2009, 5, 31);
-    QTest::addRow("across the year") << QPoint(11, 5) << QList<QPoint>{{12, 5}, {1, 6}, {2, 6}}
-                                     << QDate(2008, 11, 1) << QDate(2009, 2, 28);
-    QTest::addRow("back before the start") << QPoint(5, 6) << QList<QPoint>{{4, 6}, {3, 6}} << QDate(2009, 3, 1)
-                                           << QDate(2009, 3, 31);
+    QTest::addRow("across the year") << QPoint(11, 5) << QList<QPoint>{{12, 5}, {1, 6}, {2, 6}} << QDate(2008, 11, 1)
+                                     << QDate(2009, 2, 28);
+    QTest::addRow("back before the start")
+        << QPoint(5, 6) << QList<QPoint>{{4, 6}, {3, 6}} << QDate(2009, 3, 1) << QDate(2009, 3, 31);
     QTest::addRow("back and forth") << QPoint(3, 6) << QList<QPoint>{{6, 6}, {4, 6}} << QDate(2009, 3, 1)
                                     << QDate(2009, 4, 30);
-    QTest::addRow("over the year column") << QPoint(3, 6) << QList<QPoint>{{0, 6}, {0, 0}} << QDate(2009, 3, 1)
-                                          << QDate(2009, 3, 31);
+    QTest::addRow("over the year column")
+        << QPoint(3, 6) << QList<QPoint>{{0, 6}, {0, 0}} << QDate(2009, 3, 1) << QDate(2009, 3, 31);
 }
 
 void TestPeriodSelection::dragOnYearGrid()
@@ -216,14 +216,11 @@ void TestPeriodSelection::weekPress_data()
     QTest::addColumn<QDate>("end");
 
     QTest::addRow("full week") << QDate(2009, 3, 1) << 2 << QDate(2009, 3, 2) << QDate(2009, 3, 8);
-    QTest::addRow("Monday in the previous month") << QDate(2009, 3, 1) << 1 << QDate(2009, 3, 1)
-                                                  << QDate(2009, 3, 31);
-    QTest::addRow("week into the next month") << QDate(2009, 3, 1) << 6 << QDate(2009, 3, 30)
-                                              << QDate(2009, 4, 5);
-    QTest::addRow("Monday in the next month") << QDate(2009, 2, 1) << 6 << QDate(2009, 2, 1)
-                                              << QDate(2009, 2, 28);
-    QTest::addRow("first row of a month beginning on Monday") << QDate(2009, 6, 1) << 1 << QDate(2009, 6, 1)
-                                                              << QDate(2009, 6, 7);
+    QTest::addRow("Monday in the previous month") << QDate(2009, 3, 1) << 1 << QDate(2009, 3, 1) << QDate(2009, 3, 31);
+    QTest::addRow("week into the next month") << QDate(2009, 3, 1) << 6 << QDate(2009, 3, 30) << QDate(2009, 4, 5);
+    QTest::addRow("Monday in the next month") << QDate(2009, 2, 1) << 6 << QDate(2009, 2, 1) << QDate(2009, 2, 28);
+    QTest::addRow("first row of a month beginning on Monday")
+        << QDate(2009, 6, 1) << 1 << QDate(2009, 6, 1) << QDate(2009, 6, 7);
 }
 
 void TestPeriodSelection::weekPress()

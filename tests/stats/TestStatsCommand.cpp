@@ -32,7 +32,8 @@ Run stats(const QString &root, const QStringList &args)
     QProcess cli;
     cli.start(QStringLiteral(TEKVORA_CLI), QStringList{QStringLiteral("--root"), root, QStringLiteral("stats")} + args);
     cli.waitForFinished(20000);
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+    return {cli.exitCode(),
+            QString::fromUtf8(cli.readAllStandardOutput()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
             QString::fromUtf8(cli.readAllStandardError())};
 }
 
@@ -59,11 +60,11 @@ void TestStatsCommand::printsRowsAndSums_data()
                        "31.12.2026;7;Müller;31.12.2026 23:50;01.01.2027 00:20;0:30 Std;3;31.12.2026 23:50;"
                        "01.01.2027 00:20;0:30 Std;4;",
                        "Summe;;;;;1:45 Std;;;;1:30 Std;;"};
-    QTest::addRow("activities")
-        << (QStringList{"--view", "3"} + December)
-        << QStringList{"T-Nr;Tätigkeit;Beginn;Ende;Dauer;ObjNr;PersNr;",
-                       "3;Fenster putzen;02.12.2026 08:00;02.12.2026 09:00;1,00 Std;4;7;",
-                       "3;Fenster putzen;31.12.2026 23:50;01.01.2027 00:20;0,50 Std;4;7;", "Summe;;;;1,50 Std;;;"};
+    QTest::addRow("activities") << (QStringList{"--view", "3"} + December)
+                                << QStringList{"T-Nr;Tätigkeit;Beginn;Ende;Dauer;ObjNr;PersNr;",
+                                               "3;Fenster putzen;02.12.2026 08:00;02.12.2026 09:00;1,00 Std;4;7;",
+                                               "3;Fenster putzen;31.12.2026 23:50;01.01.2027 00:20;0,50 Std;4;7;",
+                                               "Summe;;;;1,50 Std;;;"};
     QTest::addRow("accumulated over the turn of the year")
         << QStringList{"--view", "4", "--hhmm", "--from", "01.12.2026", "--to", "01.01.2027"}
         << QStringList{"ObjNr;Objekt-Bezeichnung;Objekt-Dauer;MA-Dauer;Tätig.-Dauer;",

@@ -145,7 +145,8 @@ void TestStatsQuery::accumulatedViewSumsPerSite()
                                 QStringLiteral("1:30"), &longStay, &error));
     filter.set(longStay);
     QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Accumulated, December, filter), 1), (QList<QVariantList>{{20}}));
-    QCOMPARE(*viewFooterSums(fx.db(), StatsView::Accumulated, December, filter, &error), (QList<double>{2.0, 4.0, 2.5}));
+    QCOMPARE(*viewFooterSums(fx.db(), StatsView::Accumulated, December, filter, &error),
+             (QList<double>{2.0, 4.0, 2.5}));
 }
 
 void TestStatsQuery::filterConditions_data()
@@ -159,20 +160,20 @@ void TestStatsQuery::filterConditions_data()
     // Rows of view 1: Haus 02.12. 08:00 1.5 h, Schule 02.12. 10:30 0.25 h, 50%_Bau 05.12. 07:00 2 h
     QTest::addRow("text contains") << 2 << FilterOperator::Contains << "chu" << QList<QVariantList>{{2}}
                                    << "Objekt-Bezeichnung enthält \"chu\"";
-    QTest::addRow("contains takes %% literally") << 2 << FilterOperator::Contains << "%_" << QList<QVariantList>{{3}}
-                                                << "Objekt-Bezeichnung enthält \"%_\"";
-    QTest::addRow("date equal is the whole day") << 0 << FilterOperator::Equal << "02.12.2026"
-                                                 << QList<QVariantList>{{1}, {2}} << "Datum = 02.12.2026";
-    QTest::addRow("start to the minute") << 3 << FilterOperator::Equal << "02.12.2026 10:30"
-                                         << QList<QVariantList>{{2}} << "Beginn = 02.12.2026 10:30";
+    QTest::addRow("contains takes %% literally")
+        << 2 << FilterOperator::Contains << "%_" << QList<QVariantList>{{3}} << "Objekt-Bezeichnung enthält \"%_\"";
+    QTest::addRow("date equal is the whole day")
+        << 0 << FilterOperator::Equal << "02.12.2026" << QList<QVariantList>{{1}, {2}} << "Datum = 02.12.2026";
+    QTest::addRow("start to the minute") << 3 << FilterOperator::Equal << "02.12.2026 10:30" << QList<QVariantList>{{2}}
+                                         << "Beginn = 02.12.2026 10:30";
     QTest::addRow("start up to a day") << 3 << FilterOperator::LessOrEqual << "02.12.2026"
                                        << QList<QVariantList>{{1}, {2}} << "Beginn <= 02.12.2026";
     QTest::addRow("start after a day") << 3 << FilterOperator::Greater << "02.12.2026" << QList<QVariantList>{{3}}
                                        << "Beginn > 02.12.2026";
-    QTest::addRow("duration in decimal hours") << 5 << FilterOperator::Equal << "1,5" << QList<QVariantList>{{1}}
-                                               << "Dauer = 1,5";
-    QTest::addRow("duration in hours and minutes") << 5 << FilterOperator::GreaterOrEqual << "1:30"
-                                                   << QList<QVariantList>{{1}, {3}} << "Dauer >= 1:30";
+    QTest::addRow("duration in decimal hours")
+        << 5 << FilterOperator::Equal << "1,5" << QList<QVariantList>{{1}} << "Dauer = 1,5";
+    QTest::addRow("duration in hours and minutes")
+        << 5 << FilterOperator::GreaterOrEqual << "1:30" << QList<QVariantList>{{1}, {3}} << "Dauer >= 1:30";
     QTest::addRow("number not equal") << 1 << FilterOperator::NotEqual << "1" << QList<QVariantList>{{2}, {3}}
                                       << "ObjNr <> 1";
 }
@@ -207,7 +208,8 @@ void TestStatsQuery::filterRejectsBadInput_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("error");
 
-    QTest::addRow("letters for a number") << 1 << FilterOperator::Equal << "zwölf" << "Bitte eine ganze Zahl eingeben.";
+    QTest::addRow("letters for a number") << 1 << FilterOperator::Equal << "zwölf"
+                                          << "Bitte eine ganze Zahl eingeben.";
     QTest::addRow("contains on a number") << 1 << FilterOperator::Contains << "1"
                                           << "\"enthält\" gibt es nur für Textspalten.";
     QTest::addRow("bad date") << 0 << FilterOperator::Equal << "31.02.2026"

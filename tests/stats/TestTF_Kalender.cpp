@@ -56,8 +56,7 @@ void TestTF_Kalender::altKeySteps_data()
     QTest::addRow("Page Down: next year") << QDate(2009, 3, 15) << int(Qt::Key_PageDown) << QDate(2010, 3, 15);
     QTest::addRow("Up: next month") << QDate(2009, 3, 15) << int(Qt::Key_Up) << QDate(2009, 4, 15);
     QTest::addRow("Down: previous month") << QDate(2009, 3, 15) << int(Qt::Key_Down) << QDate(2009, 2, 15);
-    QTest::addRow("29 February to the next year") << QDate(2008, 2, 29) << int(Qt::Key_PageDown)
-                                                  << QDate(2009, 2, 28);
+    QTest::addRow("29 February to the next year") << QDate(2008, 2, 29) << int(Qt::Key_PageDown) << QDate(2009, 2, 28);
     QTest::addRow("31 January to February") << QDate(2009, 1, 31) << int(Qt::Key_Up) << QDate(2009, 2, 28);
     QTest::addRow("January back to December") << QDate(2009, 1, 10) << int(Qt::Key_Down) << QDate(2008, 12, 10);
 }

@@ -66,21 +66,46 @@ const QStringList Week{"--from", "07.12.2026", "--to", "11.12.2026"};
 const char *const ScanLines[] = {
     "SC_ID:00004711",
     // Monday: Rathaus, then Schule with the glass cards.
-    "07.12.2026 06:00 ON11", "07.12.2026 06:00 MA101", "07.12.2026 06:00 MA102", "07.12.2026 06:00 MA103",
-    "07.12.2026 06:00 TN1", "07.12.2026 09:30 ON12", "07.12.2026 09:30 TN2", "07.12.2026 12:00 MD1000",
+    "07.12.2026 06:00 ON11",
+    "07.12.2026 06:00 MA101",
+    "07.12.2026 06:00 MA102",
+    "07.12.2026 06:00 MA103",
+    "07.12.2026 06:00 TN1",
+    "07.12.2026 09:30 ON12",
+    "07.12.2026 09:30 TN2",
+    "07.12.2026 12:00 MD1000",
     // Tuesday: Klinik; 103 leaves at 11:00.
-    "08.12.2026 07:00 ON13", "08.12.2026 07:00 MA101", "08.12.2026 07:00 MA102", "08.12.2026 07:00 MA103",
-    "08.12.2026 07:00 TN1", "08.12.2026 11:00 MA103", "08.12.2026 12:00 MD1001",
+    "08.12.2026 07:00 ON13",
+    "08.12.2026 07:00 MA101",
+    "08.12.2026 07:00 MA102",
+    "08.12.2026 07:00 MA103",
+    "08.12.2026 07:00 TN1",
+    "08.12.2026 11:00 MA103",
+    "08.12.2026 12:00 MD1001",
     // Wednesday: two at the Bahnhof switch cards at 08:00; at the Rathaus 103 joins.
-    "09.12.2026 06:00 ON14", "09.12.2026 06:00 MA101", "09.12.2026 06:00 MA102", "09.12.2026 06:00 TN1",
-    "09.12.2026 08:00 TN2", "09.12.2026 10:00 ON11", "09.12.2026 10:00 MA103", "09.12.2026 10:00 TN1",
+    "09.12.2026 06:00 ON14",
+    "09.12.2026 06:00 MA101",
+    "09.12.2026 06:00 MA102",
+    "09.12.2026 06:00 TN1",
+    "09.12.2026 08:00 TN2",
+    "09.12.2026 10:00 ON11",
+    "09.12.2026 10:00 MA103",
+    "09.12.2026 10:00 TN1",
     "09.12.2026 13:00 MD1000",
     // Thursday night: Bahnhof until 01:30 on Friday.
-    "10.12.2026 22:00 ON14", "10.12.2026 22:00 MA101", "10.12.2026 22:00 MA102", "10.12.2026 22:00 MA103",
-    "10.12.2026 22:00 TN2", "11.12.2026 01:30 MD1000",
+    "10.12.2026 22:00 ON14",
+    "10.12.2026 22:00 MA101",
+    "10.12.2026 22:00 MA102",
+    "10.12.2026 22:00 MA103",
+    "10.12.2026 22:00 TN2",
+    "11.12.2026 01:30 MD1000",
     // Friday: Schule.
-    "11.12.2026 08:00 ON12", "11.12.2026 08:00 MA101", "11.12.2026 08:00 MA102", "11.12.2026 08:00 MA103",
-    "11.12.2026 08:00 TN1", "11.12.2026 10:15 MD1000",
+    "11.12.2026 08:00 ON12",
+    "11.12.2026 08:00 MA101",
+    "11.12.2026 08:00 MA102",
+    "11.12.2026 08:00 MA103",
+    "11.12.2026 08:00 TN1",
+    "11.12.2026 10:15 MD1000",
 };
 
 double hours(const QString &text)
@@ -129,11 +154,13 @@ void TestWorkingWeek::initTestCase()
         QVERIFY(db.open());
         QSqlQuery query(db);
         for (const char *sql : {
-                 "INSERT INTO Objekte (O_ID, O_Nr, O_Match, O_Aktiv) VALUES (1, 11, 'Rathaus', 1), (2, 12, 'Schule', 1),"
+                 "INSERT INTO Objekte (O_ID, O_Nr, O_Match, O_Aktiv) VALUES (1, 11, 'Rathaus', 1), (2, 12, 'Schule', "
+                 "1),"
                  " (3, 13, 'Klinik', 1), (4, 14, 'Bahnhof', 1)",
                  "INSERT INTO Personal (P_ID, P_Nr, P_Match, P_Name1) VALUES (1, 101, 'Becker', 'Becker'),"
                  " (2, 102, 'Yilmaz', 'Yilmaz'), (3, 103, 'Schulz', 'Schulz')",
-                 "INSERT INTO Taetig (T_ID, T_Nr, T_Match) VALUES (1, 1, 'Unterhaltsreinigung'), (2, 2, 'Glasreinigung')",
+                 "INSERT INTO Taetig (T_ID, T_Nr, T_Match) VALUES (1, 1, 'Unterhaltsreinigung'), (2, 2, "
+                 "'Glasreinigung')",
                  "INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID, SV_Bindung) VALUES (1, 1, 4711, 0)",
              })
             QVERIFY2(query.exec(QString::fromLatin1(sql)), qPrintable(query.lastError().text()));
@@ -171,9 +198,9 @@ void TestWorkingWeek::statistics_data()
     QTest::addColumn<HourSums>("expected");
     QTest::addColumn<QString>("footer");
 
-    QTest::addRow("visit hours per site") << (QStringList{"--view", "1"} + Week) << 1 << 5
-                                          << HourSums{{"11", 6.5}, {"12", 4.75}, {"13", 5.0}, {"14", 7.5}}
-                                          << "Summe;;;;;23,75 Std;66,25 Std;66,25 Std;";
+    QTest::addRow("visit hours per site")
+        << (QStringList{"--view", "1"} + Week) << 1 << 5
+        << HourSums{{"11", 6.5}, {"12", 4.75}, {"13", 5.0}, {"14", 7.5}} << "Summe;;;;;23,75 Std;66,25 Std;66,25 Std;";
     QTest::addRow("person hours per site") << (QStringList{"--view", "1"} + Week) << 1 << 6
                                            << HourSums{{"11", 19.5}, {"12", 14.25}, {"13", 14.0}, {"14", 18.5}}
                                            << "Summe;;;;;23,75 Std;66,25 Std;66,25 Std;";
@@ -181,8 +208,7 @@ void TestWorkingWeek::statistics_data()
                                       << HourSums{{"101", 23.75}, {"102", 23.75}, {"103", 18.75}}
                                       << "Summe;;;;;66,25 Std;;;;66,25 Std;;";
     QTest::addRow("hours per activity, hh:mm") << (QStringList{"--view", "3", "--hhmm"} + Week) << 0 << 4
-                                               << HourSums{{"1", 44.25}, {"2", 22.0}}
-                                               << "Summe;;;;66:15 Std;;;";
+                                               << HourSums{{"1", 44.25}, {"2", 22.0}} << "Summe;;;;66:15 Std;;;";
 }
 
 void TestWorkingWeek::statistics()
@@ -220,8 +246,8 @@ void TestWorkingWeek::nightShiftCountsInItsStartWeek()
              QStringList({"11.12.2026;12;Schule;11.12.2026 08:00;11.12.2026 10:15;2,25 Std;6,75 Std;6,75 Std;",
                           "Summe;;;;;2,25 Std;6,75 Std;6,75 Std;"}));
     lines = stats({"--view", "2", "--from", "10.12.2026", "--to", "10.12.2026"});
-    QVERIFY(lines.contains(
-        "10.12.2026;103;Schulz;10.12.2026 22:00;11.12.2026 01:30;3,50 Std;2;10.12.2026 22:00;11.12.2026 01:30;3,50 Std;14;"));
+    QVERIFY(lines.contains("10.12.2026;103;Schulz;10.12.2026 22:00;11.12.2026 01:30;3,50 Std;2;10.12.2026 "
+                           "22:00;11.12.2026 01:30;3,50 Std;14;"));
     QCOMPARE(lines.last(), QString("Summe;;;;;10,50 Std;;;;10,50 Std;;"));
 }
 

@@ -12,8 +12,7 @@ namespace tekvora::test {
 class TempDatabase
 {
 public:
-    explicit TempDatabase(const QString &connectionName = db::kConnectionName)
-        : m_connection(connectionName)
+    explicit TempDatabase(const QString &connectionName = db::kConnectionName) : m_connection(connectionName)
     {
         const db::DbResult result = db::createDatabase(m_connection, m_dir.path());
         if (!result.ok)

@@ -51,7 +51,8 @@ int runInit(CliContext &ctx, const QStringList &args)
     return ExitOk;
 }
 
-RegisterCliCommand registration{{QStringLiteral("init"), QStringLiteral("Verzeichnisse des Mandanten anlegen"), &runInit}};
+RegisterCliCommand registration{
+    {QStringLiteral("init"), QStringLiteral("Verzeichnisse des Mandanten anlegen"), &runInit}};
 
 } // namespace
 

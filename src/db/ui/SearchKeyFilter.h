@@ -17,8 +17,8 @@ enum class SearchFieldKind {
 struct SearchKeyDecision
 {
     bool accept = false;
-    bool clearText = false;      ///< empty the search box before the key is applied
-    bool notSearchable = false;  ///< tell the user that this column cannot be searched
+    bool clearText = false;     ///< empty the search box before the key is applied
+    bool notSearchable = false; ///< tell the user that this column cannot be searched
 };
 
 inline constexpr QChar BackspaceKey{0x08};

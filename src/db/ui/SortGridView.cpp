@@ -20,8 +20,7 @@ class FieldSizeDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         const int maxLength = index.data(GridMaxLengthRole).toInt();
@@ -156,9 +155,8 @@ void SortGridView::searchFor(const QString &text)
 bool SortGridView::takeSearchKey(QChar key)
 {
     const int column = m_model ? m_model->sortColumn() : -1;
-    const SearchKeyDecision decision =
-        decideSearchKey(column, m_model ? m_model->searchKind(column) : SearchFieldKind::NotSearchable,
-                        m_searchBox->text(), key);
+    const SearchKeyDecision decision = decideSearchKey(
+        column, m_model ? m_model->searchKind(column) : SearchFieldKind::NotSearchable, m_searchBox->text(), key);
     if (decision.notSearchable && m_prompt)
         m_prompt->inform(QStringLiteral("Dieses Feld ist kein Suchfeld!"));
     if (decision.clearText)

@@ -40,8 +40,13 @@ SearchFieldKind kindOfDeclaredType(const QString &type)
 
 SqlGridModel::SqlGridModel(QSqlDatabase db, QString table, QString keyField, GridColumns columns, SqlFilter filter,
                            QObject *parent)
-    : QAbstractTableModel(parent), m_db(std::move(db)), m_table(std::move(table)), m_keyField(std::move(keyField)),
-      m_columns(std::move(columns)), m_filter(std::move(filter)), m_sortField(m_keyField)
+    : QAbstractTableModel(parent),
+      m_db(std::move(db)),
+      m_table(std::move(table)),
+      m_keyField(std::move(keyField)),
+      m_columns(std::move(columns)),
+      m_filter(std::move(filter)),
+      m_sortField(m_keyField)
 {
 }
 
@@ -121,8 +126,9 @@ int SqlGridModel::rowOfKey(const QVariant &key) const
     if (m_rowCount == 0 || !key.isValid() || key.isNull())
         return -1;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT %1 FROM %2 %3")
-                      .arg(quoted(m_sortField), quoted(m_table), whereClause(quoted(m_keyField) + QStringLiteral(" = ?"))));
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM %2 %3")
+            .arg(quoted(m_sortField), quoted(m_table), whereClause(quoted(m_keyField) + QStringLiteral(" = ?"))));
     QVariantList values = filterValues();
     values << key;
     for (const QVariant &v : values)
@@ -167,8 +173,8 @@ int SqlGridModel::rowOfNearest(const QString &searchText) const
     case SearchFieldKind::NotSearchable:
         return 0;
     }
-    const int below = countRows(
-        QStringLiteral("%1 IS NULL OR %2 < ?").arg(quoted(m_sortField), orderTerm(m_sortField)), {value});
+    const int below =
+        countRows(QStringLiteral("%1 IS NULL OR %2 < ?").arg(quoted(m_sortField), orderTerm(m_sortField)), {value});
     return std::clamp(below, 0, m_rowCount - 1);
 }
 

@@ -17,10 +17,10 @@ QPointer<TF_Mess> g_window;
 } // namespace
 
 TF_Mess::TF_Mess()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
-    , m_list(new QListWidget(this))
-    , m_status(new QLabel(this))
-    , m_abort(new QPushButton(QStringLiteral("&Abbruch"), this))
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      m_list(new QListWidget(this)),
+      m_status(new QLabel(this)),
+      m_abort(new QPushButton(QStringLiteral("&Abbruch"), this))
 {
     setObjectName(QStringLiteral("TF_Mess"));
     setModal(false);

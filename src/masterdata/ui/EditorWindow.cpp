@@ -20,9 +20,9 @@ namespace tekvora::masterdata {
 EditorTopBar makeEditorTopBar(MasterEditor &editor, const QString &manualPage, QWidget *parent)
 {
     constexpr app::RecordNavigator::Buttons buttons =
-        app::RecordNavigator::First | app::RecordNavigator::Prior | app::RecordNavigator::Next |
-        app::RecordNavigator::Last | app::RecordNavigator::Insert | app::RecordNavigator::Delete |
-        app::RecordNavigator::Post | app::RecordNavigator::Cancel | app::RecordNavigator::Refresh;
+        app::RecordNavigator::First | app::RecordNavigator::Prior | app::RecordNavigator::Next
+        | app::RecordNavigator::Last | app::RecordNavigator::Insert | app::RecordNavigator::Delete
+        | app::RecordNavigator::Post | app::RecordNavigator::Cancel | app::RecordNavigator::Refresh;
     EditorTopBar bar;
     auto *label = new QLabel(QStringLiteral("Suchen"), parent);
     bar.searchBox = new QLineEdit(parent);

@@ -459,8 +459,8 @@ bool MasterEditor::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         // Edit fields take Alt+Backspace as their own undo where the key scheme says so; here it cancels the record.
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::AltModifier &&
-            m_fields.contains(qobject_cast<QLineEdit *>(watched)))
+        if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::AltModifier
+            && m_fields.contains(qobject_cast<QLineEdit *>(watched)))
             return true;
     }
     if (event->type() == QEvent::KeyPress) {
@@ -475,8 +475,8 @@ bool MasterEditor::eventFilter(QObject *watched, QEvent *event)
             }
         }
         const bool plainKey = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (watched == m_grid && plainKey && !m_markField.isEmpty() &&
-            currentField().compare(m_markField, Qt::CaseInsensitive) == 0)
+        if (watched == m_grid && plainKey && !m_markField.isEmpty()
+            && currentField().compare(m_markField, Qt::CaseInsensitive) == 0)
             return markKey(key->key());
     } else if (watched == m_searchBox && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         searchBoxFocus(event->type() == QEvent::FocusIn);

@@ -19,7 +19,9 @@ QString TFSelStringFromList::choose(int left, int top, const QString &caption, c
     if (left != 0 || top != 0) {
         dialog.adjustSize();
         const QScreen *screen = QGuiApplication::primaryScreen();
-        const QRect around = parent ? parent->window()->frameGeometry() : screen ? screen->availableGeometry() : QRect();
+        const QRect around = parent   ? parent->window()->frameGeometry()
+                             : screen ? screen->availableGeometry()
+                                      : QRect();
         const QPoint centred = around.center() - QPoint(dialog.width() / 2, dialog.height() / 2);
         placeOnScreen(&dialog, QPoint(left != 0 ? left : centred.x(), top != 0 ? top : centred.y()));
     }

@@ -14,8 +14,8 @@ class TFSelStringFromList : public QDialog
 public:
     /// Returns the chosen string, or an empty string when cancelled. `left` and `top` apply each
     /// only when not 0; the first string is preselected.
-    static QString choose(int left, int top, const QString &caption, const QString &prompt,
-                          const QStringList &strings, QWidget *parent = nullptr);
+    static QString choose(int left, int top, const QString &caption, const QString &prompt, const QStringList &strings,
+                          QWidget *parent = nullptr);
 
     TFSelStringFromList(const QString &caption, const QString &prompt, const QStringList &strings,
                         QWidget *parent = nullptr);

@@ -23,8 +23,8 @@ bool startsSearch(const QKeyEvent *event)
 {
     const int key = event->key();
     const bool digitOrLetter = (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
-    return digitOrLetter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-           event->text().size() == 1;
+    return digitOrLetter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+           && event->text().size() == 1;
 }
 
 bool movesToGrid(const QKeyEvent *event)
@@ -162,8 +162,7 @@ void TF_DbSelect::buildWindow(const DbSelectRequest &request, app::UserPrompt &p
     connect(buttons[0], &QToolButton::clicked, grid, [grid] { grid->goToRow(0); });
     connect(buttons[1], &QToolButton::clicked, grid, [grid] { grid->goToRow(grid->currentIndex().row() - 1); });
     connect(buttons[2], &QToolButton::clicked, grid, [grid] { grid->goToRow(grid->currentIndex().row() + 1); });
-    connect(buttons[3], &QToolButton::clicked, grid,
-            [grid] { grid->goToRow(grid->gridModel()->rowCount() - 1); });
+    connect(buttons[3], &QToolButton::clicked, grid, [grid] { grid->goToRow(grid->gridModel()->rowCount() - 1); });
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

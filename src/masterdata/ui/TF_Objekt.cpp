@@ -28,11 +28,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace tekvora::masterdata
-{
+namespace tekvora::masterdata {
 
-namespace
-{
+namespace {
 
 const QString SiteKey = QStringLiteral("O_ID");
 const QString SiteNumber = QStringLiteral("O_Nr");
@@ -87,9 +85,9 @@ MasterTable siteActivityTable()
 }
 
 constexpr app::RecordNavigator::Buttons NavigatorButtons =
-    app::RecordNavigator::First | app::RecordNavigator::Prior | app::RecordNavigator::Next |
-    app::RecordNavigator::Last | app::RecordNavigator::Insert | app::RecordNavigator::Delete |
-    app::RecordNavigator::Cancel | app::RecordNavigator::Refresh;
+    app::RecordNavigator::First | app::RecordNavigator::Prior | app::RecordNavigator::Next | app::RecordNavigator::Last
+    | app::RecordNavigator::Insert | app::RecordNavigator::Delete | app::RecordNavigator::Cancel
+    | app::RecordNavigator::Refresh;
 
 void useInfoColour(QWidget *widget)
 {
@@ -199,7 +197,8 @@ QWidget *TF_Objekt::buildSitePage()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet1"));
     auto *layout = new QGridLayout(page);
-    struct Item {
+    struct Item
+    {
         const char *label;
         const char *name;
         const char *field;

@@ -7,8 +7,7 @@ class QMenu;
 class QTabWidget;
 class QTextEdit;
 
-namespace tekvora::masterdata
-{
+namespace tekvora::masterdata {
 
 /// The site editor ("Objekte"): a grid over the sites, filtered by "Aktive"/"Inaktive", with the site's data
 /// on the page "Grunddaten" and the activities planned at the site on the page "Tätigkeiten".

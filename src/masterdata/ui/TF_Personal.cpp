@@ -98,7 +98,8 @@ QWidget *TF_Personal::buildPage()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet1"));
     auto *grid = new QGridLayout(page);
-    struct Item {
+    struct Item
+    {
         const char *label;
         const char *name;
         const char *field;

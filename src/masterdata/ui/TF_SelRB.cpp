@@ -12,8 +12,7 @@
 
 namespace tekvora::masterdata {
 
-int TF_SelRB::choose(int left, int top, int preselected, const QString &title, const QString &itemList,
-                     QWidget *parent)
+int TF_SelRB::choose(int left, int top, int preselected, const QString &title, const QString &itemList, QWidget *parent)
 {
     TF_SelRB dialog(preselected, title, itemList, parent);
     placeOnScreen(&dialog, QPoint(left, top));

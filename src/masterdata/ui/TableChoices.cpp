@@ -45,9 +45,8 @@ int chooseSite(int preselected, const ChoicePlacement &placement, QString &sortF
     return chooseNumber(siteRequest(), placement, preselected, 0, sortField, prompt, parent);
 }
 
-int chooseSiteFrom(const QString &connectionName, const QString &table, const db::SqlFilter &filter,
-                   int preselected, const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt,
-                   QWidget *parent)
+int chooseSiteFrom(const QString &connectionName, const QString &table, const db::SqlFilter &filter, int preselected,
+                   const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt, QWidget *parent)
 {
     DbSelectRequest request = siteRequest();
     request.connectionName = connectionName;
@@ -56,8 +55,8 @@ int chooseSiteFrom(const QString &connectionName, const QString &table, const db
     return chooseNumber(request, placement, preselected, preselected, sortField, prompt, parent);
 }
 
-int chooseEmployee(const db::SqlFilter &filter, int preselected, const ChoicePlacement &placement,
-                   QString &sortField, app::UserPrompt &prompt, QWidget *parent)
+int chooseEmployee(const db::SqlFilter &filter, int preselected, const ChoicePlacement &placement, QString &sortField,
+                   app::UserPrompt &prompt, QWidget *parent)
 {
     DbSelectRequest request;
     request.table = QStringLiteral("Personal");

@@ -27,12 +27,12 @@ struct ChoicePlacement
 int chooseSite(int preselected, const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt,
                QWidget *parent = nullptr);
 /// A site of any site table; the preselected number when cancelled.
-int chooseSiteFrom(const QString &connectionName, const QString &table, const db::SqlFilter &filter,
-                   int preselected, const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt,
+int chooseSiteFrom(const QString &connectionName, const QString &table, const db::SqlFilter &filter, int preselected,
+                   const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt,
                    QWidget *parent = nullptr);
 /// An employee among those `filter` lets through; the preselected number when cancelled.
-int chooseEmployee(const db::SqlFilter &filter, int preselected, const ChoicePlacement &placement,
-                   QString &sortField, app::UserPrompt &prompt, QWidget *parent = nullptr);
+int chooseEmployee(const db::SqlFilter &filter, int preselected, const ChoicePlacement &placement, QString &sortField,
+                   app::UserPrompt &prompt, QWidget *parent = nullptr);
 /// An activity; the preselected number when cancelled.
 int chooseActivity(int preselected, const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt,
                    QWidget *parent = nullptr);

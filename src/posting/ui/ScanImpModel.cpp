@@ -17,7 +17,7 @@ namespace {
 
 const char *const columnTitles[ScanImpModel::ColumnCount] = {
     "Tourdatum", "Obj-ID", "ObjNr", "PersNr", "Job-ID", "Tätigkeit",
-    "Beginn", "Ende", "Dauer", "Modus", "Stat", "ScannerID",
+    "Beginn",    "Ende",   "Dauer", "Modus",  "Stat",   "ScannerID",
 };
 
 bool isNumericColumn(int column)
@@ -54,10 +54,10 @@ bool ScanImpModel::reload(QString *error)
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    const bool ok = query.exec(QStringLiteral(
-        "SELECT SC_ID, SC_EntryType, SC_TourDate, SC_ObjID, SC_ObjNr, SC_PersNr, SC_JobID, SC_TaetigNr,"
-        " SC_StartTime, SC_EndTime, SC_Dauer, SC_CalcMode, SC_State, SC_ScannerID"
-        " FROM Scanimp WHERE SC_TourType = 9 ORDER BY SC_ID"));
+    const bool ok = query.exec(
+        QStringLiteral("SELECT SC_ID, SC_EntryType, SC_TourDate, SC_ObjID, SC_ObjNr, SC_PersNr, SC_JobID, SC_TaetigNr,"
+                       " SC_StartTime, SC_EndTime, SC_Dauer, SC_CalcMode, SC_State, SC_ScannerID"
+                       " FROM Scanimp WHERE SC_TourType = 9 ORDER BY SC_ID"));
     beginResetModel();
     m_rows.clear();
     while (ok && query.next()) {
@@ -232,7 +232,8 @@ QVariant ScanImpModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::DisplayRole)
         return QString::fromUtf8(columnTitles[section]);
     if (role == Qt::TextAlignmentRole)
-        return isNumericColumn(section) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return isNumericColumn(section) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }
 

@@ -73,8 +73,8 @@ TF_ScanImp::TF_ScanImp(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
 
     const scanner::ScanSettings current{QString(), QString::number(scanner::standardNumbers().site),
                                         QString::number(scanner::standardNumbers().person)};
-    scanner::takeStandardNumbers(scanner::loadScanSettings(
-        scanner::scanSettingsPath(m_dirs.scanDir()), current, m_prompt));
+    scanner::takeStandardNumbers(
+        scanner::loadScanSettings(scanner::scanSettingsPath(m_dirs.scanDir()), current, m_prompt));
 
     reloadKeeping(0);
 }
@@ -144,19 +144,19 @@ void TF_ScanImp::buildControls()
     m_hourFormat->setChecked(app::appState().hourMinuteFormat);
     auto *btnInfo = new QPushButton(QStringLiteral("&?Info?"), this);
     btnInfo->setObjectName(QStringLiteral("btnInfo"));
-    for (QWidget *widget : {static_cast<QWidget *>(btnCheck), static_cast<QWidget *>(m_btnPost),
-                            static_cast<QWidget *>(btnDeleteAll), static_cast<QWidget *>(btnPrint),
-                            static_cast<QWidget *>(btnPreview), static_cast<QWidget *>(m_hourFormat)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(btnCheck), static_cast<QWidget *>(m_btnPost), static_cast<QWidget *>(btnDeleteAll),
+          static_cast<QWidget *>(btnPrint), static_cast<QWidget *>(btnPreview), static_cast<QWidget *>(m_hourFormat)})
         buttons->addWidget(widget);
     buttons->addStretch();
     buttons->addWidget(btnInfo);
     layout->addLayout(buttons);
 
     auto *navigator = new app::RecordNavigator(app::RecordNavigator::First | app::RecordNavigator::Prior
-                                                     | app::RecordNavigator::Next | app::RecordNavigator::Last
-                                                     | app::RecordNavigator::Delete | app::RecordNavigator::Post
-                                                     | app::RecordNavigator::Cancel | app::RecordNavigator::Refresh,
-                                                 this);
+                                                   | app::RecordNavigator::Next | app::RecordNavigator::Last
+                                                   | app::RecordNavigator::Delete | app::RecordNavigator::Post
+                                                   | app::RecordNavigator::Cancel | app::RecordNavigator::Refresh,
+                                               this);
     navigator->setObjectName(QStringLiteral("DBNavigator"));
     layout->addWidget(navigator);
 

@@ -134,33 +134,33 @@ int runOperation(CliContext &ctx, const QStringList &args, const QStringList &al
     return prompt.errorShown() ? ExitFailed : ExitOk;
 }
 
-const QString PortHelp = QStringLiteral(
-    "  --port P     Scanner-Anschluss: Nummer n (n-ter erkannter Anschluss, 1..16) oder Gerätepfad;\n"
-    "               ohne Angabe gilt SCANPORT aus Scandata.ini\n");
+const QString PortHelp =
+    QStringLiteral("  --port P     Scanner-Anschluss: Nummer n (n-ter erkannter Anschluss, 1..16) oder Gerätepfad;\n"
+                   "               ohne Angabe gilt SCANPORT aus Scandata.ini\n");
 
 int runRead(CliContext &ctx, const QStringList &args)
 {
-    return runOperation(ctx, args, {"--port", "--no-clock", "--no-clear"},
-                        "Aufruf: tekvora-cli scan read [--port P] [--no-clock] [--no-clear]\n\n"
-                        "Liest den Scanner in die Importdatei Scanimp.txt, setzt seine Uhr und löscht seinen Speicher.\n"
-                        "Solange eine unverarbeitete Importdatei besteht, wird nicht gelesen.\n\n"
-                            + PortHelp
-                            + "  --no-clock   keine Zeitsynchronisation\n"
-                              "  --no-clear   Scannerspeicher nach dem Auslesen nicht löschen\n",
-                        [](ScannerOperations &operations, const ScannerSetup &setup, const Options &options) {
-                            operations.readScanner(setup, {options.clock, options.clear});
-                        });
+    return runOperation(
+        ctx, args, {"--port", "--no-clock", "--no-clear"},
+        "Aufruf: tekvora-cli scan read [--port P] [--no-clock] [--no-clear]\n\n"
+        "Liest den Scanner in die Importdatei Scanimp.txt, setzt seine Uhr und löscht seinen Speicher.\n"
+        "Solange eine unverarbeitete Importdatei besteht, wird nicht gelesen.\n\n"
+            + PortHelp
+            + "  --no-clock   keine Zeitsynchronisation\n"
+              "  --no-clear   Scannerspeicher nach dem Auslesen nicht löschen\n",
+        [](ScannerOperations &operations, const ScannerSetup &setup, const Options &options) {
+            operations.readScanner(setup, {options.clock, options.clear});
+        });
 }
 
 int runClock(CliContext &ctx, const QStringList &args)
 {
-    return runOperation(ctx, args, {"--port"},
-                        "Aufruf: tekvora-cli scan clock [--port P]\n\n"
-                        "Setzt die Scanner-Uhrzeit auf die Uhrzeit dieses Computers.\n\n"
-                            + PortHelp,
-                        [](ScannerOperations &operations, const ScannerSetup &setup, const Options &) {
-                            operations.setClock(setup);
-                        });
+    return runOperation(
+        ctx, args, {"--port"},
+        "Aufruf: tekvora-cli scan clock [--port P]\n\n"
+        "Setzt die Scanner-Uhrzeit auf die Uhrzeit dieses Computers.\n\n"
+            + PortHelp,
+        [](ScannerOperations &operations, const ScannerSetup &setup, const Options &) { operations.setClock(setup); });
 }
 
 int runClear(CliContext &ctx, const QStringList &args)

@@ -18,9 +18,9 @@ constexpr int SlowDelayMs = 4000;
 std::optional<Fault> faultFromName(const QString &name)
 {
     static const QList<std::pair<QString, Fault>> names{
-        {QStringLiteral("none"), Fault::None},   {QStringLiteral("silent"), Fault::Silent},
-        {QStringLiteral("crc"), Fault::Crc},     {QStringLiteral("short"), Fault::Short},
-        {QStringLiteral("slow"), Fault::Slow},   {QStringLiteral("negative"), Fault::Negative},
+        {QStringLiteral("none"), Fault::None}, {QStringLiteral("silent"), Fault::Silent},
+        {QStringLiteral("crc"), Fault::Crc},   {QStringLiteral("short"), Fault::Short},
+        {QStringLiteral("slow"), Fault::Slow}, {QStringLiteral("negative"), Fault::Negative},
     };
     for (const auto &[text, fault] : names)
         if (text == name)
@@ -89,8 +89,8 @@ QByteArray ScannerEmulator::answer(const QByteArray &request)
         break;
     }
     case Opcode::GetClock:
-        reply = replyFrame(char(csp2::ClockLength) + csp2::clockBytes(clockLocked()).value_or(QByteArray(6, '\0'))
-                           + '\0');
+        reply =
+            replyFrame(char(csp2::ClockLength) + csp2::clockBytes(clockLocked()).value_or(QByteArray(6, '\0')) + '\0');
         break;
     default:
         return QByteArray(1, csp2::Nak);

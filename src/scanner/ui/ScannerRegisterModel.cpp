@@ -52,8 +52,7 @@ bool ScannerRegisterModel::setData(const QModelIndex &index, const QVariant &val
         return QSqlTableModel::setData(index, value.toBool() ? 1 : 0, role);
     if (role == Qt::EditRole && field == QLatin1String("SV_ErhaltenAm")) {
         const QDate date = value.toDate();
-        return QSqlTableModel::setData(index, date.isValid() ? QVariant(date.toString(DateStorage)) : QVariant(),
-                                       role);
+        return QSqlTableModel::setData(index, date.isValid() ? QVariant(date.toString(DateStorage)) : QVariant(), role);
     }
     return QSqlTableModel::setData(index, value, role);
 }

@@ -80,7 +80,10 @@ QLabel *valueLabel(const QString &objectName)
 } // namespace
 
 TF_Scanner::TF_Scanner(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
-    : QDialog(parent), m_db(std::move(db)), m_scanDir(dirs.scanDir()), m_settingsFile(dirs.settingsFile()),
+    : QDialog(parent),
+      m_db(std::move(db)),
+      m_scanDir(dirs.scanDir()),
+      m_settingsFile(dirs.settingsFile()),
       m_prompt(prompt)
 {
     setObjectName(QStringLiteral("TF_Scanner"));
@@ -105,10 +108,9 @@ TF_Scanner::TF_Scanner(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
 
-    const ScanSettings settings =
-        loadScanSettings(scanSettingsPath(m_scanDir),
-                         {QString(), QString::number(standardNumbers().site), QString::number(standardNumbers().person)},
-                         m_prompt);
+    const ScanSettings settings = loadScanSettings(
+        scanSettingsPath(m_scanDir),
+        {QString(), QString::number(standardNumbers().site), QString::number(standardNumbers().person)}, m_prompt);
     m_port->setText(settings.port);
     m_standardSite->setText(settings.standardSite);
     m_standardPerson->setText(settings.standardPerson);
@@ -236,8 +238,7 @@ void TF_Scanner::buildRegisterTab(QWidget *tab)
         m_grid->setCurrentIndex(m_model->index(qBound(0, row, m_model->rowCount() - 1), column));
     };
     const auto current = [this] { return m_grid->currentIndex().row(); };
-    navButton(QStringLiteral("navFirst"), QStringLiteral("|◀"), QStringLiteral("Erster Datensatz"),
-              [=] { moveTo(0); });
+    navButton(QStringLiteral("navFirst"), QStringLiteral("|◀"), QStringLiteral("Erster Datensatz"), [=] { moveTo(0); });
     navButton(QStringLiteral("navPrior"), QStringLiteral("◀"), QStringLiteral("Vorheriger Datensatz"),
               [=] { moveTo(current() - 1); });
     navButton(QStringLiteral("navNext"), QStringLiteral("▶"), QStringLiteral("Nächster Datensatz"),
@@ -455,9 +456,10 @@ void TF_Scanner::btnProcessImportClick()
     {
         WaitCursor wait;
         DisabledWhileBusy busy(this);
-        const posting::ScanProcessingRequest request{
-            m_db, scanFilePath(m_scanDir),
-            {int(standardNumbers().site), int(standardNumbers().person)}, QDateTime::currentDateTime()};
+        const posting::ScanProcessingRequest request{m_db,
+                                                     scanFilePath(m_scanDir),
+                                                     {int(standardNumbers().site), int(standardNumbers().person)},
+                                                     QDateTime::currentDateTime()};
         const posting::ScanProcessingResult result = posting::processScanFile(request, m_prompt);
         m_listing->clear();
         m_listing->addItems(result.listing);
@@ -473,8 +475,8 @@ void TF_Scanner::saveSettings()
     if (m_settingsSaved)
         return;
     m_settingsSaved = true;
-    saveScanSettings(scanSettingsPath(m_scanDir),
-                     {m_port->text(), m_standardSite->text(), m_standardPerson->text()}, m_prompt);
+    saveScanSettings(scanSettingsPath(m_scanDir), {m_port->text(), m_standardSite->text(), m_standardPerson->text()},
+                     m_prompt);
     if (m_model)
         m_model->submitAll();
     QSettings placement(m_settingsFile, QSettings::IniFormat);

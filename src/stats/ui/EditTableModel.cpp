@@ -141,10 +141,9 @@ QVariant EditTableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return columnText(column.kind, value, m_hourMinuteFormat);
     case Qt::EditRole:
-        return column.kind == ColumnKind::Duration ? columnText(column.kind, value, m_hourMinuteFormat)
-                                                          .remove(QStringLiteral(" Std"))
-                                                          .trimmed()
-                                                   : value;
+        return column.kind == ColumnKind::Duration
+                   ? columnText(column.kind, value, m_hourMinuteFormat).remove(QStringLiteral(" Std")).trimmed()
+                   : value;
     case Qt::TextAlignmentRole:
         if (column.kind == ColumnKind::Integer || column.kind == ColumnKind::Duration)
             return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -13,7 +13,8 @@ inline void fitColumnsToWidth(QTableView *view, const QList<StatsColumn> &column
 {
     QHeaderView *header = view->horizontalHeader();
     for (int i = 0; i < columns.size(); ++i)
-        header->setSectionResizeMode(i, columns.at(i).kind == ColumnKind::Text || columns.at(i).kind == ColumnKind::Duration
+        header->setSectionResizeMode(i, columns.at(i).kind == ColumnKind::Text
+                                                || columns.at(i).kind == ColumnKind::Duration
                                             ? QHeaderView::Stretch
                                             : QHeaderView::ResizeToContents);
 }

@@ -12,8 +12,13 @@ namespace tekvora::stats {
 
 GridFilterDialog::GridFilterDialog(const ViewDefinition &definition, const GridFilter &filter, int column,
                                    QWidget *parent)
-    : QDialog(parent), m_definition(definition), m_filter(filter), m_column(new QComboBox(this)),
-      m_operator(new QComboBox(this)), m_value(new QLineEdit(this)), m_message(new QLabel(this)),
+    : QDialog(parent),
+      m_definition(definition),
+      m_filter(filter),
+      m_column(new QComboBox(this)),
+      m_operator(new QComboBox(this)),
+      m_value(new QLineEdit(this)),
+      m_message(new QLabel(this)),
       m_conditions(new QListWidget(this))
 {
     setObjectName(QStringLiteral("GridFilterDialog"));
@@ -34,10 +39,10 @@ GridFilterDialog::GridFilterDialog(const ViewDefinition &definition, const GridF
     auto *clear = new QPushButton(QStringLiteral("&Alle entfernen"), this);
     clear->setObjectName(QStringLiteral("btnClear"));
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&Übernehmen"), QDialogButtonBox::AcceptRole)->setObjectName(
-        QStringLiteral("btnOk"));
-    buttons->addButton(QStringLiteral("Abbre&chen"), QDialogButtonBox::RejectRole)->setObjectName(
-        QStringLiteral("btnCancel"));
+    buttons->addButton(QStringLiteral("&Übernehmen"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("btnOk"));
+    buttons->addButton(QStringLiteral("Abbre&chen"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("btnCancel"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Spalte"), this), 0, 0);

@@ -17,8 +17,7 @@ class GridFilterDialog : public QDialog
     Q_OBJECT
 
 public:
-    GridFilterDialog(const ViewDefinition &definition, const GridFilter &filter, int column,
-                     QWidget *parent = nullptr);
+    GridFilterDialog(const ViewDefinition &definition, const GridFilter &filter, int column, QWidget *parent = nullptr);
 
     const GridFilter &filter() const { return m_filter; }
 

@@ -41,9 +41,9 @@ std::optional<int> site(app::UserPrompt &prompt, QWidget *parent, const QString 
 std::optional<int> staff(app::UserPrompt &prompt, QWidget *parent, const QString &filter, int current)
 {
     static QString sortField;
-    return changed(masterdata::chooseEmployee(storeFilter(filter), current, placementBy(parent), sortField, prompt,
-                                              parent),
-                   current);
+    return changed(
+        masterdata::chooseEmployee(storeFilter(filter), current, placementBy(parent), sortField, prompt, parent),
+        current);
 }
 
 } // namespace

@@ -30,7 +30,9 @@ void SelectorGrid::setLookFunction(LookFunction look)
 
 QRect SelectorGrid::cellRect(int row, int column) const
 {
-    const int x = column == 0 ? gridLine : gridLine + m_firstColumnWidth + gridLine + (column - 1) * (m_cellSize.width() + gridLine);
+    const int x = column == 0
+                      ? gridLine
+                      : gridLine + m_firstColumnWidth + gridLine + (column - 1) * (m_cellSize.width() + gridLine);
     const int width = column == 0 ? m_firstColumnWidth : m_cellSize.width();
     const int y = gridLine + row * (m_cellSize.height() + gridLine);
     return QRect(x, y, width, m_cellSize.height());
@@ -80,8 +82,8 @@ void SelectorGrid::mousePressEvent(QMouseEvent *event)
 {
     int row = 0;
     int column = 0;
-    if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton && leftButtonAlone(event) &&
-        cellAt(event->position().toPoint(), row, column))
+    if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton && leftButtonAlone(event)
+        && cellAt(event->position().toPoint(), row, column))
         emit cellPressed(row, column);
 }
 
@@ -89,7 +91,8 @@ void SelectorGrid::mouseMoveEvent(QMouseEvent *event)
 {
     int row = 0;
     int column = 0;
-    if (event->buttons() == Qt::LeftButton && leftButtonAlone(event) && cellAt(event->position().toPoint(), row, column))
+    if (event->buttons() == Qt::LeftButton && leftButtonAlone(event)
+        && cellAt(event->position().toPoint(), row, column))
         emit cellDragged(row, column);
 }
 
@@ -97,8 +100,8 @@ void SelectorGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     int row = 0;
     int column = 0;
-    if (event->button() == Qt::LeftButton && event->buttons() == Qt::NoButton && leftButtonAlone(event) &&
-        cellAt(event->position().toPoint(), row, column))
+    if (event->button() == Qt::LeftButton && event->buttons() == Qt::NoButton && leftButtonAlone(event)
+        && cellAt(event->position().toPoint(), row, column))
         emit cellDragged(row, column);
 }
 

@@ -21,8 +21,11 @@ constexpr int SearchPauseMs = 1500;
 
 StatsGrid::StatsGrid(const ViewDefinition &definition, app::RecordNavigator::Buttons buttons, bool withFooter,
                      QWidget *parent)
-    : QWidget(parent), m_model(new StatsTableModel(definition, this)), m_view(new QTableView(this)),
-      m_navigator(new app::RecordNavigator(buttons, this)), m_searchLabel(new QLabel(this))
+    : QWidget(parent),
+      m_model(new StatsTableModel(definition, this)),
+      m_view(new QTableView(this)),
+      m_navigator(new app::RecordNavigator(buttons, this)),
+      m_searchLabel(new QLabel(this))
 {
     m_view->setObjectName(QStringLiteral("grid"));
     m_view->setModel(m_model);
@@ -135,8 +138,8 @@ void StatsGrid::editFilter()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_filter = dialog.filter();
-    m_navigator->button(app::RecordNavigator::Filter)->setToolTip(
-        m_filter.isEmpty() ? QStringLiteral("Filter festlegen") : m_filter.text());
+    m_navigator->button(app::RecordNavigator::Filter)
+        ->setToolTip(m_filter.isEmpty() ? QStringLiteral("Filter festlegen") : m_filter.text());
     emit filterChanged();
 }
 

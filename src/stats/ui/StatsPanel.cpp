@@ -26,9 +26,9 @@ namespace tekvora::stats {
 namespace {
 
 constexpr app::RecordNavigator::Buttons GridButtons = app::RecordNavigator::First | app::RecordNavigator::PriorPage
-                                                 | app::RecordNavigator::Prior | app::RecordNavigator::Next
-                                                 | app::RecordNavigator::NextPage | app::RecordNavigator::Last
-                                                 | app::RecordNavigator::Refresh | app::RecordNavigator::Filter;
+                                                      | app::RecordNavigator::Prior | app::RecordNavigator::Next
+                                                      | app::RecordNavigator::NextPage | app::RecordNavigator::Last
+                                                      | app::RecordNavigator::Refresh | app::RecordNavigator::Filter;
 
 QLineEdit *readOnlyBox(const QString &name, QWidget *parent)
 {
@@ -46,8 +46,11 @@ int indexOf(StatsView view)
 } // namespace
 
 StatsPanel::StatsPanel(QString connectionName, app::UserPrompt &prompt, QWidget *parent)
-    : QWidget(parent), m_connection(std::move(connectionName)), m_prompt(prompt),
-      m_period(StatsPeriod::monthOf(QDate::currentDate())), m_selector(new ui::TFrSelJahrMon(this)),
+    : QWidget(parent),
+      m_connection(std::move(connectionName)),
+      m_prompt(prompt),
+      m_period(StatsPeriod::monthOf(QDate::currentDate())),
+      m_selector(new ui::TFrSelJahrMon(this)),
       m_tabs(new QTabWidget(this)),
       m_hourFormat(new QCheckBox(QStringLiteral("Stundenformat hh:mm"), this)),
       m_apply(new QPushButton(QStringLiteral("Anwenden"), this)),
@@ -67,8 +70,8 @@ StatsPanel::StatsPanel(QString connectionName, app::UserPrompt &prompt, QWidget 
         m_grids[indexOf(view)]->setObjectName(QStringLiteral("grid%1").arg(int(view)));
     }
     m_visitPersons = new StatsGrid(visitPersonsDefinition(),
-                                   app::RecordNavigator::First | app::RecordNavigator::Prior | app::RecordNavigator::Next
-                                       | app::RecordNavigator::Last,
+                                   app::RecordNavigator::First | app::RecordNavigator::Prior
+                                       | app::RecordNavigator::Next | app::RecordNavigator::Last,
                                    false, this);
     m_visitPersons->setObjectName(QStringLiteral("gridVisitPersons"));
 

@@ -28,8 +28,8 @@ namespace {
 
 constexpr app::RecordNavigator::Buttons EditButtons =
     app::RecordNavigator::First | app::RecordNavigator::Prior | app::RecordNavigator::Next | app::RecordNavigator::Last
-    | app::RecordNavigator::Insert | app::RecordNavigator::Delete | app::RecordNavigator::Post | app::RecordNavigator::Cancel
-    | app::RecordNavigator::Refresh;
+    | app::RecordNavigator::Insert | app::RecordNavigator::Delete | app::RecordNavigator::Post
+    | app::RecordNavigator::Cancel | app::RecordNavigator::Refresh;
 
 QTableView *makeGrid(const QString &name, EditTableModel *model, QWidget *parent)
 {
@@ -71,7 +71,10 @@ QString dateText(const QDate &date)
 
 TF_EditMdeFrei::TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, qint64 visitId,
                                const StatsPeriod &period, QWidget *mainWindow)
-    : QDialog(mainWindow), m_connection(std::move(connectionName)), m_prompt(prompt), m_period(period),
+    : QDialog(mainWindow),
+      m_connection(std::move(connectionName)),
+      m_prompt(prompt),
+      m_period(period),
       m_visits(new EditTableModel(editVisitsDefinition().columns,
                                   {QStringLiteral("SC_ObjNr"), QStringLiteral("SC_ObjBez"), QStringLiteral("SC_Dauer")},
                                   editVisitsDefinition().extraFields, this)),
@@ -81,8 +84,10 @@ TF_EditMdeFrei::TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, 
                                     QStringLiteral("SC_DauerJob")},
                                    editPersonsDefinition().extraFields, this)),
       m_visitGrid(makeGrid(QStringLiteral("gridObjekte"), m_visits, this)),
-      m_personGrid(makeGrid(QStringLiteral("gridPersonen"), m_persons, this)), m_from(new QLineEdit(this)),
-      m_to(new QLineEdit(this)), m_hourFormat(new QCheckBox(QStringLiteral("Stundenformat hh:mm"), this)),
+      m_personGrid(makeGrid(QStringLiteral("gridPersonen"), m_persons, this)),
+      m_from(new QLineEdit(this)),
+      m_to(new QLineEdit(this)),
+      m_hourFormat(new QCheckBox(QStringLiteral("Stundenformat hh:mm"), this)),
       m_activityText(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("TF_EditMdeFrei"));
@@ -403,16 +408,17 @@ void TF_EditMdeFrei::insertVisit()
     if (!postAll())
         return;
     const int row = currentRowOf(m_visitGrid);
-    const QVariant start = row >= 0 ? m_visits->fieldValue(row, QStringLiteral("SC_StartTime"))
-                                    : storedDateTime(m_period.from());
+    const QVariant start =
+        row >= 0 ? m_visits->fieldValue(row, QStringLiteral("SC_StartTime")) : storedDateTime(m_period.from());
     const QDateTime begin = dateTimeFromStored(start);
-    const int added = m_visits->appendPending({{QStringLiteral("SC_TourDate"), storedDateTime(begin.date().startOfDay())},
-                                               {QStringLiteral("SC_StartTime"), start},
-                                               {QStringLiteral("SC_EndTime"), start},
-                                               {QStringLiteral("SC_ObjNr"), 0},
-                                               {QStringLiteral("SC_Dauer"), 0.0},
-                                               {QStringLiteral("SC_DauerPers"), 0.0},
-                                               {QStringLiteral("SC_DauerJob"), 0.0}});
+    const int added =
+        m_visits->appendPending({{QStringLiteral("SC_TourDate"), storedDateTime(begin.date().startOfDay())},
+                                 {QStringLiteral("SC_StartTime"), start},
+                                 {QStringLiteral("SC_EndTime"), start},
+                                 {QStringLiteral("SC_ObjNr"), 0},
+                                 {QStringLiteral("SC_Dauer"), 0.0},
+                                 {QStringLiteral("SC_DauerPers"), 0.0},
+                                 {QStringLiteral("SC_DauerJob"), 0.0}});
     m_reloading = true;
     moveTo(m_visitGrid, added);
     m_reloading = false;

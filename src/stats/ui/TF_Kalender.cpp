@@ -159,8 +159,7 @@ void TF_Kalender::showSelection()
     const QDate date = selectedDate();
     m_yearLabel->setText(QString::number(date.year()).rightJustified(4, QLatin1Char('0')));
     m_monthLabel->setText(app::monthName(date.month()));
-    m_holidayLabel->setText(app::isHoliday(date) ? app::holidayName(date.year(), date.month(), date.day())
-                                                 : QString());
+    m_holidayLabel->setText(app::isHoliday(date) ? app::holidayName(date.year(), date.month(), date.day()) : QString());
     if (m_calendar->yearShown() != date.year() || m_calendar->monthShown() != date.month())
         m_calendar->setCurrentPage(date.year(), date.month());
 }

@@ -27,8 +27,7 @@ app::FormStorage storage(const app::AppState &state)
 } // namespace
 
 TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_prompt(prompt),
-      m_panel(new StatsPanel(db::kConnectionName, prompt, this))
+    : QMainWindow(parent), m_state(state), m_prompt(prompt), m_panel(new StatsPanel(db::kConnectionName, prompt, this))
 {
     setObjectName(QStringLiteral("TF_Tekvora"));
     setGeometry(kInitialGeometry);
@@ -52,8 +51,8 @@ TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *p
 
 QString TF_Tekvora::captionFor(const QString &programVersion, const QString &clientName)
 {
-    return QStringLiteral("Tekvora  ") + programVersion + QStringLiteral("      ") + kNotice +
-           QStringLiteral("     ( Mandant 0001 : ") + clientName + QStringLiteral(" )");
+    return QStringLiteral("Tekvora  ") + programVersion + QStringLiteral("      ") + kNotice
+           + QStringLiteral("     ( Mandant 0001 : ") + clientName + QStringLiteral(" )");
 }
 
 void TF_Tekvora::setClientNameReader(ClientNameReader reader)

@@ -29,7 +29,7 @@ namespace tekvora::stats {
 namespace {
 
 /// A master-data editor, modal, created for this one use.
-template <typename Editor> void openEditor(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
+template<typename Editor> void openEditor(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
 {
     Editor dialog(dirs, prompt, parent);
     dialog.exec();
@@ -41,7 +41,8 @@ void TF_Tekvora::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Datei"));
     file->setObjectName(QStringLiteral("mnuDatei"));
-    addItem(file, QStringLiteral("Objekte"), [this] { openEditor<masterdata::TF_Objekt>(m_state.dirs, m_prompt, this); });
+    addItem(file, QStringLiteral("Objekte"),
+            [this] { openEditor<masterdata::TF_Objekt>(m_state.dirs, m_prompt, this); });
     addItem(file, QStringLiteral("Mitarbeiter"), {}); // the staff editor opens from the toolbar only
     addItem(file, QStringLiteral("Tätigkeiten"),
             [this] { openEditor<masterdata::TF_Taetig>(m_state.dirs, m_prompt, this); });

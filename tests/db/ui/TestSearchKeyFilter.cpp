@@ -21,9 +21,10 @@ private slots:
 
         const auto number = SearchFieldKind::Number;
         QTest::addRow("no column") << -1 << SearchFieldKind::Text << "" << QChar('a') << false << false << false;
-        QTest::addRow("calculated column") << 2 << SearchFieldKind::NotSearchable << "" << QChar('a') << false << false
-                                           << true;
-        QTest::addRow("text takes letters") << 1 << SearchFieldKind::Text << "Mü" << QChar('l') << true << false << false;
+        QTest::addRow("calculated column")
+            << 2 << SearchFieldKind::NotSearchable << "" << QChar('a') << false << false << true;
+        QTest::addRow("text takes letters")
+            << 1 << SearchFieldKind::Text << "Mü" << QChar('l') << true << false << false;
         QTest::addRow("text takes digits") << 1 << SearchFieldKind::Text << "" << QChar('7') << true << false << false;
         QTest::addRow("number refuses a letter") << 0 << number << "" << QChar('a') << false << false << false;
         QTest::addRow("number takes a digit") << 0 << number << "12" << QChar('3') << true << false << false;
@@ -33,8 +34,8 @@ private slots:
         QTest::addRow("logical J") << 0 << SearchFieldKind::Logical << "" << QChar('J') << true << false << false;
         QTest::addRow("logical n") << 0 << SearchFieldKind::Logical << "" << QChar('n') << true << false << false;
         QTest::addRow("logical other") << 0 << SearchFieldKind::Logical << "" << QChar('x') << false << false << false;
-        QTest::addRow("date refuses and empties") << 0 << SearchFieldKind::DateTime << "1" << QChar('2') << false << true
-                                                  << false;
+        QTest::addRow("date refuses and empties")
+            << 0 << SearchFieldKind::DateTime << "1" << QChar('2') << false << true << false;
     }
 
     void decide()

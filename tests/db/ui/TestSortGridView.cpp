@@ -24,8 +24,8 @@ struct SiteGrid
         tables.addSite(30, "Apotheke", "Löwen-Apotheke", "Bonn");
         tables.addSite(7, "Schule", "Grundschule", "Aachen");
         model = new SqlGridModel(tables.db, "Objekte", "O_Nr",
-                                 {{"O_Nr", "ObjNr.", 60}, {"O_Match", "Suchbegriff", 120}, {"O_Ort", "Ort", 100}},
-                                 {}, &window);
+                                 {{"O_Nr", "ObjNr.", 60}, {"O_Match", "Suchbegriff", 120}, {"O_Ort", "Ort", 100}}, {},
+                                 &window);
         QVERIFY(model->open());
         auto *layout = new QVBoxLayout(&window);
         search = new QLineEdit(&window);
@@ -90,7 +90,8 @@ private slots:
         site.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&site.window));
         site.grid->setFocus();
-        QTRY_COMPARE(site.grid->palette().color(QPalette::Base), QGuiApplication::palette().color(QPalette::ToolTipBase));
+        QTRY_COMPARE(site.grid->palette().color(QPalette::Base),
+                     QGuiApplication::palette().color(QPalette::ToolTipBase));
         site.search->setFocus();
         QTRY_COMPARE(site.grid->palette().color(QPalette::Base), QGuiApplication::palette().color(QPalette::Base));
     }
@@ -101,10 +102,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("key");
-        QTest::addRow("number") << "O_Nr" << "8" << "8" << 12;
-        QTest::addRow("letters refused for numbers") << "O_Nr" << "a2" << "2" << 4;
-        QTest::addRow("text") << "O_Match" << "s" << "s" << 7;
-        QTest::addRow("text ignores case") << "O_Match" << "AP" << "AP" << 30;
+        QTest::addRow("number") << "O_Nr"
+                                << "8"
+                                << "8" << 12;
+        QTest::addRow("letters refused for numbers") << "O_Nr"
+                                                     << "a2"
+                                                     << "2" << 4;
+        QTest::addRow("text") << "O_Match"
+                              << "s"
+                              << "s" << 7;
+        QTest::addRow("text ignores case") << "O_Match"
+                                           << "AP"
+                                           << "AP" << 30;
     }
 
     void searchBoxTakesOnlyFittingKeys()

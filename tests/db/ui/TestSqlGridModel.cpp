@@ -13,12 +13,9 @@ namespace {
 
 GridColumns siteColumns()
 {
-    return {{"O_Nr", "ObjNr.", 60},
-            {"O_Match", "Suchbegriff", 120},
-            {"O_Ort", "Ort", 100},
-            {"O_Vertragsbeginn", "Beginn", 80},
-            {"O_Aktiv", "Aktiv", 40},
-            {"O_Summe", "Summe", 60}};
+    return {{"O_Nr", "ObjNr.", 60},   {"O_Match", "Suchbegriff", 120},
+            {"O_Ort", "Ort", 100},    {"O_Vertragsbeginn", "Beginn", 80},
+            {"O_Aktiv", "Aktiv", 40}, {"O_Summe", "Summe", 60}};
 }
 
 void addSmallSiteSet(tekvora::test::SelectionTables &tables)
@@ -43,16 +40,26 @@ private slots:
         QTest::addColumn<QString>("sortField");
         QTest::addColumn<QString>("search");
         QTest::addColumn<int>("key");
-        QTest::addRow("number from 4 on") << "O_Nr" << "4" << 5;
-        QTest::addRow("number exact") << "O_Nr" << "40" << 40;
-        QTest::addRow("number between") << "O_Nr" << "41" << 400;
-        QTest::addRow("number past the end stays on the last") << "O_Nr" << "500" << 400;
-        QTest::addRow("empty search is the first row") << "O_Nr" << "" << 1;
-        QTest::addRow("text ignores case") << "O_Match" << "BETA" << 5;
-        QTest::addRow("text prefix") << "O_Match" << "b" << 5;
-        QTest::addRow("text between") << "O_Match" << "c" << 400;
-        QTest::addRow("text first after the empty ones") << "O_Match" << "a" << 3;
-        QTest::addRow("text past the end") << "O_Match" << "zz" << 1;
+        QTest::addRow("number from 4 on") << "O_Nr"
+                                          << "4" << 5;
+        QTest::addRow("number exact") << "O_Nr"
+                                      << "40" << 40;
+        QTest::addRow("number between") << "O_Nr"
+                                        << "41" << 400;
+        QTest::addRow("number past the end stays on the last") << "O_Nr"
+                                                               << "500" << 400;
+        QTest::addRow("empty search is the first row") << "O_Nr"
+                                                       << "" << 1;
+        QTest::addRow("text ignores case") << "O_Match"
+                                           << "BETA" << 5;
+        QTest::addRow("text prefix") << "O_Match"
+                                     << "b" << 5;
+        QTest::addRow("text between") << "O_Match"
+                                      << "c" << 400;
+        QTest::addRow("text first after the empty ones") << "O_Match"
+                                                         << "a" << 3;
+        QTest::addRow("text past the end") << "O_Match"
+                                           << "zz" << 1;
     }
 
     void nearest()
@@ -130,9 +137,15 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("filter");
-        QTest::addRow("missing table") << "Fehlt" << "O_Nr" << "";
-        QTest::addRow("missing key field") << "Objekte" << "X_Nr" << "";
-        QTest::addRow("broken filter") << "Objekte" << "O_Nr" << "O_Nr >";
+        QTest::addRow("missing table") << "Fehlt"
+                                       << "O_Nr"
+                                       << "";
+        QTest::addRow("missing key field") << "Objekte"
+                                           << "X_Nr"
+                                           << "";
+        QTest::addRow("broken filter") << "Objekte"
+                                       << "O_Nr"
+                                       << "O_Nr >";
     }
 
     void openFails()
