@@ -17,7 +17,8 @@ namespace {
 
 const QString Connection = QStringLiteral("UpgradeFixture");
 
-template<typename Work> void withStore(const QString &dataDir, Work work)
+template<typename Work>
+void withStore(const QString &dataDir, Work work)
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);

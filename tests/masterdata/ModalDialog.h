@@ -10,7 +10,8 @@ namespace tekvora::test {
 
 /// Runs `act` on the modal dialog of type D as soon as it is shown, so a test can drive a dialog
 /// that the code under test opens with exec(). Gives up after about five seconds.
-template<typename D> void whenModal(std::function<void(D *)> act, int triesLeft = 500)
+template<typename D>
+void whenModal(std::function<void(D *)> act, int triesLeft = 500)
 {
     QTimer::singleShot(10, [act = std::move(act), triesLeft] {
         if (auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget()); dialog && dialog->isVisible())

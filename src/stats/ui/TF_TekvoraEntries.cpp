@@ -29,7 +29,8 @@ namespace tekvora::stats {
 namespace {
 
 /// A master-data editor, modal, created for this one use.
-template<typename Editor> void openEditor(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
+template<typename Editor>
+void openEditor(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
 {
     Editor dialog(dirs, prompt, parent);
     dialog.exec();

@@ -75,7 +75,8 @@ void TFrSelJahrMon::setRange(const QDate &start, const QDate &end)
     apply([&] { m_selection.setRange(start, end); });
 }
 
-template<typename Change> void TFrSelJahrMon::apply(Change change)
+template<typename Change>
+void TFrSelJahrMon::apply(Change change)
 {
     const QDate oldStart = m_selection.start();
     const QDate oldEnd = m_selection.end();

@@ -36,7 +36,8 @@ signals:
 
 private:
     /// Runs a change of the selection, then redraws and reports a changed period.
-    template<typename Change> void apply(Change change);
+    template<typename Change>
+    void apply(Change change);
     void redraw();
     CellLook yearLook(int row, int column) const;
     CellLook calendarLook(int row, int column) const;
