@@ -21,7 +21,7 @@ namespace {
 class KeepBackups : public app::UserPrompt
 {
 public:
-    bool confirm(const QString &) override { return false; }
+    bool confirm(const QString &, Preset) override { return false; }
     void inform(const QString &) override {}
     void error(const QString &text) override { qWarning("%s", qPrintable(text)); }
 };

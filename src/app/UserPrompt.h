@@ -11,8 +11,12 @@ class UserPrompt
 public:
     virtual ~UserPrompt() = default;
 
+    /// What Enter chooses in a question. A question whose "Ja" deletes or overwrites data
+    /// presets "Nein", so a hasty Enter keeps the data.
+    enum class Preset { Yes, No };
+
     /// A Yes/No question; true means "Ja".
-    virtual bool confirm(const QString &text) = 0;
+    virtual bool confirm(const QString &text, Preset preset = Preset::Yes) = 0;
     virtual void inform(const QString &text) = 0;
     virtual void error(const QString &text) = 0;
 };

@@ -17,9 +17,9 @@ CliPrompt::CliPrompt(QTextStream &out, QTextStream &err, Answer answer, bool def
 {
 }
 
-bool CliPrompt::confirm(const QString &text)
+bool CliPrompt::confirm(const QString &text, Preset preset)
 {
-    const bool yes = m_answer == Answer::Default ? m_defaultAnswer : m_answer == Answer::Yes;
+    const bool yes = m_answer == Answer::Default ? m_defaultAnswer && preset == Preset::Yes : m_answer == Answer::Yes;
     m_out << lines(text) << (yes ? " -> Ja" : " -> Nein") << Qt::endl;
     return yes;
 }

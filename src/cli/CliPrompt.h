@@ -6,7 +6,8 @@
 
 namespace tekvora::cli {
 
-/// Answers questions from the --yes/--no flags (no flag: the given default) and writes
+/// Answers questions from the --yes/--no flags (no flag: the given default, but "Nein" where the
+/// question presets it) and writes
 /// information to stdout and errors to stderr.
 class CliPrompt : public app::UserPrompt
 {
@@ -15,7 +16,7 @@ public:
 
     CliPrompt(QTextStream &out, QTextStream &err, Answer answer, bool defaultAnswer = false);
 
-    bool confirm(const QString &text) override;
+    bool confirm(const QString &text, Preset preset = Preset::Yes) override;
     void inform(const QString &text) override;
     void error(const QString &text) override;
 

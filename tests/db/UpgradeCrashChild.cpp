@@ -18,7 +18,7 @@ class FixedAnswer : public tekvora::app::UserPrompt
 {
 public:
     explicit FixedAnswer(bool answer) : m_answer(answer) {}
-    bool confirm(const QString &) override { return m_answer; }
+    bool confirm(const QString &, Preset) override { return m_answer; }
     void inform(const QString &) override {}
     void error(const QString &) override {}
 

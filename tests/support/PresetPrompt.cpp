@@ -8,9 +8,10 @@ PresetPrompt::PresetPrompt(QList<bool> presetAnswers)
         answers.enqueue(answer);
 }
 
-bool PresetPrompt::confirm(const QString &text)
+bool PresetPrompt::confirm(const QString &text, Preset preset)
 {
     shown << QStringLiteral("? ") + text;
+    presets << preset;
     return answers.isEmpty() ? false : answers.dequeue();
 }
 

@@ -8,17 +8,19 @@
 namespace tekvora::test {
 
 /// Answers questions from a queue of preset answers (empty queue: "Nein") and records every
-/// text it was shown, prefixed with "?", "i" or "!" for confirm, inform and error.
+/// text it was shown, prefixed with "?", "i" or "!" for confirm, inform and error, and the preset
+/// answer of each question.
 class PresetPrompt : public app::UserPrompt
 {
 public:
     explicit PresetPrompt(QList<bool> answers = {});
 
-    bool confirm(const QString &text) override;
+    bool confirm(const QString &text, Preset preset = Preset::Yes) override;
     void inform(const QString &text) override;
     void error(const QString &text) override;
 
     QStringList shown;
+    QList<Preset> presets; ///< the preset of each question, in order
     QQueue<bool> answers;
 };
 

@@ -4,9 +4,9 @@
 
 namespace tekvora::app {
 
-bool DialogPrompt::confirm(const QString &text)
+bool DialogPrompt::confirm(const QString &text, Preset preset)
 {
-    return askYesNo(text, m_parent);
+    return askYesNo(text, m_parent, preset);
 }
 
 void DialogPrompt::inform(const QString &text)

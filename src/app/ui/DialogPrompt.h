@@ -12,7 +12,7 @@ class DialogPrompt : public UserPrompt
 public:
     explicit DialogPrompt(QWidget *parent = nullptr) : m_parent(parent) {}
 
-    bool confirm(const QString &text) override;
+    bool confirm(const QString &text, Preset preset = Preset::Yes) override;
     void inform(const QString &text) override;
     void error(const QString &text) override;
 

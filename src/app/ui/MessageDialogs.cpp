@@ -40,7 +40,8 @@ QMessageBox::Icon iconOf(Kind kind)
 }
 
 /// Shows the box modally; true when "Ja" ended a question.
-bool runBox(Kind kind, const QString &text, QWidget *parent, const QPoint *topLeft = nullptr)
+bool runBox(Kind kind, const QString &text, QWidget *parent, const QPoint *topLeft = nullptr,
+            UserPrompt::Preset preset = UserPrompt::Preset::Yes)
 {
     QMessageBox box(iconOf(kind), captionOf(kind), QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
                     QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
@@ -51,7 +52,7 @@ bool runBox(Kind kind, const QString &text, QWidget *parent, const QPoint *topLe
         QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
         yes->setObjectName(QStringLiteral("btnJa"));
         no->setObjectName(QStringLiteral("btnNein"));
-        box.setDefaultButton(yes);
+        box.setDefaultButton(preset == UserPrompt::Preset::Yes ? yes : no);
         box.setEscapeButton(no);
     } else {
         box.addButton(QMessageBox::Ok)->setObjectName(QStringLiteral("btnOK"));
@@ -64,16 +65,16 @@ bool runBox(Kind kind, const QString &text, QWidget *parent, const QPoint *topLe
 
 } // namespace
 
-bool askYesNo(const QString &text, QWidget *parent)
+bool askYesNo(const QString &text, QWidget *parent, UserPrompt::Preset preset)
 {
     playWarningSound();
-    return runBox(Kind::Question, text, parent);
+    return runBox(Kind::Question, text, parent, nullptr, preset);
 }
 
-bool askYesNoAt(const QString &text, const QPoint &topLeft, QWidget *parent)
+bool askYesNoAt(const QString &text, const QPoint &topLeft, QWidget *parent, UserPrompt::Preset preset)
 {
     playWarningSound();
-    return runBox(Kind::Question, text, parent, &topLeft);
+    return runBox(Kind::Question, text, parent, &topLeft, preset);
 }
 
 void showInformation(const QString &text, QWidget *parent)

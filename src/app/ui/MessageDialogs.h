@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/UserPrompt.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -11,9 +13,10 @@ namespace tekvora::app {
 // over the active window.
 
 /// Warning sound, question with "Ja"/"Nein"; true for "Ja".
-bool askYesNo(const QString &text, QWidget *parent = nullptr);
+bool askYesNo(const QString &text, QWidget *parent = nullptr, UserPrompt::Preset preset = UserPrompt::Preset::Yes);
 /// As askYesNo, with the box's top-left corner at the given screen position.
-bool askYesNoAt(const QString &text, const QPoint &topLeft, QWidget *parent = nullptr);
+bool askYesNoAt(const QString &text, const QPoint &topLeft, QWidget *parent = nullptr,
+                UserPrompt::Preset preset = UserPrompt::Preset::Yes);
 /// Warning sound, information with OK.
 void showInformation(const QString &text, QWidget *parent = nullptr);
 void showInformationQuietly(const QString &text, QWidget *parent = nullptr);

@@ -21,7 +21,7 @@ namespace {
 class StartupPrompt : public app::UserPrompt
 {
 public:
-    bool confirm(const QString &text) override { return m_dialogs.confirm(text); }
+    bool confirm(const QString &text, Preset preset) override { return m_dialogs.confirm(text, preset); }
     void inform(const QString &text) override
     {
         echo(text);

@@ -28,7 +28,7 @@ class ErrorNoticingPrompt : public app::UserPrompt
 {
 public:
     explicit ErrorNoticingPrompt(app::UserPrompt &inner) : m_inner(inner) {}
-    bool confirm(const QString &text) override { return m_inner.confirm(text); }
+    bool confirm(const QString &text, Preset preset) override { return m_inner.confirm(text, preset); }
     void inform(const QString &text) override { m_inner.inform(text); }
     void error(const QString &text) override
     {
