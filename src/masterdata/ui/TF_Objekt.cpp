@@ -12,6 +12,7 @@
 #include "masterdata/ui/EditorWindow.h"
 #include "masterdata/ui/MasterEditor.h"
 #include "masterdata/ui/TableChoices.h"
+#include "report/RtfText.h"
 #include "app/ui/RecordNavigator.h"
 #include "stats/ui/TF_Kalender.h"
 
@@ -333,9 +334,9 @@ void TF_Objekt::markAllSites(bool selected)
 void TF_Objekt::showLongText()
 {
     const MasterRecord &row = m_activities->record();
-    m_longText->setPlainText(row.hasRecord()
-                                 ? activityLongText(row.value(ActivityNumber).toInt(), m_sites->record().database())
-                                 : QString());
+    report::memoToDocument(
+        row.hasRecord() ? activityLongText(row.value(ActivityNumber).toInt(), m_sites->record().database()) : QString(),
+        *m_longText->document());
 }
 
 void TF_Objekt::chooseActivity()

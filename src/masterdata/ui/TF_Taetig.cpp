@@ -7,6 +7,7 @@
 #include "masterdata/ActivityActions.h"
 #include "masterdata/ui/EditorWindow.h"
 #include "masterdata/ui/MasterEditor.h"
+#include "report/RtfText.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -145,7 +146,7 @@ void TF_Taetig::markAll(bool selected)
 
 void TF_Taetig::showLongText()
 {
-    m_longText->setPlainText(editor()->record().value(QStringLiteral("T_TextTour")).toString());
+    report::memoToDocument(editor()->record().value(QStringLiteral("T_TextTour")).toString(), *m_longText->document());
 }
 
 } // namespace tekvora::masterdata
