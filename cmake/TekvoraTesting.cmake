@@ -1,3 +1,9 @@
+# Absolute paths in compile definitions differ between checkouts and defeat the shared compiler
+# cache: the test-data path comes from a generated header that only its users include, and Qt's
+# test-case directories (used by QFINDTESTDATA alone, which the tests do not use) are dropped.
+configure_file(${CMAKE_SOURCE_DIR}/tests/support/TestDataDir.h.in ${CMAKE_BINARY_DIR}/tests/generated/TestDataDir.h @ONLY)
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
 # tekvora_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [GUI])
 # One QtTest executable per unit, registered with CTest. GUI tests run headless.
 function(tekvora_add_test)
@@ -9,8 +15,7 @@ function(tekvora_add_test)
     else()
         target_link_libraries(${T_NAME} PRIVATE tekvora_core)
     endif()
-    target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_definitions(${T_NAME} PRIVATE TEKVORA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+    target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_BINARY_DIR}/tests/generated)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()

@@ -1,4 +1,5 @@
 #include "app/DefaultFont.h"
+#include "TestDataDir.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 #include "app/PathsFile.h"
 #include "app/TextFile.h"
 #include "support/PresetPrompt.h"
+#include "TestDataDir.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 #include "app/DeletionGuard.h"
 #include "app/SettingsMarkers.h"
 #include "support/PresetPrompt.h"
+#include "TestDataDir.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -6,6 +6,7 @@
 #include "stats/ui/StatsTableModel.h"
 #include "stats/ui/TF_Tekvora.h"
 #include "support/PresetPrompt.h"
+#include "TestDataDir.h"
 
 #include <QAction>
 #include <QApplication>
