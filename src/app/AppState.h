@@ -21,6 +21,7 @@ struct StartupState
     bool singleInstance = true; ///< false with "+DS"
     bool soundOn = true;        ///< false with "+NS"
     bool serviceMode = false;   ///< true with "+SM"
+    bool demo = false;          ///< true with "--demo": the demo client runs
     QString programVersion = QStringLiteral("1.30");
     EditorFont defaultEditorFont;
     /// Internal company name for the caption; refreshed by the main window.

@@ -1,6 +1,7 @@
 #include "app/ProgramRoot.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tekvora::app {
 
@@ -13,6 +14,16 @@ QString xdgBase(const char *variable, const QString &fallbackBelowHome)
         return value;
     return QDir::homePath() + QLatin1Char('/') + fallbackBelowHome;
 }
+
+const QString kDemoName = QStringLiteral("tekvora-demo");
+
+// The directory of that name beside `dir`.
+QString sibling(const QString &dir, const QString &name)
+{
+    const QString clean = QDir::cleanPath(QDir::current().absoluteFilePath(dir));
+    return asDirectory(QFileInfo(clean).path() + QLatin1Char('/') + name);
+}
+
 } // namespace
 
 QString asDirectory(const QString &path)
@@ -36,6 +47,16 @@ QString programRoot(const QString &explicitRoot)
 QString settingsDirectory()
 {
     return asDirectory(xdgBase("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/tekvora"));
+}
+
+QString demoRoot(const QString &dataRoot)
+{
+    return sibling(dataRoot, kDemoName);
+}
+
+QString demoSettingsDirectory()
+{
+    return sibling(settingsDirectory(), kDemoName);
 }
 
 } // namespace tekvora::app

@@ -13,6 +13,14 @@ QString programRoot(const QString &explicitRoot = {});
 /// Absolute, ending with "/". Creates nothing.
 QString settingsDirectory();
 
+/// The data root of the demo client: "tekvora-demo" beside the data root `dataRoot`, so it never is the
+/// user's own. Absolute, ending with "/".
+QString demoRoot(const QString &dataRoot);
+
+/// The settings directory of the demo client, beside settingsDirectory(): the demo keeps its own window
+/// placements and single-instance lock, so it runs next to the program and leaves its settings alone.
+QString demoSettingsDirectory();
+
 /// `path` made absolute and clean, ending with exactly one "/".
 QString asDirectory(const QString &path);
 

@@ -31,6 +31,14 @@ QString Startup::instanceLockName(const QString &programVersion)
     return QStringLiteral("Tekvora ") + programVersion;
 }
 
+ClientDirs Startup::clientDirsFor(const StartupArguments &arguments)
+{
+    const QString root = programRoot(arguments.root);
+    if (arguments.demo)
+        return ClientDirs(demoRoot(root), kClient, demoSettingsDirectory());
+    return ClientDirs(root, kClient);
+}
+
 bool Startup::run(const QStringList &arguments)
 {
     m_privateDir.release();
@@ -40,8 +48,9 @@ bool Startup::run(const QStringList &arguments)
     startup.singleInstance = switches.singleInstance;
     startup.soundOn = switches.soundOn;
     startup.serviceMode = switches.serviceMode;
+    startup.demo = switches.demo;
 
-    m_state.dirs = ClientDirs(programRoot(switches.root), kClient);
+    m_state.dirs = clientDirsFor(switches);
     if (!prepareClientDirs(m_state.dirs, m_privateDir, m_prompt))
         return false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ClientDirs.h"
 #include "app/StartupArguments.h"
 
 #include <QStringList>
@@ -14,7 +15,6 @@ class SingleInstanceLock;
 namespace tekvora::app {
 
 struct AppState;
-class ClientDirs;
 class PrivateDir;
 class UserPrompt;
 
@@ -42,6 +42,10 @@ public:
 
     /// Name of the single-instance lock: "Tekvora " + version.
     static QString instanceLockName(const QString &programVersion);
+
+    /// The directories of client 1 the arguments ask for: below the data root, or for "--demo" below the
+    /// demo root with the demo's own settings directory.
+    static ClientDirs clientDirsFor(const StartupArguments &arguments);
 
 private:
     bool takeInstanceLock();

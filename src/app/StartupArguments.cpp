@@ -17,6 +17,8 @@ StartupArguments parseStartupArguments(const QStringList &arguments)
             result.root = arguments[++i];
         else if (argument.startsWith(rootOption + QLatin1Char('=')))
             result.root = argument.mid(rootOption.size() + 1);
+        else if (argument == QLatin1String("--demo"))
+            result.demo = true;
     }
     return result;
 }

@@ -12,6 +12,7 @@ struct StartupArguments
     bool soundOn = true;        ///< not "+NS"
     bool serviceMode = false;   ///< "+SM"
     QString root;               ///< "--root DIR" or "--root=DIR"; empty when not given
+    bool demo = false;          ///< "--demo": the demo client beside the data root instead of the data root
 };
 
 /// Reads the switches in any position and letter case (blanks around them do not matter) and

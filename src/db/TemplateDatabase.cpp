@@ -12,20 +12,6 @@ namespace tekvora::db {
 
 namespace {
 
-struct Interval
-{
-    int id;
-    const char *text;
-    int weeks;
-    int sort;
-};
-
-// Weekly is key 1 because a new site activity starts with interval 1.
-const Interval kIntervals[] = {
-    {8, "einmalig", 0, 1},  {1, "wöchentlich", 1, 2},    {2, "14-tägig", 2, 3},      {3, "alle 3 Wochen", 3, 4},
-    {4, "monatlich", 4, 5}, {5, "quartalsweise", 13, 6}, {6, "halbjährlich", 26, 7}, {7, "jährlich", 52, 8},
-};
-
 DbResult insertTemplateRecords(QSqlDatabase db)
 {
     QSqlQuery query(db);
@@ -43,9 +29,9 @@ DbResult insertTemplateRecords(QSqlDatabase db)
         return r;
 
     query.prepare(QStringLiteral("INSERT INTO AusfIV (AI_ID, AI_Text, AI_Wochen, A_Sort) VALUES (?, ?, ?, ?)"));
-    for (const Interval &interval : kIntervals) {
+    for (const ExecutionInterval &interval : templateIntervals()) {
         query.addBindValue(interval.id);
-        query.addBindValue(QString::fromUtf8(interval.text));
+        query.addBindValue(interval.text);
         query.addBindValue(interval.weeks);
         query.addBindValue(interval.sort);
         if (DbResult r = run(); !r.ok)
@@ -67,6 +53,18 @@ DbResult insertTemplateRecords(QSqlDatabase db)
 }
 
 } // namespace
+
+const QList<ExecutionInterval> &templateIntervals()
+{
+    // Weekly is key 1 because a new site activity starts with interval 1.
+    static const QList<ExecutionInterval> intervals{
+        {8, QStringLiteral("einmalig"), 0, 1},      {1, QStringLiteral("wöchentlich"), 1, 2},
+        {2, QStringLiteral("14-tägig"), 2, 3},      {3, QStringLiteral("alle 3 Wochen"), 3, 4},
+        {4, QStringLiteral("monatlich"), 4, 5},     {5, QStringLiteral("quartalsweise"), 13, 6},
+        {6, QStringLiteral("halbjährlich"), 26, 7}, {7, QStringLiteral("jährlich"), 52, 8},
+    };
+    return intervals;
+}
 
 const QList<BuiltInForm> &builtInForms()
 {

@@ -15,6 +15,18 @@ struct BuiltInForm
     QString title;
 };
 
+/// An execution interval of the template ("AusfIV"): the choices for a site activity's `TS_Modus`.
+struct ExecutionInterval
+{
+    int id;
+    QString text;
+    int weeks; ///< 0: once
+    int sort;
+};
+
+/// The template's execution intervals; weekly is key 1, the interval a new site activity starts with.
+const QList<ExecutionInterval> &templateIntervals();
+
 /// The form types that ship with a protected form, in ascending order.
 const QList<BuiltInForm> &builtInForms();
 

@@ -16,6 +16,11 @@ MasterTable siteTable()
             {QStringLiteral("DELETE FROM \"OTaetNeu\" WHERE \"TS_ObjID\" = ?")}};
 }
 
+MasterTable siteActivityTable()
+{
+    return {QStringLiteral("OTaetNeu"), QStringLiteral("TS_ID"), {}, MasterDataTexts::DeleteActivity, {}};
+}
+
 MasterTable staffTable()
 {
     return {QStringLiteral("Personal"),

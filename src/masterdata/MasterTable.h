@@ -33,6 +33,8 @@ struct MasterTable
 
 /// Sites ("Objekte"), staff ("Personal") and activities ("Taetig").
 MasterTable siteTable();
+/// The activities planned at the sites ("OTaetNeu"); new rows take their values from newSiteActivityValues.
+MasterTable siteActivityTable();
 MasterTable staffTable();
 MasterTable activityTable();
 

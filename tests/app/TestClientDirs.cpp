@@ -14,6 +14,8 @@ private slots:
     void rootResolution_data();
     void rootResolution();
     void settingsDirectoryFollowsXdg();
+    void demoBesideTheDataRoot_data();
+    void demoBesideTheDataRoot();
     void directorySet();
     void backupScopes();
     void soundFiles_data();
@@ -75,8 +77,35 @@ void TestClientDirs::settingsDirectoryFollowsXdg()
 {
     qputenv("XDG_CONFIG_HOME", "/cfg");
     QCOMPARE(settingsDirectory(), QStringLiteral("/cfg/tekvora/"));
+    QCOMPARE(demoSettingsDirectory(), QStringLiteral("/cfg/tekvora-demo/"));
     qunsetenv("XDG_CONFIG_HOME");
     QCOMPARE(settingsDirectory(), QDir::homePath() + "/.config/tekvora/");
+    QCOMPARE(demoSettingsDirectory(), QDir::homePath() + "/.config/tekvora-demo/");
+}
+
+void TestClientDirs::demoBesideTheDataRoot_data()
+{
+    QTest::addColumn<QString>("dataRoot");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("default root") << QDir::homePath() + "/.local/share/tekvora/"
+                                  << QDir::homePath() + "/.local/share/tekvora-demo/";
+    QTest::addRow("without slash") << "/srv/tv"
+                                   << "/srv/tekvora-demo/";
+    QTest::addRow("not cleaned") << "/srv//tv/../tv2/"
+                                 << "/srv/tekvora-demo/";
+    QTest::addRow("below the top") << "/data"
+                                   << "/tekvora-demo/";
+    QTest::addRow("the top itself") << "/"
+                                    << "/tekvora-demo/";
+    QTest::addRow("relative") << "rel/tv" << QDir::currentPath() + "/rel/tekvora-demo/";
+}
+
+void TestClientDirs::demoBesideTheDataRoot()
+{
+    QFETCH(QString, dataRoot);
+    QFETCH(QString, expected);
+    QCOMPARE(demoRoot(dataRoot), expected);
 }
 
 void TestClientDirs::directorySet()

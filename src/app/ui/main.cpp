@@ -5,12 +5,14 @@
 #include "app/ui/QtTranslations.h"
 #include "db/Database.h"
 #include "db/ui/DatabaseStartup.h"
+#include "demo/ui/DemoStartup.h"
 #include "stats/ui/TF_Tekvora.h"
 
 #include <QApplication>
 #include <QSqlQuery>
 
 #include <cstdio>
+#include <optional>
 
 using namespace tekvora;
 
@@ -64,12 +66,22 @@ int main(int argc, char *argv[])
     app::PrivateDir privateDir;
     app::Startup startup(state, privateDir, prompt);
     db::connectDatabaseStartup(startup, state, privateDir);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    std::optional<demo::DemoStartup> demoStartup;
+    if (const app::StartupArguments switches = app::parseStartupArguments(arguments); switches.demo) {
+        demoStartup.emplace(state, privateDir);
+        if (!demoStartup->claimRoot(switches, prompt))
+            return 1;
+        demoStartup->hookInto(startup);
+    }
     try {
-        if (!startup.run(QApplication::arguments().mid(1)))
+        if (!startup.run(arguments))
             return 1;
         stats::TF_Tekvora mainWindow(state, prompt);
         mainWindow.setClientNameReader(readClientName);
         mainWindow.show();
+        if (demoStartup)
+            demoStartup->startLiveScanner(prompt);
         return QApplication::exec();
     } catch (...) {
         // Whatever escaped ends the program quietly; the next start must not find the lock held.

@@ -80,11 +80,6 @@ db::GridColumns activityColumns()
     };
 }
 
-MasterTable siteActivityTable()
-{
-    return {QStringLiteral("OTaetNeu"), QStringLiteral("TS_ID"), {}, MasterDataTexts::DeleteActivity, {}};
-}
-
 constexpr app::RecordNavigator::Buttons NavigatorButtons =
     app::RecordNavigator::First | app::RecordNavigator::Prior | app::RecordNavigator::Next | app::RecordNavigator::Last
     | app::RecordNavigator::Insert | app::RecordNavigator::Delete | app::RecordNavigator::Cancel

@@ -1,0 +1,154 @@
+#include "Version.h"
+#include "app/ClientDirs.h"
+#include "app/ClientSetup.h"
+#include "app/PrivateDir.h"
+#include "app/ProgramRoot.h"
+#include "app/ProgressSink.h"
+#include "app/Startup.h"
+#include "app/UserPrompt.h"
+#include "cli/CliCommand.h"
+#include "db/UpgradeProgress.h"
+#include "demo/DemoClient.h"
+#include "demo/DemoRoot.h"
+#include "demo/DemoTexts.h"
+#include "platform/SingleInstanceLock.h"
+
+#include <QDir>
+
+#include <variant>
+
+namespace tekvora::demo::cli {
+
+namespace {
+
+using tekvora::cli::CliContext;
+using tekvora::cli::ExitFailed;
+using tekvora::cli::ExitOk;
+using tekvora::cli::ExitUsage;
+
+constexpr int kMaxMonths = 120;
+
+void printHelp(QTextStream &out)
+{
+    out << "Aufruf: tekvora-cli [--root VERZEICHNIS] demo [--months N] [--seed S] [--to TT.MM.JJJJ]\n\n"
+           "Legt den Demo-Mandanten \"Musterreinigung GmbH\" an: Firma, 40 Objekte mit ihren geplanten\n"
+           "Tätigkeiten, 15 Mitarbeiter, 20 Tätigkeiten und die Scans von fünf Kolonnen und der\n"
+           "Objektleitung, Woche für Woche verarbeitet, geprüft und verbucht wie im Büro.\n"
+           "Die Demo liegt im Verzeichnis \"tekvora-demo\" neben dem Datenverzeichnis (--root), die\n"
+           "eigenen Daten bleiben unberührt; \"tekvora --demo\" startet das Programm darauf.\n"
+           "Eine vorhandene Demo wird weiterverwendet und nur um fehlende Tage ergänzt; eine abgebrochene\n"
+           "wird neu aufgebaut. Ein Verzeichnis \"tekvora-demo\", das nicht von der Demo stammt, bleibt\n"
+           "unverändert.\n\n"
+           "  --months N        so viele Monate vor dem letzten Tag (Vorgabe 3, höchstens 120)\n"
+           "  --seed S          Zufallszahl der Scans; gleiche Zahl, gleiche Daten (Vorgabe 1)\n"
+           "  --to TT.MM.JJJJ   letzter Tag mit Scans (Vorgabe gestern)\n\n"
+           "Exit-Code 0: Demo bereit; 1: fehlgeschlagen; 2: falscher Aufruf.\n";
+}
+
+struct DemoOptions
+{
+    int months = 3;
+    quint64 seed = 1;
+    bool seedGiven = false;
+    QDate lastDay = QDate::currentDate().addDays(-1);
+};
+
+/// The options, or the German reason they are wrong.
+std::variant<DemoOptions, QString> parseOptions(const QStringList &args)
+{
+    DemoOptions options;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &option = args[i];
+        if (i + 1 >= args.size())
+            return QStringLiteral("Unbekanntes Argument: ") + option;
+        const QString value = args[++i];
+        bool ok = false;
+        if (option == QLatin1String("--months")) {
+            options.months = value.toInt(&ok);
+            if (!ok || options.months < 0 || options.months > kMaxMonths)
+                return QStringLiteral("--months braucht eine Zahl von 0 bis %1.").arg(kMaxMonths);
+        } else if (option == QLatin1String("--seed")) {
+            options.seed = value.toULongLong(&ok);
+            options.seedGiven = true;
+            if (!ok)
+                return QStringLiteral("--seed braucht eine ganze Zahl ab 0.");
+        } else if (option == QLatin1String("--to")) {
+            options.lastDay = QDate::fromString(value, QStringLiteral("dd.MM.yyyy"));
+            if (!options.lastDay.isValid())
+                return QStringLiteral("--to braucht ein Datum TT.MM.JJJJ.");
+        } else {
+            return QStringLiteral("Unbekanntes Argument: ") + option;
+        }
+    }
+    return options;
+}
+
+/// Week lines as the fill goes.
+class LineProgress : public app::ProgressSink
+{
+public:
+    explicit LineProgress(QTextStream &out) : m_out(out) {}
+    void setText(const QString &text) override { m_out << text << Qt::endl; }
+
+private:
+    QTextStream &m_out;
+};
+
+int runDemo(CliContext &ctx, const QStringList &args)
+{
+    if (tekvora::cli::wantsHelp(args)) {
+        printHelp(ctx.out);
+        return ExitOk;
+    }
+    const auto parsed = parseOptions(args);
+    if (const QString *wrong = std::get_if<QString>(&parsed)) {
+        ctx.err << *wrong << " (demo --help)" << Qt::endl;
+        return ExitUsage;
+    }
+    const DemoOptions &options = std::get<DemoOptions>(parsed);
+
+    const QString root = app::demoRoot(ctx.root);
+    const app::Result<DemoMarker> claimed = claimDemoRoot(root, options.seed);
+    if (!claimed) {
+        ctx.prompt.error(claimed.errorText());
+        return ExitFailed;
+    }
+    const DemoMarker &marker = claimed.value();
+    if (options.seedGiven && marker.seed != options.seed)
+        ctx.out << "Die Demo besteht schon mit --seed " << marker.seed << "; sie wird damit ergänzt." << Qt::endl;
+
+    app::ClientDirs dirs(root, 1, app::demoSettingsDirectory());
+    platform::SingleInstanceLock lock(dirs.settingsDir(),
+                                      app::Startup::instanceLockName(QStringLiteral(TEKVORA_PRODUCT_VERSION)));
+    if (!lock.tryAcquire()) {
+        ctx.prompt.error(texts::demoInUse);
+        return ExitFailed;
+    }
+    app::PrivateDir privateDir;
+    if (!app::prepareClientDirs(dirs, privateDir, ctx.prompt))
+        return ExitFailed;
+    db::UpgradeProgress quietUpgrade;
+    LineProgress progress(ctx.out);
+    const app::Result<DemoSummary> filled =
+        setUpDemoClient(dirs, privateDir, marker, DemoRequest::monthsUpTo(options.months, options.lastDay),
+                        QStringLiteral(TEKVORA_PRODUCT_VERSION), ctx.prompt, quietUpgrade, progress);
+    if (!filled) {
+        ctx.prompt.error(filled.errorText());
+        return ExitFailed;
+    }
+    const DemoSummary &summary = filled.value();
+    if (summary.from.isValid())
+        ctx.out << "Scans vom " << summary.from.toString(QStringLiteral("dd.MM.yyyy")) << " bis "
+                << summary.to.toString(QStringLiteral("dd.MM.yyyy")) << " verbucht (" << summary.scanFiles
+                << " Scannerdateien)." << Qt::endl;
+    ctx.out << "Demo-Mandant bereit: " << QDir::toNativeSeparators(root) << "\n"
+            << summary.visits << " Objektbesuche, " << summary.personRecords << " Mitarbeiterzeiten." << Qt::endl;
+    return ExitOk;
+}
+
+tekvora::cli::RegisterCliCommand registration{
+    {QStringLiteral("demo"), QStringLiteral("Demo-Mandanten anlegen oder ergänzen"), &runDemo}};
+
+} // namespace
+
+} // namespace tekvora::demo::cli
