@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/Result.h"
+#include "report/RowSource.h"
+
+#include <QSqlDatabase>
+
+namespace tekvora::report {
+
+/// The name under which reports keep the company record; their page headers and footers print
+/// its list heading `F_REListenKopf` and list footer `F_REBrieffussKA` from it.
+inline const QString kCompanyRecord = QStringLiteral("Firmen");
+
+/// The first row of the company table; an empty row when there is none.
+app::Result<Row> readCompanyRecord(const QSqlDatabase &db);
+
+} // namespace tekvora::report

@@ -1,0 +1,259 @@
+#include "report/PagePainter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tekvora::report {
+
+namespace {
+
+// Sizes a broken definition file may hold are brought into this range before fonts are made.
+constexpr int kSmallestPoints = 1;
+constexpr int kLargestPoints = 400;
+// Frames thinner than this vanish on paper; thicker ones come from broken definition files.
+constexpr double kThinnestLineMm = 0.1;
+constexpr double kThickestLineMm = 10.0;
+// Formatted texts kept per device; page headers repeat the same few on every page.
+constexpr qsizetype kCachedDocuments = 64;
+
+/// The colour of a 32-bit colour value (0x00BBGGRR). Values with the high byte set are the
+/// platform's system colours: window and button faces come out white and light grey, the rest
+/// as `system`.
+QColor colourOf(qint32 value, const QColor &system)
+{
+    const quint32 bits = quint32(value);
+    if (bits >> 24 == 0)
+        return QColor(int(bits & 0xFF), int(bits >> 8 & 0xFF), int(bits >> 16 & 0xFF));
+    switch (bits & 0xFF) {
+    case 5: // window
+        return Qt::white;
+    case 15: // button face
+        return QColor(240, 240, 240);
+    default:
+        return system;
+    }
+}
+
+bool isPaperWhite(qint32 value)
+{
+    return colourOf(value, Qt::white) == QColor(Qt::white);
+}
+
+Qt::Alignment horizontal(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Left:
+        return Qt::AlignLeft;
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Center:
+        break;
+    }
+    return Qt::AlignHCenter;
+}
+
+Qt::PenStyle penStyle(FrameStyle style)
+{
+    switch (style) {
+    case FrameStyle::Dash:
+        return Qt::DashLine;
+    case FrameStyle::Dot:
+        return Qt::DotLine;
+    case FrameStyle::DashDot:
+        return Qt::DashDotLine;
+    case FrameStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case FrameStyle::Clear:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+bool isTextKind(ElementKind kind)
+{
+    return kind == ElementKind::TextLabel || kind == ElementKind::DataField || kind == ElementKind::SystemData
+           || kind == ElementKind::Expression;
+}
+
+/// Barcodes are drawn as bars until the barcode painter is linked in.
+bool isBarcodeFont(const QString &fontName)
+{
+    return fontName.contains(QLatin1String("HC39"), Qt::CaseInsensitive);
+}
+
+void paintBarcode(QPainter &painter, const QRectF &rect, const QString &text, bool withText, const QFont &font)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const double bar = rect.width() / (4.0 * std::max<qsizetype>(1, text.size()) * 3);
+    for (qsizetype i = 0; i < text.size() * 4; ++i)
+        painter.drawRect(QRectF(rect.left() + i * 3 * bar, rect.top(), bar * (1 + text.at(i / 4).unicode() % 2),
+                                rect.height() * (withText ? 0.75 : 1.0)));
+    painter.restore();
+    if (withText) {
+        painter.setFont(font);
+        painter.drawText(rect, Qt::AlignHCenter | Qt::AlignBottom, text);
+    }
+}
+
+void loadRichText(QTextDocument &document, const QString &text)
+{
+    document.setPlainText(text);
+}
+
+} // namespace
+
+PagePainter::PagePainter(const Report &report) : m_report(report), m_fonts(report.elements().size()) {}
+
+PagePainter::~PagePainter() = default;
+
+void PagePainter::paint(QPainter &painter, const LaidOutPage &page)
+{
+    m_pixelsPerMm = painter.device()->logicalDpiX() / 25.4;
+    const QSizeF paper = m_report.page().paperSizeMm() * m_pixelsPerMm;
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), paper), Qt::IntersectClip);
+    for (const PlacedItem &item : page.items) {
+        const QRectF rect(item.rectMm.topLeft() * m_pixelsPerMm, item.rectMm.size() * m_pixelsPerMm);
+        if (rect.isValid())
+            paintItem(painter, item, rect);
+    }
+    painter.restore();
+}
+
+void PagePainter::paintItem(QPainter &painter, const PlacedItem &item, const QRectF &rect)
+{
+    const Element &element = m_report.elements().at(item.element);
+    if (element.kind != ElementKind::Image && !element.transparent && !isPaperWhite(element.color))
+        painter.fillRect(rect, colourOf(element.color, Qt::white));
+    switch (element.kind) {
+    case ElementKind::Image:
+        paintImage(painter, element, rect);
+        break;
+    case ElementKind::RichText:
+    case ElementKind::RichTextField:
+        paintRichText(painter, item, rect);
+        break;
+    default:
+        if (isTextKind(element.kind) && !item.text.isEmpty())
+            paintText(painter, item.element, item.text, rect);
+        break;
+    }
+    if (element.frame.drawsAnyEdge())
+        paintFrame(painter, element, rect);
+}
+
+const QFont &PagePainter::fontOf(int element)
+{
+    std::optional<QFont> &font = m_fonts[element];
+    if (!font) {
+        const ElementFont &declared = m_report.elements().at(element).font;
+        font.emplace(declared.name);
+        font->setPointSize(std::clamp(declared.size, kSmallestPoints, kLargestPoints));
+        font->setBold(declared.style.bold);
+        font->setItalic(declared.style.italic);
+        font->setUnderline(declared.style.underline);
+        font->setStrikeOut(declared.style.strikeOut);
+    }
+    return *font;
+}
+
+void PagePainter::paintText(QPainter &painter, int index, const QString &text, const QRectF &rect)
+{
+    const Element &element = m_report.elements().at(index);
+    painter.setPen(colourOf(element.font.color, Qt::black));
+    if (isBarcodeFont(element.font.name)) {
+        QFont readable(QStringLiteral("Arial"));
+        readable.setPointSize(8);
+        paintBarcode(painter, rect, text, element.barcodeText, readable);
+        return;
+    }
+    painter.setFont(fontOf(index));
+    const Qt::Alignment alignment = horizontal(element.alignment) | Qt::AlignTop;
+    if (element.wordWrap) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.drawText(rect, int(alignment) | Qt::TextWordWrap, text);
+        painter.restore();
+    } else {
+        // A text longer than its element runs on past it, as a label does that sizes itself.
+        painter.drawText(rect, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip, text);
+    }
+}
+
+void PagePainter::paintRichText(QPainter &painter, const PlacedItem &item, const QRectF &rect)
+{
+    const Element &element = m_report.elements().at(item.element);
+    const QString text = element.kind == ElementKind::RichText ? QString::fromLatin1(element.richText) : item.text;
+    if (text.isEmpty())
+        return;
+    const QString key = QString::number(item.element) + u':' + QString::number(rect.width(), 'f', 1) + u':' + text;
+    if (m_documents.size() >= kCachedDocuments && !m_documents.contains(key))
+        m_documents.clear();
+    std::shared_ptr<QTextDocument> &document = m_documents[key];
+    if (!document) {
+        document = std::make_shared<QTextDocument>();
+        document->documentLayout()->setPaintDevice(painter.device());
+        document->setDocumentMargin(0);
+        document->setDefaultFont(fontOf(item.element));
+        loadRichText(*document, text);
+        document->setTextWidth(rect.width());
+    }
+    painter.save();
+    painter.translate(rect.topLeft());
+    const QRectF clip(QPointF(0, 0), rect.size());
+    painter.setClipRect(clip, Qt::IntersectClip);
+    document->drawContents(&painter, clip);
+    painter.restore();
+}
+
+void PagePainter::paintImage(QPainter &painter, const Element &element, const QRectF &rect) const
+{
+    const QImage &picture = element.picture;
+    if (picture.isNull())
+        return;
+    QSizeF size = QSizeF(picture.size()) / kPixelsPerMm * m_pixelsPerMm;
+    if (element.stretch)
+        size.scale(rect.size(), Qt::KeepAspectRatio);
+    QRectF target(rect.topLeft(), size);
+    if (element.center)
+        target.moveCenter(rect.center());
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+    painter.restore();
+}
+
+void PagePainter::paintFrame(QPainter &painter, const Element &element, const QRectF &rect) const
+{
+    const ElementFrame &frame = element.frame;
+    const Qt::PenStyle style = penStyle(frame.style);
+    if (style == Qt::NoPen)
+        return;
+    const double width = std::clamp(frame.lineWidth / kPixelsPerMm, kThinnestLineMm, kThickestLineMm) * m_pixelsPerMm;
+    QPen pen(colourOf(frame.color, Qt::black), width, style, Qt::FlatCap);
+    // An inside frame keeps its whole line within the element.
+    const double inset = frame.style == FrameStyle::InsideFrame ? width / 2 : 0;
+    const QRectF edges = rect.adjusted(inset, inset, -inset, -inset);
+    painter.save();
+    painter.setPen(pen);
+    if (frame.drawTop)
+        painter.drawLine(edges.topLeft(), edges.topRight());
+    if (frame.drawBottom)
+        painter.drawLine(edges.bottomLeft(), edges.bottomRight());
+    if (frame.drawLeft)
+        painter.drawLine(edges.topLeft(), edges.bottomLeft());
+    if (frame.drawRight)
+        painter.drawLine(edges.topRight(), edges.bottomRight());
+    painter.restore();
+}
+
+} // namespace tekvora::report
