@@ -4,11 +4,6 @@
 
 namespace tekvora::masterdata {
 
-int printFormGroup(int formNumber)
-{
-    return formNumber / 1000 * 1000;
-}
-
 PrintFormOutcome resolvePrintFormChoice(std::optional<int> chosen, std::optional<int> fieldForm)
 {
     const int current = fieldForm.value_or(0);

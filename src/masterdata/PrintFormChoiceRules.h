@@ -7,9 +7,6 @@
 
 namespace tekvora::masterdata {
 
-/// The selection group of a form number or base number: rounded down to a multiple of 1000.
-int printFormGroup(int formNumber);
-
 /// What a print-form choice leads to once the dialog has closed.
 struct PrintFormOutcome
 {

@@ -1,4 +1,5 @@
 #include "masterdata/PrintFormChoiceRules.h"
+#include "printforms/FormIds.h"
 
 #include <QTest>
 
@@ -54,7 +55,7 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(int, group);
-        QCOMPARE(printFormGroup(number), group);
+        QCOMPARE(tekvora::printforms::selectionGroup(number), group);
     }
 
     void placement_data()

@@ -6,6 +6,7 @@
 #include "masterdata/PrintFormGroups.h"
 #include "masterdata/ui/DialogPlacement.h"
 #include "masterdata/ui/TF_DbSelect.h"
+#include "printforms/FormIds.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -47,7 +48,7 @@ int choosePrintForm(QWidget *anchor, PrintFormField *field, int baseNumber, bool
         {QStringLiteral("Q_Comment"), QStringLiteral("Beschreibung"), 300},
     };
     request.gridHeight = 140;
-    request.filter = {QStringLiteral("Q_SelectGroup = ?"), {printFormGroup(baseNumber)}};
+    request.filter = {QStringLiteral("Q_SelectGroup = ?"), {printforms::selectionGroup(baseNumber)}};
     request.caption = QStringLiteral("Druckformular-Auswahl");
     request.topLeft = choiceTopLeft(anchor);
 
