@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-serialport-dev qt6-multimedia-dev
     qt6-translations-l10n libgl-dev
     libsqlite3-dev sqlite3 zlib1g-dev libssl-dev openssl libcurl4-openssl-dev libzint-dev
-    libbenchmark-dev
+    libbenchmark-dev fonts-liberation2
     python3-pyftpdlib zbar-tools xvfb xauth imagemagick ghostscript poppler-utils socat
 )
 

@@ -35,6 +35,7 @@ struct CliCommand
     QString name;    ///< the first word after the global options, e.g. "sql" or "scan"
     QString summary; ///< one German line for the overview of --help
     std::function<int(CliContext &, const QStringList &args)> run;
+    bool paints = false; ///< draws pages or pictures, so it runs in a (windowless) GUI application
 };
 
 /// The subcommands linked into this program. Each subsystem registers its own from a source

@@ -3,11 +3,12 @@
 #include "cli/CliCommand.h"
 #include "cli/CliPrompt.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 using namespace tekvora::cli;
 
@@ -31,11 +32,36 @@ void printOverview(QTextStream &out)
     out << "\nExit-Codes: 0 erfolgreich, 1 fehlgeschlagen, 2 falscher Aufruf.\n";
 }
 
+/// Painting needs a GUI application, without a window system: only the commands that paint pay
+/// for its start.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--root")) {
+            ++i;
+            continue;
+        }
+        if (arg.startsWith(QLatin1Char('-')))
+            continue;
+        const auto &commands = cliCommands();
+        const bool paints = std::any_of(commands.begin(), commands.end(), [&](const CliCommand &command) {
+            return command.name == arg && command.paints;
+        });
+        if (!paints)
+            break;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tekvora"));
     QTextStream out(stdout);
     QTextStream err(stderr);

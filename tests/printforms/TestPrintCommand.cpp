@@ -1,0 +1,203 @@
+#include "db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tekvora;
+
+/// tekvora-cli print over the bank list of a fresh client.
+class TestPrintCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void modelOfTheAppliedForm();
+    void layoutOfTheBankList();
+    void writesPdf();
+    void unreadableFormPrintsTheBuiltInLayout();
+    void wrongCalls_data();
+    void wrongCalls();
+    void missingStoreFails();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run print(const QString &root, const QStringList &args)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(TEKVORA_CLI), QStringList{"--root", root, "print"} + args);
+    cli.waitForFinished(30000);
+    // Only the command's own last line: Qt may warn about the session before it.
+    const QStringList errLines = QString::fromUtf8(cli.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()), errLines.value(errLines.size() - 1)};
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+void TestPrintCommand::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(m_root->path()).mkpath("Data0001"));
+    QVERIFY(QDir(m_root->path()).mkpath("QRFD0001"));
+    const QString connection = "print-command";
+    QVERIFY(db::createDatabase(connection, m_root->filePath("Data0001")).ok);
+    {
+        QSqlQuery query(db::database(connection));
+        // Entered out of alphabetical order: the list keeps the order of entry.
+        QVERIFY(query.exec("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Volksbank Zell', '66290000')"));
+        QVERIFY(query.exec("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Sparkasse Aachen', '39050000')"));
+        QVERIFY(query.exec("UPDATE Firmen SET F_REListenKopf = 'Gebäudereinigung Muster GmbH'"));
+    }
+    db::closeDatabase(connection);
+}
+
+void TestPrintCommand::modelOfTheAppliedForm()
+{
+    writeFile(
+        m_root->filePath("QRFD0001/ORM45001.QFD"),
+        "OPTIONS:PRINDEX=7;OBINFIRST=2;OBINNEXT=1;\r\nFormBorderleft=38\r\nFORMPAPERLEN=0\r\n"
+        "QRLabelEnde\r\nCaption=vorher\r\n----\r\nSummaryBand1\r\n----\r\nQRLabelBLZ\r\nFontStyle=[Underline]\r\n");
+    const Run run = print(m_root->path(), {"TQRBankList1", "--form", "45001", "--model"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject model = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(model.value("report").toString(), QString("TQRBankList1"));
+    QCOMPARE(model.value("margins_mm").toObject(),
+             QJsonObject({{"left", 10}, {"top", 10}, {"right", 10}, {"bottom", 10}}));
+    QCOMPARE(model.value("paper").toObject(), QJsonObject({{"custom", false}, {"length_mm", QJsonValue()}}));
+    QCOMPARE(model.value("options").toObject(), QJsonObject({{"printer", 7}, {"bin_first", 2}, {"bin_next", 1}}));
+
+    QHash<QString, QJsonObject> elements;
+    for (const QJsonValue &value : model.value("elements").toArray())
+        elements.insert(value.toObject().value("name").toString(), value.toObject());
+    const QJsonObject band = elements.value("SummaryBand1");
+    QCOMPARE(band.value("kind").toString(), QString("band"));
+    QCOMPARE(band.value("band_type").toString(), QString("plain"));
+    QCOMPARE(band.value("parent").toString(), QString("TQRBankList1"));
+    QCOMPARE(band.value("props").toObject().keys(),
+             QStringList({"DrawBottom", "DrawLeft", "DrawRight", "DrawTop", "Enabled", "FrameColor", "FrameLineWidth",
+                          "FrameStyle", "Height", "Left", "Top", "Width"}));
+    // Read before any band: off the report; read after the summary band: moved onto it.
+    QVERIFY(elements.value("QRLabelEnde").value("parent").isNull());
+    QCOMPARE(elements.value("QRLabelEnde").value("props").toObject().value("Caption").toString(), QString("vorher"));
+    const QJsonObject label = elements.value("QRLabelBLZ");
+    QCOMPARE(label.value("kind").toString(), QString("text_label"));
+    QCOMPARE(label.value("parent").toString(), QString("SummaryBand1"));
+    QVERIFY(!label.contains("band_type"));
+    const QJsonObject props = label.value("props").toObject();
+    QCOMPARE(props.value("FontStyle").toString(), QString("[Underline]"));
+    QCOMPARE(props.value("Alignment").toString(), QString("taLeftJustify"));
+    QCOMPARE(props.keys(), QStringList({"Alignment", "Caption",   "Color",      "DrawBottom",     "DrawLeft",
+                                        "DrawRight", "DrawTop",   "Enabled",    "FontColor",      "FontName",
+                                        "FontSize",  "FontStyle", "FrameColor", "FrameLineWidth", "FrameStyle",
+                                        "Height",    "Left",      "Top",        "Transparent",    "Width"}));
+    QCOMPARE(elements.value("QRDBTextBLZ").value("props").toObject().value("Mask").toString(), QString());
+    QCOMPARE(elements.value("QRDBRichTextKopf").value("kind").toString(), QString("rich_text_field"));
+    QCOMPARE(elements.value("QRSysDataSeite").value("kind").toString(), QString("system_data"));
+}
+
+void TestPrintCommand::layoutOfTheBankList()
+{
+    const Run run = print(m_root->path(), {"tqrbanklist1", "--layout"});
+    QCOMPARE(run.exitCode, 0);
+    QStringList texts;
+    for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 8);
+        QCOMPARE(fields.first(), QString("1"));
+        if (!fields.last().isEmpty() && fields.at(1) != "QRLabelDruckdatum")
+            texts << fields.last();
+    }
+    QCOMPARE(texts,
+             QStringList({"Gebäudereinigung Muster GmbH", "Banken", "Datum:", "Bankleitzahl", "Name der Bank", "Seite",
+                          "1", "66290000", "Volksbank Zell", "39050000", "Sparkasse Aachen", "Ende der Liste"}));
+}
+
+void TestPrintCommand::writesPdf()
+{
+    const QString pdf = m_root->filePath("Banken.pdf");
+    const Run run = print(m_root->path(), {"TQRBankList1", "--pdf", pdf});
+    QCOMPARE(run.exitCode, 0);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("%PDF-"));
+    const Run refused = print(m_root->path(), {"TQRBankList1", "--pdf", m_root->filePath("kein/Banken.pdf")});
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.err.trimmed(),
+             "Die PDF-Datei " + m_root->filePath("kein/Banken.pdf") + " kann nicht geschrieben werden!");
+}
+
+void TestPrintCommand::unreadableFormPrintsTheBuiltInLayout()
+{
+    // ORM45002.QFD does not exist: the user form cannot be read, the built-in layout prints.
+    const Run run = print(m_root->path(), {"TQRBankList1", "--form", "45002", "--layout"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString("Voreinstellungen werden verwendet"));
+    QVERIFY(run.out.startsWith("1\tPageHeaderBand1\tband\t"));
+    QVERIFY(run.out.contains("\tVolksbank Zell\n"));
+}
+
+void TestPrintCommand::wrongCalls_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("no report") << QStringList{"--layout"} << "Welcher Bericht?";
+    QTest::addRow("unknown report") << QStringList{"TQRGibtsNicht", "--layout"} << "Unbekannter Bericht: TQRGibtsNicht";
+    QTest::addRow("no output") << QStringList{"TQRBankList1"} << "--pdf, --layout oder --model angeben.";
+    QTest::addRow("two outputs") << QStringList{"TQRBankList1", "--layout", "--model"}
+                                 << "Nur eine der Ausgaben --pdf, --layout oder --model angeben.";
+    QTest::addRow("form of another report") << QStringList{"TQRBankList1", "--form", "15001", "--layout"}
+                                            << "Das Formular 15001 gehört nicht zum Bericht TQRBankList1.";
+    QTest::addRow("form not a number") << QStringList{"TQRBankList1", "--form", "x", "--layout"}
+                                       << "Das Formular x gehört nicht zum Bericht TQRBankList1.";
+    QTest::addRow("argument the report does not take")
+        << QStringList{"TQRBankList1", "--site", "1", "--layout"} << "Unbekanntes Argument: --site";
+    QTest::addRow("pdf without file") << QStringList{"TQRBankList1", "--pdf"} << "--pdf braucht einen Wert.";
+}
+
+void TestPrintCommand::wrongCalls()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+
+    const Run run = print(m_root->path(), args);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err.trimmed(), message + " (tekvora-cli print --help)");
+}
+
+void TestPrintCommand::missingStoreFails()
+{
+    QTemporaryDir empty;
+    const Run run = print(empty.path(), {"TQRBankList1", "--layout"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!run.err.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPrintCommand)
+#include "TestPrintCommand.moc"
