@@ -60,21 +60,24 @@ Element &Report::addLabel(const QString &name, const QRect &geometry, const QStr
     return label;
 }
 
+Element &Report::addBound(ElementKind kind, const QString &name, const QRect &geometry, const QString &field,
+                          const QString &record)
+{
+    Element &bound = add(kind, name, geometry);
+    bound.field = field;
+    bound.record = record;
+    return bound;
+}
+
 Element &Report::addDataField(const QString &name, const QRect &geometry, const QString &field, const QString &record)
 {
-    Element &data = add(ElementKind::DataField, name, geometry);
-    data.field = field;
-    data.record = record;
-    return data;
+    return addBound(ElementKind::DataField, name, geometry, field, record);
 }
 
 Element &Report::addRichTextField(const QString &name, const QRect &geometry, const QString &field,
                                   const QString &record)
 {
-    Element &rich = add(ElementKind::RichTextField, name, geometry);
-    rich.field = field;
-    rich.record = record;
-    return rich;
+    return addBound(ElementKind::RichTextField, name, geometry, field, record);
 }
 
 Element &Report::addRichText(const QString &name, const QRect &geometry, const QByteArray &rtf)

@@ -92,6 +92,8 @@ public:
 
 private:
     Element &add(ElementKind kind, const QString &name, const QRect &geometry);
+    Element &addBound(ElementKind kind, const QString &name, const QRect &geometry, const QString &field,
+                      const QString &record);
 
     QString m_name;
     QString m_title;
