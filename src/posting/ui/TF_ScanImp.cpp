@@ -9,6 +9,7 @@
 #include "posting/PostingActions.h"
 #include "posting/ui/ScanImpModel.h"
 #include "app/ui/RecordNavigator.h"
+#include "app/ui/WaitCursor.h"
 #include "scanner/ScanSettings.h"
 #include "scanner/StandardNumbers.h"
 
@@ -49,13 +50,6 @@ public:
 
 private:
     QProgressBar &m_bar;
-};
-
-/// Hourglass for the lifetime of the guard, restored on every way out.
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -237,7 +231,7 @@ void TF_ScanImp::btnCheckClick()
 {
     const int remembered = m_model->recordId(currentRow());
     {
-        WaitCursor wait;
+        app::WaitCursor wait;
         ProgressBarSink progress(*m_progress);
         runScanCheck(m_db, m_prompt, progress);
     }
@@ -248,7 +242,7 @@ void TF_ScanImp::btnCheckClick()
 void TF_ScanImp::btnPostClick()
 {
     {
-        WaitCursor wait;
+        app::WaitCursor wait;
         ProgressBarSink progress(*m_progress);
         runScanPosting(m_db, m_prompt, progress);
     }

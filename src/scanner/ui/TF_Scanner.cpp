@@ -2,6 +2,7 @@
 
 #include "app/Placement.h"
 #include "app/UserPrompt.h"
+#include "app/ui/WaitCursor.h"
 #include "posting/ScanProcessing.h"
 #include "scanner/ScanFile.h"
 #include "scanner/ScannerRegister.h"
@@ -48,16 +49,6 @@ public:
 
 private:
     QWidget *m_widget;
-};
-
-/// The hourglass for as long as an operation runs, also when it leaves early.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
 QFont boldFont()
@@ -423,7 +414,7 @@ void TF_Scanner::setButtons()
 void TF_Scanner::btnReadScannerClick()
 {
     {
-        WaitCursor wait;
+        app::WaitCursor wait;
         ScannerRegister scanners(m_db);
         ScannerOperations operations(m_link, scanners, m_prompt, *this);
         operations.readScanner(setup(), {m_autoSync->isChecked(), m_clearAfterRead->isChecked()});
@@ -433,14 +424,14 @@ void TF_Scanner::btnReadScannerClick()
 
 void TF_Scanner::btnClearScanClick()
 {
-    WaitCursor wait;
+    app::WaitCursor wait;
     ScannerRegister scanners(m_db);
     ScannerOperations(m_link, scanners, m_prompt, *this).clearMemory(setup());
 }
 
 void TF_Scanner::btnSetClockClick()
 {
-    WaitCursor wait;
+    app::WaitCursor wait;
     ScannerRegister scanners(m_db);
     ScannerOperations(m_link, scanners, m_prompt, *this).setClock(setup());
 }
@@ -454,7 +445,7 @@ void TF_Scanner::btnDiscardImportClick()
 void TF_Scanner::btnProcessImportClick()
 {
     {
-        WaitCursor wait;
+        app::WaitCursor wait;
         DisabledWhileBusy busy(this);
         const posting::ScanProcessingRequest request{m_db,
                                                      scanFilePath(m_scanDir),
