@@ -1,0 +1,134 @@
+#include "report/PdfOutput.h"
+#include "report/ReportLayout.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tekvora::report;
+
+/// Reports written as PDF, read back with the poppler tools.
+class TestReportPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void textReadsBack();
+    void paperSize_data();
+    void paperSize();
+    void brokenGeometryStillWrites();
+
+private:
+    QString tool(const QString &name, const QStringList &args);
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+std::unique_ptr<Report> letterReport()
+{
+    auto report = std::make_unique<Report>("TQRTest", "Brief");
+    report->addBand("PageHeaderBand1", BandType::PageHeader, 60).frame.drawBottom = true;
+    Element &title = report->addLabel("QRLabelTitel", {0, 10, 400, 30}, "Objektliste Müller & Söhne");
+    title.font.size = 16;
+    title.font.style.bold = true;
+    report->addBand("DetailBand1", BandType::Detail, 20);
+    report->addDataField("QRDBTextNr", {0, 0, 60, 17}, "Nr").alignment = Alignment::Right;
+    report->addDataField("QRDBTextStrasse", {80, 0, 300, 17}, "Strasse");
+    report->addDataField("QRDBTextDauer", {400, 0, 80, 17}, "Dauer").mask = "#,##0.00";
+    report->addBand("PageFooterBand1", BandType::PageFooter, 30);
+    report->addSystemData("QRSysDataSeite", {0, 5, 200, 17}, SystemData::PageNumber, "Seite ");
+    QList<QVariantList> rows;
+    for (int n = 1; n <= 120; ++n)
+        rows.append(QVariantList{n, QString("Große Straße %1").arg(n), n * 1000.5});
+    report->setRows(std::make_unique<MemoryRows>(QStringList{"Nr", "Strasse", "Dauer"}, rows));
+    return report;
+}
+
+} // namespace
+
+void TestReportPdf::initTestCase()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+}
+
+QString TestReportPdf::tool(const QString &name, const QStringList &args)
+{
+    QProcess process;
+    process.start(name, args);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void TestReportPdf::textReadsBack()
+{
+    auto report = letterReport();
+    ReportLayout layout(*report);
+    const QString pdf = m_dir.filePath("brief.pdf");
+    QVERIFY(writePdf(layout, pdf).ok());
+    QVERIFY(tool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+3\\n")));
+    const QString page1 = tool("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
+    QVERIFY2(page1.contains("Objektliste Müller & Söhne"), qPrintable(page1));
+    QVERIFY(page1.contains(QRegularExpression("1\\s+Große Straße 1\\s+1.000,50")));
+    QVERIFY(page1.contains("Seite 1"));
+    const QString page3 = tool("pdftotext", {"-f", "3", "-l", "3", "-layout", pdf, "-"});
+    QVERIFY(page3.contains(QRegularExpression("120\\s+Große Straße 120\\s+120.060,00")));
+    QVERIFY(page3.contains("Seite 3"));
+    // The fonts travel with the file.
+    const QStringList fonts = tool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fonts.isEmpty());
+    for (const QString &font : fonts)
+        QVERIFY2(font.contains(QRegularExpression("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+")), qPrintable(font));
+}
+
+void TestReportPdf::paperSize_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<QString>("points");
+
+    QTest::addRow("A4 portrait") << false << 0.0 << "595 x 842";
+    QTest::addRow("A4 landscape") << true << 0.0 << "842 x 595";
+    QTest::addRow("custom length 100 mm") << false << 100.0 << "595 x 283";
+}
+
+void TestReportPdf::paperSize()
+{
+    QFETCH(bool, landscape);
+    QFETCH(double, length);
+    QFETCH(QString, points);
+
+    auto report = letterReport();
+    report->page().landscape = landscape;
+    report->page().customPaper = length != 0;
+    report->page().paperLengthMm = length;
+    ReportLayout layout(*report);
+    const QString pdf = m_dir.filePath("format.pdf");
+    QVERIFY(writePdf(layout, pdf).ok());
+    const QString info = tool("pdfinfo", {pdf});
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+" + points + " pts")), qPrintable(info));
+}
+
+void TestReportPdf::brokenGeometryStillWrites()
+{
+    auto report = letterReport();
+    for (Element &element : report->elements()) {
+        element.font.size = 2147483647;
+        element.frame = {-1, FrameStyle::InsideFrame, 2147483647, true, true, true, true};
+        element.color = -16777201;
+        element.width = element.kind == ElementKind::Band ? element.width : -40;
+    }
+    report->find("QRLabelTitel")->height = 2147483647;
+    report->find("QRLabelTitel")->left = -2147483647;
+    report->page().leftMm = 1e9;
+    ReportLayout layout(*report);
+    const QString pdf = m_dir.filePath("kaputt.pdf");
+    QVERIFY(writePdf(layout, pdf).ok());
+    QVERIFY(tool("pdfinfo", {pdf}).contains("Pages:"));
+}
+
+QTEST_MAIN(TestReportPdf)
+#include "TestReportPdf.moc"
