@@ -15,9 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchMemory.h"
 #include "GuiBenchMain.h"
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -116,18 +116,6 @@ void fill(QSqlDatabase db)
         qFatal("cannot commit the fill");
 }
 
-double peakResidentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0.0;
-}
-
 // The store with its data and the statistics panel of the main window, shown off screen.
 struct Fixture
 {
@@ -141,11 +129,9 @@ struct Fixture
         timer.start();
         fill(db::database());
         std::fprintf(stderr, "%d visits and %d person records stored in %lld ms, peak %.0f MB\n", Visits,
-                     Visits * PersonsPerVisit, timer.elapsed(), peakResidentMegabytes());
+                     Visits * PersonsPerVisit, timer.elapsed(), bench::peakResidentMegabytes());
         // From here the peak counts what the views need, not the filling's index sorts.
-        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-        if (clearRefs.open(QIODevice::WriteOnly))
-            clearRefs.write("5");
+        bench::resetPeakMemory();
         panel = std::make_unique<StatsPanel>(db::kConnectionName, prompt);
         panel->resize(1024, 700);
         panel->show();
@@ -182,7 +168,7 @@ void BM_ApplyMonth(benchmark::State &state)
         settle();
     }
     state.counters["rows_shown"] = panel.grid(panel.currentView())->model()->rowCount();
-    state.counters["peak_MB"] = peakResidentMegabytes();
+    state.counters["peak_MB"] = bench::peakResidentMegabytes();
 }
 BENCHMARK(BM_ApplyMonth)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
@@ -200,7 +186,7 @@ void BM_ShowTab(benchmark::State &state)
         panel.tabs()->setCurrentIndex(tab);
         settle();
     }
-    state.counters["peak_MB"] = peakResidentMegabytes();
+    state.counters["peak_MB"] = bench::peakResidentMegabytes();
 }
 BENCHMARK(BM_ShowTab)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
@@ -242,7 +228,7 @@ void BM_ScrollBlock(benchmark::State &state)
         }
         model.fetchMore();
     }
-    state.counters["peak_MB"] = peakResidentMegabytes();
+    state.counters["peak_MB"] = bench::peakResidentMegabytes();
 }
 BENCHMARK(BM_ScrollBlock)->Unit(benchmark::kMicrosecond);
 
