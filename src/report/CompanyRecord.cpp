@@ -1,5 +1,7 @@
 #include "report/CompanyRecord.h"
 
+#include "report/CompanyLogo.h"
+
 namespace tekvora::report {
 
 app::Result<Row> readCompanyRecord(const QSqlDatabase &db)
@@ -10,6 +12,13 @@ app::Result<Row> readCompanyRecord(const QSqlDatabase &db)
     Row row;
     rows.value()->next(row);
     return row;
+}
+
+void setCompanyLogo(Element &image, const Row &company)
+{
+    image.picture = companyLogo(company.value(QStringLiteral("F_Logo")).toByteArray(),
+                                company.value(QStringLiteral("F_BitMapTransparent")).toBool());
+    image.enabled = !image.picture.isNull();
 }
 
 } // namespace tekvora::report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Result.h"
+#include "report/ReportElement.h"
 #include "report/RowSource.h"
 
 #include <QSqlDatabase>
@@ -13,5 +14,9 @@ inline const QString kCompanyRecord = QStringLiteral("Firmen");
 
 /// The first row of the company table; an empty row when there is none.
 app::Result<Row> readCompanyRecord(const QSqlDatabase &db);
+
+/// Puts the company logo of the record (`F_Logo`, transparent when `F_BitMapTransparent` is set)
+/// into the image element and enables the element only when the record holds a picture.
+void setCompanyLogo(Element &image, const Row &company);
 
 } // namespace tekvora::report

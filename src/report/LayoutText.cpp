@@ -1,6 +1,9 @@
 #include "report/LayoutText.h"
 
 #include "report/ReportLayout.h"
+#include "report/RtfText.h"
+
+#include <QTextDocument>
 
 namespace tekvora::report {
 
@@ -20,8 +23,15 @@ QString shownText(const Element &element, const PlacedItem &item)
                    ? QStringLiteral("[Bild]")
                    : QStringLiteral("[Bild %1x%2]").arg(element.picture.width()).arg(element.picture.height());
     case ElementKind::RichText:
-        text = QString::fromLatin1(element.richText);
+    case ElementKind::RichTextField: {
+        QTextDocument document;
+        if (element.kind == ElementKind::RichText)
+            rtfToDocument(element.richText, document);
+        else
+            memoToDocument(item.text, document);
+        text = document.toPlainText();
         break;
+    }
     default:
         text = item.text;
         break;

@@ -1,5 +1,8 @@
 #include "report/PagePainter.h"
 
+#include "report/Code39.h"
+#include "report/RtfText.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
 #include <QPainter>
@@ -75,37 +78,18 @@ Qt::PenStyle penStyle(FrameStyle style)
     }
 }
 
+/// The human-readable line under barcode bars.
+QFont barcodeTextFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    return font;
+}
+
 bool isTextKind(ElementKind kind)
 {
     return kind == ElementKind::TextLabel || kind == ElementKind::DataField || kind == ElementKind::SystemData
            || kind == ElementKind::Expression;
-}
-
-/// Barcodes are drawn as bars until the barcode painter is linked in.
-bool isBarcodeFont(const QString &fontName)
-{
-    return fontName.contains(QLatin1String("HC39"), Qt::CaseInsensitive);
-}
-
-void paintBarcode(QPainter &painter, const QRectF &rect, const QString &text, bool withText, const QFont &font)
-{
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    const double bar = rect.width() / (4.0 * std::max<qsizetype>(1, text.size()) * 3);
-    for (qsizetype i = 0; i < text.size() * 4; ++i)
-        painter.drawRect(QRectF(rect.left() + i * 3 * bar, rect.top(), bar * (1 + text.at(i / 4).unicode() % 2),
-                                rect.height() * (withText ? 0.75 : 1.0)));
-    painter.restore();
-    if (withText) {
-        painter.setFont(font);
-        painter.drawText(rect, Qt::AlignHCenter | Qt::AlignBottom, text);
-    }
-}
-
-void loadRichText(QTextDocument &document, const QString &text)
-{
-    document.setPlainText(text);
 }
 
 } // namespace
@@ -169,10 +153,8 @@ void PagePainter::paintText(QPainter &painter, int index, const QString &text, c
 {
     const Element &element = m_report.elements().at(index);
     painter.setPen(colourOf(element.font.color, Qt::black));
-    if (isBarcodeFont(element.font.name)) {
-        QFont readable(QStringLiteral("Arial"));
-        readable.setPointSize(8);
-        paintBarcode(painter, rect, text, element.barcodeText, readable);
+    if (isCode39Font(element.font.name)) {
+        paintCode39(painter, rect, text, element.barcodeText, barcodeTextFont());
         return;
     }
     painter.setFont(fontOf(index));
@@ -191,10 +173,12 @@ void PagePainter::paintText(QPainter &painter, int index, const QString &text, c
 void PagePainter::paintRichText(QPainter &painter, const PlacedItem &item, const QRectF &rect)
 {
     const Element &element = m_report.elements().at(item.element);
-    const QString text = element.kind == ElementKind::RichText ? QString::fromLatin1(element.richText) : item.text;
-    if (text.isEmpty())
+    const bool fixed = element.kind == ElementKind::RichText;
+    if (fixed ? element.richText.isEmpty() : item.text.isEmpty())
         return;
-    const QString key = QString::number(item.element) + u':' + QString::number(rect.width(), 'f', 1) + u':' + text;
+    // Page headers print the same text on every page: it is formatted once.
+    const QString key = QString::number(item.element) + u':' + QString::number(rect.width(), 'f', 1)
+                        + (fixed ? QString() : u':' + item.text);
     if (m_documents.size() >= kCachedDocuments && !m_documents.contains(key))
         m_documents.clear();
     std::shared_ptr<QTextDocument> &document = m_documents[key];
@@ -203,7 +187,10 @@ void PagePainter::paintRichText(QPainter &painter, const PlacedItem &item, const
         document->documentLayout()->setPaintDevice(painter.device());
         document->setDocumentMargin(0);
         document->setDefaultFont(fontOf(item.element));
-        loadRichText(*document, text);
+        if (fixed)
+            rtfToDocument(element.richText, *document);
+        else
+            memoToDocument(item.text, *document);
         document->setTextWidth(rect.width());
     }
     painter.save();

@@ -330,12 +330,19 @@ void TestReportLayout::dumpsPlacedItems()
     report.addBand("DetailBand1", BandType::Detail, 38);
     report.addDataField("QRDBText1", {19, 38, 76, 19}, "Text");
     report.addImage("QRImage1", {0, 0, 38, 38}, QImage(4, 3, QImage::Format_RGB32));
-    report.setRows(std::make_unique<MemoryRows>(QStringList{"Text"}, QList<QVariantList>{{"zwei\r\nZeilen"}}));
+    report.addRichTextField("QRDBRichText1", {0, 0, 38, 38}, "Kopf");
+    report.addRichText("QRRichText1", {0, 0, 38, 38}, "{\\rtf1\\ansi Stra\\'dfe}");
+    report.setRows(std::make_unique<MemoryRows>(
+        QStringList{"Text", "Kopf"},
+        QList<QVariantList>{{"zwei\r\nZeilen", "{\\rtf1\\ansi {\\b Firma}\\par M\\'fcller GmbH}"}}));
     ReportLayout layout(report);
     QCOMPARE(layoutLines(layout), QStringList({"1\tDetailBand1\tband\t10.00\t10.00\t190.00\t10.00\t",
                                                "1\tQRDBText1\tdata_field\t15.00\t20.00\t20.00\t5.00\tzwei\\nZeilen",
-                                               "1\tQRImage1\timage\t10.00\t10.00\t10.00\t10.00\t[Bild 4x3]"}));
+                                               "1\tQRImage1\timage\t10.00\t10.00\t10.00\t10.00\t[Bild 4x3]",
+                                               "1\tQRDBRichText1\trich_text_field\t10.00\t10.00\t10.00\t10.00\t"
+                                               "Firma\\nMüller GmbH",
+                                               "1\tQRRichText1\trich_text\t10.00\t10.00\t10.00\t10.00\tStraße"}));
 }
 
-QTEST_GUILESS_MAIN(TestReportLayout)
+QTEST_MAIN(TestReportLayout)
 #include "TestReportLayout.moc"
