@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs every Debian package Tekvora needs to build, test and run. Safe to run again.
+# The packages it needs to run are listed in packaging/runtime-packages, which the .deb depends on.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
     g++ cmake ninja-build ccache pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-serialport-dev qt6-multimedia-dev
     qt6-translations-l10n libgl-dev
     libsqlite3-dev sqlite3 zlib1g-dev libssl-dev openssl libcurl4-openssl-dev libzint-dev
-    libbenchmark-dev fonts-liberation2
-    python3-pyftpdlib zbar-tools xvfb xauth imagemagick ghostscript poppler-utils socat
+    libbenchmark-dev
+    python3-pyftpdlib zbar-tools xvfb xauth imagemagick ghostscript poppler-utils socat openbox
 )
+mapfile -t runtime < <(grep -v '^#' packaging/runtime-packages)
+packages+=("${runtime[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "app/ClientDirs.h"
 
 #include "app/ProgramRoot.h"
+#include "app/ResourceFiles.h"
 
 #include <QDir>
 
@@ -71,12 +72,12 @@ QString ClientDirs::soundDir() const
 
 QString ClientDirs::manualDir() const
 {
-    return m_root + QStringLiteral("Handbuch/Html/");
+    return resourcePath(m_root, QStringLiteral("Handbuch/Html/"));
 }
 
 QString ClientDirs::helpDir() const
 {
-    return m_root + QStringLiteral("Help/");
+    return resourcePath(m_root, QStringLiteral("Help/"));
 }
 
 QString ClientDirs::pathsFile() const
@@ -129,21 +130,24 @@ QString ClientDirs::backupScopeDir(BackupScope scope, int index) const
 
 QString ClientDirs::soundFile(int number) const
 {
+    const auto sound = [this](const char *name) {
+        return resourcePath(m_root, QStringLiteral("Sounds/") + QLatin1String(name));
+    };
     switch (number) {
     case 1:
-        return soundDir() + QStringLiteral("notify.wav");
+        return sound("notify.wav");
     case 2:
-        return soundDir() + QStringLiteral("chimes.wav");
+        return sound("chimes.wav");
     case 3:
-        return soundDir() + QStringLiteral("chord.wav");
+        return sound("chord.wav");
     default:
-        return soundDir() + QStringLiteral("Ding.wav");
+        return sound("Ding.wav");
     }
 }
 
 QString ClientDirs::manualPage(const QString &pageName) const
 {
-    return manualDir() + pageName;
+    return resourcePath(m_root, QStringLiteral("Handbuch/Html/") + pageName);
 }
 
 QString backupScopeCaption(BackupScope scope)

@@ -49,6 +49,7 @@ public:
     QString scanDir() const { return dirOf(ClientDirKind::Scanner); }
     QString tempDir() const;
     QString soundDir() const;
+    /// The manual and the help, below the root when the user keeps them there, else installed ones.
     QString manualDir() const;
     QString helpDir() const;
 
@@ -79,7 +80,8 @@ public:
     /// The i-th of them (from 0), or an empty text past the end.
     QString backupScopeDir(BackupScope scope, int index) const;
 
-    /// Sound file by number: 1 "notify.wav", 2 "chimes.wav", 3 "chord.wav", else "Ding.wav".
+    /// Sound file by number: 1 "notify.wav", 2 "chimes.wav", 3 "chord.wav", else "Ding.wav"; one in the
+    /// sound directory wins over the installed one.
     QString soundFile(int number) const;
     /// A page of the manual ("Mdestat.html", ...).
     QString manualPage(const QString &pageName) const;

@@ -1,7 +1,9 @@
 #include "app/ClientDirs.h"
 #include "app/ProgramRoot.h"
+#include "app/ResourceFiles.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tekvora::app;
@@ -20,6 +22,8 @@ private slots:
     void backupScopes();
     void soundFiles_data();
     void soundFiles();
+    void resourcesFromRootOrInstallation_data();
+    void resourcesFromRootOrInstallation();
 };
 
 void TestClientDirs::rootResolution_data()
@@ -167,6 +171,38 @@ void TestClientDirs::soundFiles()
     QFETCH(int, number);
     QFETCH(QString, file);
     QCOMPARE(ClientDirs(QStringLiteral("/r"), 1, QStringLiteral("/c")).soundFile(number), "/r/Sounds/" + file);
+}
+
+void TestClientDirs::resourcesFromRootOrInstallation_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("expectedBelow"); // "root" or "share"
+
+    QTest::addRow("own sound wins") << "Sounds/Ding.wav" << true << "root";
+    QTest::addRow("installed sound") << "Sounds/notify.wav" << true << "share";
+    QTest::addRow("installed manual page") << "Handbuch/Html/objekte.html" << true << "share";
+    QTest::addRow("installed directory") << "Handbuch/Html/" << true << "share";
+    QTest::addRow("nowhere: the root's place") << "Sounds/chord.wav" << true << "root";
+    QTest::addRow("not installed") << "Sounds/notify.wav" << false << "root";
+}
+
+void TestClientDirs::resourcesFromRootOrInstallation()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(bool, installed);
+    QFETCH(QString, expectedBelow);
+
+    QTemporaryDir temp;
+    const QString root = temp.path() + "/root/";
+    const QString share = temp.path() + "/share/tekvora/";
+    for (const QString &file : {root + "Sounds/Ding.wav", share + "Sounds/Ding.wav", share + "Sounds/notify.wav",
+                                share + "Handbuch/Html/objekte.html"}) {
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile(file).open(QIODevice::WriteOnly);
+    }
+    const QString found = resourcePath(root, relativePath, installed ? share : QString());
+    QCOMPARE(found, (expectedBelow == "root" ? root : share) + relativePath);
 }
 
 QTEST_GUILESS_MAIN(TestClientDirs)

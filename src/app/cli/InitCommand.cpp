@@ -7,6 +7,8 @@
 #include "db/TextUpgradeProgress.h"
 #include "db/UpgradeTexts.h"
 
+#include <QFileInfo>
+
 namespace tekvora::cli {
 
 namespace {
@@ -22,6 +24,8 @@ void printHelp(QTextStream &out)
            "erscheint zeilenweise. Rückfragen (fehlende Verzeichnisse aus \"Pfade.0001\" anlegen?,\n"
            "Sicherungskopien der Datenbanken löschen?) beantworten --yes/--no; ohne Angabe gilt\n"
            "\"Nein\", die Sicherungskopien bleiben also erhalten.\n"
+           "Zuletzt nennt es, woher Handbuch und Klänge kommen: aus dem Programmverzeichnis oder\n"
+           "aus der Installation (share/tekvora).\n"
            "Exit-Code 0: Datenbanken aktuell; 1: sie konnten nicht erzeugt/angepasst werden.\n";
 }
 
@@ -48,6 +52,9 @@ int runInit(CliContext &ctx, const QStringList &args)
         ctx.err << db::upgradetext::StartupFailed << Qt::endl;
         return ExitFailed;
     }
+    // Where the manual pages and sounds come from: the root, else the installation.
+    ctx.out << "Handbuch: " << dirs.manualDir() << "\nKlänge: " << QFileInfo(dirs.soundFile(0)).path() << '/'
+            << Qt::endl;
     return ExitOk;
 }
 
