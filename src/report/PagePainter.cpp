@@ -100,7 +100,15 @@ PagePainter::~PagePainter() = default;
 
 void PagePainter::paint(QPainter &painter, const LaidOutPage &page)
 {
-    m_pixelsPerMm = painter.device()->logicalDpiX() / 25.4;
+    // Formatted texts are laid out for one device; another one (the preview's next page picture)
+    // needs them anew.
+    QPaintDevice *device = painter.device();
+    if (device != m_device || device->logicalDpiX() != m_deviceDpi) {
+        m_documents.clear();
+        m_device = device;
+        m_deviceDpi = device->logicalDpiX();
+    }
+    m_pixelsPerMm = m_deviceDpi / 25.4;
     const QSizeF paper = m_report.page().paperSizeMm() * m_pixelsPerMm;
     painter.save();
     painter.setClipRect(QRectF(QPointF(0, 0), paper), Qt::IntersectClip);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QPaintDevice;
 class QPainter;
 class QTextDocument;
 
@@ -16,7 +17,7 @@ namespace tekvora::report {
 
 /// Paints laid-out pages. Millimetres become pixels of the painter's device at its logical
 /// resolution, so fonts in points print at their size on paper, in a PDF and on screen alike.
-/// One painter serves one device: it keeps the fonts and formatted texts it made for it.
+/// It keeps the fonts and formatted texts it made for the device it paints on.
 class PagePainter
 {
 public:
@@ -35,6 +36,8 @@ private:
     const QFont &fontOf(int element);
 
     const Report &m_report;
+    const QPaintDevice *m_device = nullptr;
+    int m_deviceDpi = 0;
     double m_pixelsPerMm = 1;
     QList<std::optional<QFont>> m_fonts;
     QHash<QString, std::shared_ptr<QTextDocument>> m_documents;

@@ -25,10 +25,12 @@ private slots:
 
 namespace {
 
-/// 60 rows of 10 mm on pages with 277 mm of room: 27 per page, 3 pages.
+/// A heading and 60 rows of 10 mm on pages with 267 mm of room below it: 26 per page, 3 pages.
 std::unique_ptr<Report> listReport(int rows = 60)
 {
     auto report = std::make_unique<Report>("TQRTest", "Testliste");
+    report->addBand("PageHeaderBand1", BandType::PageHeader, 38);
+    report->addRichText("QRRichText1", {0, 0, 400, 38}, "{\\rtf1\\ansi {\\b Musterreinigung}\\par Kassel}");
     report->addBand("DetailBand1", BandType::Detail, 38);
     report->addDataField("QRDBText1", {0, 0, 200, 19}, "Nr");
     QList<QVariantList> values;
@@ -83,7 +85,7 @@ void TestReportPreview::countsPagesWhileLayingOut()
     QCOMPARE(preview.currentPage(), 1);
     preview.findChild<QToolButton *>("btnLast")->click();
     QVERIFY(layout.isFinished());
-    QCOMPARE(pageText(preview), QString("Seite 100 von 100"));
+    QCOMPARE(pageText(preview), QString("Seite 104 von 104"));
 }
 
 void TestReportPreview::zooms()
