@@ -19,6 +19,7 @@ private slots:
     void paperSize_data();
     void paperSize();
     void brokenGeometryStillWrites();
+    void barcodesDecode();
 
 private:
     QString tool(const QString &name, const QStringList &args);
@@ -128,6 +129,37 @@ void TestReportPdf::brokenGeometryStillWrites()
     const QString pdf = m_dir.filePath("kaputt.pdf");
     QVERIFY(writePdf(layout, pdf).ok());
     QVERIFY(tool("pdfinfo", {pdf}).contains("Pages:"));
+}
+
+void TestReportPdf::barcodesDecode()
+{
+    const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (zbarimg.isEmpty() || pdftoppm.isEmpty())
+        QSKIP("zbarimg or pdftoppm is not installed (zbar-tools, poppler-utils): barcodes not decoded");
+    // Labels three across, the barcode under number and name, as the label sheets print them.
+    Report report("TQRTest", "Labels");
+    report.page().columns = 3;
+    report.page().columnSpacingMm = 5;
+    report.addBand("DetailBand1", BandType::Detail, 133);
+    report.addDataField("QRDBTextNr", {8, 4, 60, 19}, "Nr").font.style.bold = true;
+    report.addDataField("QRDBTextBarcode", {8, 30, 200, 80}, "Barcode").font.name = "IDAutomationHC39M";
+    const QStringList codes{"ON9", "ON10", "ON4711", "MA12", "TN305", "ON999999"};
+    QList<QVariantList> rows;
+    for (const QString &code : codes)
+        rows.append(QVariantList{code.mid(2), "!" + code + "!"});
+    report.setRows(std::make_unique<MemoryRows>(QStringList{"Nr", "Barcode"}, rows));
+    ReportLayout layout(report);
+    const QString pdf = m_dir.filePath("labels.pdf");
+    QVERIFY(writePdf(layout, pdf).ok());
+    tool(pdftoppm, {"-r", "300", "-png", "-f", "1", "-l", "1", pdf, m_dir.filePath("labels")});
+    QStringList decoded = tool(zbarimg, {"-q", m_dir.filePath("labels-1.png")}).split('\n', Qt::SkipEmptyParts);
+    decoded.sort();
+    QStringList expected;
+    for (const QString &code : codes)
+        expected << "CODE-39:" + code;
+    expected.sort();
+    QCOMPARE(decoded, expected);
 }
 
 QTEST_MAIN(TestReportPdf)
