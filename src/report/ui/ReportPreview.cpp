@@ -99,6 +99,7 @@ ReportPreview::ReportPreview(ReportLayout &layout, QWidget *parent)
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_scroll->setWidget(m_pageView);
+    m_scroll->viewport()->installEventFilter(this);
 
     auto *layoutBox = new QVBoxLayout(this);
     layoutBox->addLayout(bar);
@@ -120,7 +121,9 @@ ReportPreview::ReportPreview(ReportLayout &layout, QWidget *parent)
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        resize(std::min(available.width(), 900), available.height() * 9 / 10);
+        QRect frame(0, 0, std::min(available.width(), 900), available.height() * 7 / 8);
+        frame.moveCenter(available.center());
+        setGeometry(frame);
     }
     m_zoomBox->setCurrentIndex(m_zoomBox->findData(m_zoom));
     m_layout.ensurePage(0);
@@ -205,11 +208,12 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void ReportPreview::resizeEvent(QResizeEvent *event)
+bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::resizeEvent(event);
-    if (m_zoom <= 0)
+    // A fitted page follows the room the page area has.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_zoom <= 0)
         renderPage();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ReportPreview::layOutMore()
