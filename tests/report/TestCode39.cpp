@@ -95,6 +95,19 @@ QImage paintedImage(const QRect &target, const QString &barcodeText, bool withTe
     return image;
 }
 
+// The width in pixels from the first to the last bar painted on a row of the image.
+int barExtent(const QImage &image, int row)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, row)) < 128) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
 } // namespace
 
 class TestCode39 : public QObject
@@ -111,6 +124,8 @@ private slots:
     void decodesFromPdf();
     void staysInsideTarget_data();
     void staysInsideTarget();
+    void barWidthInAnyUnits_data();
+    void barWidthInAnyUnits();
     void textsWithoutBars_data();
     void textsWithoutBars();
 
@@ -218,6 +233,34 @@ void TestCode39::staysInsideTarget()
     const auto [inside, outside] = darkPixels(paintedImage(target, QStringLiteral("!TN999999!"), withText), target);
     QVERIFY(inside > 0);
     QCOMPARE(outside, 0);
+}
+
+void TestCode39::barWidthInAnyUnits_data()
+{
+    QTest::addColumn<double>("unitsPerMm");
+    QTest::addRow("device pixels") << 300 / 25.4;
+    QTest::addRow("millimetres") << 1.0;
+    QTest::addRow("designer pixels") << 3.8;
+}
+
+// A wide field keeps the bars at 0.4 mm a module, whatever units the painter was set to.
+void TestCode39::barWidthInAnyUnits()
+{
+    QFETCH(double, unitsPerMm);
+    constexpr double dpi = 300;
+    QImage image(1400, 300, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(dpi / 25.4 / unitsPerMm, dpi / 25.4 / unitsPerMm);
+    paintCode39(painter, QRectF(5 * unitsPerMm, 5 * unitsPerMm, 100 * unitsPerMm, 15 * unitsPerMm),
+                QStringLiteral("!TN1!"), false, QFont());
+    painter.end();
+    // "*TN1*": five characters of 13 modules less the last gap
+    const double expected = 64 * 0.4 * dpi / 25.4;
+    QVERIFY2(std::abs(barExtent(image, qRound(10 * dpi / 25.4)) - expected) <= 2,
+             qPrintable(QString::number(barExtent(image, qRound(10 * dpi / 25.4)))));
 }
 
 void TestCode39::textsWithoutBars_data()
