@@ -8,6 +8,13 @@
 
 namespace tekvora::bench {
 
+/// Windows and painting run headless unless a display is given.
+inline void headlessWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 /// main() of a benchmark: runs what the command line selects inside an application object of type App.
 /// `beforeExit` drops what must go before the application does (open stores, windows).
 template<typename App = QCoreApplication>

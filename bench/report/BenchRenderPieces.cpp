@@ -1,9 +1,10 @@
-#include "GuiBenchMain.h"
+#include "BenchMain.h"
 #include "report/Code39.h"
 #include "report/CompanyLogo.h"
 #include "report/RtfText.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -85,5 +86,6 @@ BENCHMARK(BM_CompanyLogo)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    return bench::runGuiBenchmarks(argc, argv);
+    bench::headlessWithoutDisplay();
+    return bench::runBenchmarks<QGuiApplication>(argc, argv);
 }
