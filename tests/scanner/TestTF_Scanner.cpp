@@ -15,7 +15,7 @@
 #include <QTest>
 
 using namespace tekvora::scanner;
-using tekvora::scanner::ui::TF_Scanner;
+using tekvora::scanner::TF_Scanner;
 using tekvora::test::ScannerFixture;
 
 class TestTF_Scanner : public QObject

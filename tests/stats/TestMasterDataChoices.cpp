@@ -38,7 +38,7 @@ namespace {
 std::optional<qint64> choose(Choice choice, app::UserPrompt &prompt)
 {
     const stats::EditChoices edit = stats::editChoices(prompt);
-    const scanner::ui::ScannerChoices scanner = stats::scannerChoices(prompt);
+    const scanner::ScannerChoices scanner = stats::scannerChoices(prompt);
     switch (choice) {
     case Choice::EditSite:
         return edit.chooseActiveSite(nullptr, 11);

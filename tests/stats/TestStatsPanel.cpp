@@ -133,7 +133,7 @@ void TestStatsPanel::applyTakesTheSelectorsPeriod()
     fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.0);
     PresetPrompt prompt;
     StatsPanel panel(fx.db().connectionName(), prompt);
-    auto *selector = panel.findChild<ui::TFrSelJahrMon *>();
+    auto *selector = panel.findChild<TFrSelJahrMon *>();
     QVERIFY(selector);
     QCOMPARE(panel.period(), StatsPeriod::monthOf(QDate::currentDate()));
 

@@ -7,7 +7,7 @@
 #include <QTableView>
 #include <QtTest>
 
-using tekvora::stats::ui::TF_Kalender;
+using tekvora::stats::TF_Kalender;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using tekvora::stats::ui::SelectorGrid;
-using tekvora::stats::ui::TFrSelJahrMon;
+using tekvora::stats::SelectorGrid;
+using tekvora::stats::TFrSelJahrMon;
 
 namespace {
 

@@ -362,8 +362,8 @@ void TF_Objekt::pickStartDate()
         return;
     db::SortGridView *grid = m_activities->grid();
     const QPoint cell = grid->viewport()->mapTo(this, grid->visualRect(grid->currentIndex()).bottomLeft());
-    stats::ui::TF_Kalender::pickAt(cell.x(), cell.y(), m_activities->record().value(StartDate).toDate(),
-                                   [this](const QDate &date) { m_activities->setFieldValue(StartDate, date); });
+    stats::TF_Kalender::pickAt(cell.x(), cell.y(), m_activities->record().value(StartDate).toDate(),
+                               [this](const QDate &date) { m_activities->setFieldValue(StartDate, date); });
 }
 
 void TF_Objekt::copyFromSite()

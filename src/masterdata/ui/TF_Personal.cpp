@@ -166,8 +166,8 @@ void TF_Personal::pickBirthday()
 {
     if (!editor()->record().hasRecord())
         return;
-    stats::ui::TF_Kalender::pickForField(m_birthday, editor()->record().value(BirthdayField).toDate(),
-                                         [this](const QDate &date) { editor()->setFieldValue(BirthdayField, date); });
+    stats::TF_Kalender::pickForField(m_birthday, editor()->record().value(BirthdayField).toDate(),
+                                     [this](const QDate &date) { editor()->setFieldValue(BirthdayField, date); });
 }
 
 bool TF_Personal::event(QEvent *event)

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QSqlRecord>
 
-namespace tekvora::scanner::ui {
+namespace tekvora::scanner {
 
 namespace {
 const QString DateStorage = QStringLiteral("yyyy-MM-dd");
@@ -80,4 +80,4 @@ Qt::ItemFlags ScannerRegisterModel::flags(const QModelIndex &index) const
     return fieldOf(index.column()) == QLatin1String("SV_Zuletztgelesen") ? base & ~Qt::ItemIsEditable : base;
 }
 
-} // namespace tekvora::scanner::ui
+} // namespace tekvora::scanner

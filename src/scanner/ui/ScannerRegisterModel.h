@@ -2,7 +2,7 @@
 
 #include <QSqlTableModel>
 
-namespace tekvora::scanner::ui {
+namespace tekvora::scanner {
 
 /// The live register table Scandev as the grid shows it: German dates, "Ja"/"Nein", bold captions,
 /// "Zuletzt gelesen" read-only. Edits are written back when the row is left.
@@ -21,4 +21,4 @@ public:
     QString fieldOf(int column) const;
 };
 
-} // namespace tekvora::scanner::ui
+} // namespace tekvora::scanner

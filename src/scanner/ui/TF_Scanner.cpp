@@ -31,7 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace tekvora::scanner::ui {
+namespace tekvora::scanner {
 
 namespace {
 
@@ -516,4 +516,4 @@ void TF_Scanner::showClock(const QString &text)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-} // namespace tekvora::scanner::ui
+} // namespace tekvora::scanner

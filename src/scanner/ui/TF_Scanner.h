@@ -27,7 +27,7 @@ namespace tekvora::app {
 class UserPrompt;
 }
 
-namespace tekvora::scanner::ui {
+namespace tekvora::scanner {
 
 class ScannerRegisterModel;
 
@@ -117,4 +117,4 @@ private:
     QLineEdit *m_standardPerson = nullptr;
 };
 
-} // namespace tekvora::scanner::ui
+} // namespace tekvora::scanner

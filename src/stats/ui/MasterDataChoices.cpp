@@ -48,9 +48,9 @@ std::optional<int> staff(app::UserPrompt &prompt, QWidget *parent, const QString
 
 } // namespace
 
-scanner::ui::ScannerChoices scannerChoices(app::UserPrompt &prompt)
+scanner::ScannerChoices scannerChoices(app::UserPrompt &prompt)
 {
-    scanner::ui::ScannerChoices choices;
+    scanner::ScannerChoices choices;
     choices.chooseStaff = [&prompt](QWidget *parent, const QString &filter) -> std::optional<qint64> {
         return staff(prompt, parent, filter, 0);
     };
@@ -59,7 +59,7 @@ scanner::ui::ScannerChoices scannerChoices(app::UserPrompt &prompt)
     };
     choices.chooseDate = [](QWidget *, const QDate &current) -> std::optional<QDate> {
         QDate chosen;
-        if (!ui::TF_Kalender::pickAt(120, 60, current, [&chosen](const QDate &date) { chosen = date; }))
+        if (!TF_Kalender::pickAt(120, 60, current, [&chosen](const QDate &date) { chosen = date; }))
             return std::nullopt;
         return chosen;
     };

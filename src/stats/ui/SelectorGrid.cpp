@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace tekvora::stats::ui {
+namespace tekvora::stats {
 
 namespace {
 
@@ -105,4 +105,4 @@ void SelectorGrid::mouseReleaseEvent(QMouseEvent *event)
         emit cellDragged(row, column);
 }
 
-} // namespace tekvora::stats::ui
+} // namespace tekvora::stats

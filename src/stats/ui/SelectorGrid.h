@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace tekvora::stats::ui {
+namespace tekvora::stats {
 
 /// How one cell of a SelectorGrid looks.
 struct CellLook
@@ -57,4 +57,4 @@ private:
     LookFunction m_look;
 };
 
-} // namespace tekvora::stats::ui
+} // namespace tekvora::stats

@@ -50,7 +50,7 @@ StatsPanel::StatsPanel(QString connectionName, app::UserPrompt &prompt, QWidget 
       m_connection(std::move(connectionName)),
       m_prompt(prompt),
       m_period(StatsPeriod::monthOf(QDate::currentDate())),
-      m_selector(new ui::TFrSelJahrMon(this)),
+      m_selector(new TFrSelJahrMon(this)),
       m_tabs(new QTabWidget(this)),
       m_hourFormat(new QCheckBox(QStringLiteral("Stundenformat hh:mm"), this)),
       m_apply(new QPushButton(QStringLiteral("Anwenden"), this)),

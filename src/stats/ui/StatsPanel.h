@@ -17,9 +17,7 @@ class UserPrompt;
 namespace tekvora::stats {
 
 class StatsGrid;
-namespace ui {
 class TFrSelJahrMon;
-}
 
 /// The statistics part of the main window: the period under "Anzeige einschränken auf den
 /// Zeitraum" with "Anwenden", "Stundenformat hh:mm" and the four tabs. Only the shown view's
@@ -73,7 +71,7 @@ private:
     app::UserPrompt &m_prompt;
     StatsPeriod m_period;
     StatsView m_view = StatsView::Sites;
-    ui::TFrSelJahrMon *m_selector;
+    TFrSelJahrMon *m_selector;
     QTabWidget *m_tabs;
     QCheckBox *m_hourFormat;
     QPushButton *m_apply;

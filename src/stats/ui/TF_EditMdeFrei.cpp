@@ -200,7 +200,7 @@ bool TF_EditMdeFrei::eventFilter(QObject *watched, QEvent *event)
 {
     // "von" and "bis" take their dates from the calendar on double-click.
     if ((watched == m_from || watched == m_to) && event->type() == QEvent::MouseButtonDblClick) {
-        ui::TF_Kalender::pickForEdit(static_cast<QLineEdit *>(watched));
+        TF_Kalender::pickForEdit(static_cast<QLineEdit *>(watched));
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace tekvora::stats::ui {
+namespace tekvora::stats {
 
 namespace {
 
@@ -232,4 +232,4 @@ bool TF_Kalender::pickAt(int dx, int dy, const QDate &fieldDate, const FieldSett
     return run(app::offsetOnScreen(origin, dx, dy), fieldDate, setField);
 }
 
-} // namespace tekvora::stats::ui
+} // namespace tekvora::stats

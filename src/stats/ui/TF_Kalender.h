@@ -9,7 +9,7 @@ class QCalendarWidget;
 class QLabel;
 class QLineEdit;
 
-namespace tekvora::stats::ui {
+namespace tekvora::stats {
 
 /// The calendar dialog: picks one date for an edit box or a date field. Alt+Page Up/Down step
 /// the year back and forth, Alt+Up/Down the month forth and back, keeping the day of month.
@@ -52,4 +52,4 @@ private:
     QLabel *m_holidayLabel;
 };
 
-} // namespace tekvora::stats::ui
+} // namespace tekvora::stats

@@ -103,7 +103,7 @@ QAction *TF_Tekvora::addButton(QToolBar *bar, const QString &hint, QStyle::Stand
 
 void TF_Tekvora::openScanner()
 {
-    scanner::ui::TF_Scanner dialog(db::database(), m_state.dirs, m_prompt, this);
+    scanner::TF_Scanner dialog(db::database(), m_state.dirs, m_prompt, this);
     dialog.setChoices(scannerChoices(m_prompt));
     dialog.exec();
 }

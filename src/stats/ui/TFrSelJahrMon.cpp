@@ -5,7 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-namespace tekvora::stats::ui {
+namespace tekvora::stats {
 
 namespace {
 
@@ -140,4 +140,4 @@ CellLook TFrSelJahrMon::calendarLook(int row, int column) const
     return look;
 }
 
-} // namespace tekvora::stats::ui
+} // namespace tekvora::stats

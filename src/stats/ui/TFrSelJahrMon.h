@@ -6,7 +6,7 @@
 
 class QLabel;
 
-namespace tekvora::stats::ui {
+namespace tekvora::stats {
 
 class SelectorGrid;
 struct CellLook;
@@ -49,4 +49,4 @@ private:
     QLabel *m_monthLabel;
 };
 
-} // namespace tekvora::stats::ui
+} // namespace tekvora::stats
