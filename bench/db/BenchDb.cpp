@@ -21,9 +21,9 @@ namespace {
 /// The values of person record i: spread over three years from 2022 in no particular time order.
 QVariantList personRecordValues(int i)
 {
-    static const QDateTime origin(QDate(2022, 1, 1), QTime(6, 0), Qt::UTC); // no time-zone look-ups
+    static const QDateTime kOrigin(QDate(2022, 1, 1), QTime(6, 0), Qt::UTC); // no time-zone look-ups
     const qint64 span = 3LL * 365 * 24 * 3600;
-    const QDateTime start = origin.addSecs(qint64(i) * 7919 % span);
+    const QDateTime start = kOrigin.addSecs(qint64(i) * 7919 % span);
     const QVariant startText = dateTimeToStorage(start);
     const QVariant endText = dateTimeToStorage(start.addSecs(5400));
     return {i,

@@ -20,7 +20,7 @@ using namespace tekvora;
 
 namespace {
 
-constexpr int SiteCount = 100000;
+constexpr int kSiteCount = 100000;
 
 struct Sites
 {
@@ -28,7 +28,7 @@ struct Sites
     {
         db::createDatabase(db::kConnectionName, dir.path());
         QSqlDatabase store = db::database();
-        bench::insertBenchSites(store, SiteCount);
+        bench::insertBenchSites(store, kSiteCount);
     }
     QTemporaryDir dir;
 };
@@ -88,7 +88,7 @@ void BM_TitleClick(benchmark::State &state)
     Editor e;
     e.editor.open();
     e.window.show();
-    e.editor.goToRow(SiteCount / 2);
+    e.editor.goToRow(kSiteCount / 2);
     bool byPlace = false;
     for (auto _ : state) {
         byPlace = !byPlace;
@@ -122,7 +122,7 @@ void BM_MoveToRow(benchmark::State &state)
     e.window.show();
     QRandomGenerator random(5);
     for (auto _ : state) {
-        e.editor.goToRow(random.bounded(SiteCount));
+        e.editor.goToRow(random.bounded(kSiteCount));
         e.window.repaint();
     }
 }

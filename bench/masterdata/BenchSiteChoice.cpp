@@ -18,7 +18,7 @@ using namespace tekvora::masterdata;
 
 namespace {
 
-constexpr int SiteCount = 100000;
+constexpr int kSiteCount = 100000;
 
 void createSites(QSqlDatabase &db)
 {
@@ -27,7 +27,7 @@ void createSites(QSqlDatabase &db)
                "O_Name1 VARCHAR(40), O_Strasse VARCHAR(40), O_Plz VARCHAR(10), O_Ort VARCHAR(30))");
     query.exec("CREATE UNIQUE INDEX O_INr ON Objekte (O_Nr)");
     query.exec("CREATE INDEX O_IMatch ON Objekte (O_Match COLLATE NOCASE)");
-    tekvora::bench::insertBenchSites(db, SiteCount);
+    tekvora::bench::insertBenchSites(db, kSiteCount);
 }
 
 struct Sites

@@ -19,17 +19,17 @@ using tekvora::masterdata::TF_Objekt;
 
 namespace {
 
-constexpr int SiteCount = 100000;
+constexpr int kSiteCount = 100000;
 
 // Every tenth site inactive, every third selected, every tenth with an activity.
 void fillSites(QSqlDatabase db)
 {
-    tekvora::bench::insertBenchSites(db, SiteCount);
+    tekvora::bench::insertBenchSites(db, kSiteCount);
     QSqlQuery query(db);
     query.exec("UPDATE Objekte SET O_Aktiv = (O_ID % 10 <> 0), O_Selected = (O_ID % 3 = 0)");
     db.transaction();
     query.prepare("INSERT INTO OTaetNeu (TS_ID, TS_ObjID, TS_Objekt, TS_Taetigkeit, TS_Modus) VALUES (?, ?, ?, ?, 1)");
-    for (int i = 1; i <= SiteCount / 10; ++i) {
+    for (int i = 1; i <= kSiteCount / 10; ++i) {
         query.addBindValue(i);
         query.addBindValue(i * 10);
         query.addBindValue(i * 70 % 999983);

@@ -30,13 +30,13 @@ using namespace tekvora::stats;
 
 namespace {
 
-constexpr int Visits = 200000;
-constexpr int PersonsPerVisit = 5;
-constexpr int Sites = 400;
-constexpr int Staff = 120;
-const QDate FirstDay(2024, 1, 1);
-constexpr int Days = 1096; // three years
-const StatsPeriod Month{QDate(2025, 6, 1), QDate(2025, 6, 30)};
+constexpr int kVisits = 200000;
+constexpr int kPersonsPerVisit = 5;
+constexpr int kSites = 400;
+constexpr int kStaff = 120;
+const QDate kFirstDay(2024, 1, 1);
+constexpr int kDays = 1096; // three years
+const StatsPeriod kMonth{QDate(2025, 6, 1), QDate(2025, 6, 30)};
 
 void run(QSqlQuery &query, const QString &sql)
 {
@@ -90,21 +90,21 @@ void fill(QSqlDatabase db)
             "SC_Ref) VALUES (?1, 0, 2, 0, 0, ?2, ?2, ?3, ?4, ?5, ?6, 0, 0, ?7, ?8, ?9, ?10, ?11, ?9, ?12, ?13, 0, 1, "
             "4711, ?14)");
     qint64 id = 0;
-    for (int i = 0; i < Visits; ++i) {
-        const QDate date = FirstDay.addDays(qint64(i) * Days / Visits);
+    for (int i = 0; i < kVisits; ++i) {
+        const QDate date = kFirstDay.addDays(qint64(i) * kDays / kVisits);
         const int startMinute = 6 * 60 + (i % 96) * 10; // some visits run past midnight
         const int minutes = 15 * (1 + i % 12);
-        const int site = 1 + i % Sites;
+        const int site = 1 + i % kSites;
         const QString name = QStringLiteral("Objekt %1").arg(site);
         const QString day = stamp(date, 0);
         const QString start = stamp(date, startMinute);
         const QString end = stamp(date, startMinute + minutes);
         const qint64 visitId = ++id;
-        run(visit, {visitId, site, name, day, start, end, minutes / 60.0, PersonsPerVisit * minutes / 60.0,
-                    PersonsPerVisit * minutes / 120.0});
+        run(visit, {visitId, site, name, day, start, end, minutes / 60.0, kPersonsPerVisit * minutes / 60.0,
+                    kPersonsPerVisit * minutes / 120.0});
         const QString jobEnd = stamp(date, startMinute + minutes / 2);
-        for (int p = 0; p < PersonsPerVisit; ++p) {
-            const int staff = 1 + (i * PersonsPerVisit + p) % Staff;
+        for (int p = 0; p < kPersonsPerVisit; ++p) {
+            const int staff = 1 + (i * kPersonsPerVisit + p) % kStaff;
             run(person, {++id, site, name, staff, QStringLiteral("Mitarbeiter %1").arg(staff), 1 + p % 2,
                          QStringLiteral("Tätigkeit %1").arg(1 + p % 2), day, start, end, minutes / 60.0, jobEnd,
                          minutes / 120.0, visitId});
@@ -128,8 +128,8 @@ struct Fixture
         QElapsedTimer timer;
         timer.start();
         fill(db::database());
-        std::fprintf(stderr, "%d visits and %d person records stored in %lld ms, peak %.0f MB\n", Visits,
-                     Visits * PersonsPerVisit, timer.elapsed(), bench::peakResidentMegabytes());
+        std::fprintf(stderr, "%d visits and %d person records stored in %lld ms, peak %.0f MB\n", kVisits,
+                     kVisits * kPersonsPerVisit, timer.elapsed(), bench::peakResidentMegabytes());
         // From here the peak counts what the views need, not the filling's index sorts.
         bench::resetPeakMemory();
         panel = std::make_unique<StatsPanel>(db::kConnectionName, prompt);
@@ -164,7 +164,7 @@ void BM_ApplyMonth(benchmark::State &state)
     panel.tabs()->setCurrentIndex(int(state.range(0)) - 1);
     settle();
     for (auto _ : state) {
-        panel.setPeriod(Month);
+        panel.setPeriod(kMonth);
         settle();
     }
     state.counters["rows_shown"] = panel.grid(panel.currentView())->model()->rowCount();
@@ -176,7 +176,7 @@ BENCHMARK(BM_ApplyMonth)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 void BM_ShowTab(benchmark::State &state)
 {
     StatsPanel &panel = *fixture().panel;
-    panel.setPeriod(Month);
+    panel.setPeriod(kMonth);
     const int tab = int(state.range(0)) - 1;
     for (auto _ : state) {
         state.PauseTiming();
@@ -198,7 +198,7 @@ void BM_FirstRows(benchmark::State &state)
     StatsTableModel model(viewDefinition(view));
     QString error;
     for (auto _ : state) {
-        model.load(db::database(), viewRowsSql(view, Month), &error);
+        model.load(db::database(), viewRowsSql(view, kMonth), &error);
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
@@ -210,7 +210,7 @@ void BM_FooterSums(benchmark::State &state)
     const StatsView view = static_cast<StatsView>(state.range(0));
     QString error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(viewFooterSums(db::database(), view, Month, {}, &error));
+        benchmark::DoNotOptimize(viewFooterSums(db::database(), view, kMonth, {}, &error));
 }
 BENCHMARK(BM_FooterSums)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
@@ -223,7 +223,7 @@ void BM_ScrollBlock(benchmark::State &state)
     for (auto _ : state) {
         if (!model.canFetchMore()) {
             state.PauseTiming();
-            model.load(db::database(), viewRowsSql(StatsView::Persons, Month), &error);
+            model.load(db::database(), viewRowsSql(StatsView::Persons, kMonth), &error);
             state.ResumeTiming();
         }
         model.fetchMore();

@@ -100,14 +100,12 @@ QString backupScopeCaption(BackupScope scope);
 QChar backupScopeLetter(BackupScope scope);
 
 /// The manual pages the information buttons open.
-namespace ManualPage {
-inline constexpr const char *MainWindow = "Mdestat.html";
-inline constexpr const char *Sites = "objekte.html";
-inline constexpr const char *Staff = "Mitarbeiter.html";
-inline constexpr const char *Activities = "tatigkeiten.html";
-inline constexpr const char *Company = "Firmendaten.html";
-inline constexpr const char *Banks = "banken.html";
-inline constexpr const char *ScanImport = "Scanimp.html";
-} // namespace ManualPage
+inline constexpr const char *kManualPageMainWindow = "Mdestat.html";
+inline constexpr const char *kManualPageSites = "objekte.html";
+inline constexpr const char *kManualPageStaff = "Mitarbeiter.html";
+inline constexpr const char *kManualPageActivities = "tatigkeiten.html";
+inline constexpr const char *kManualPageCompany = "Firmendaten.html";
+inline constexpr const char *kManualPageBanks = "banken.html";
+inline constexpr const char *kManualPageScanImport = "Scanimp.html";
 
 } // namespace tekvora::app

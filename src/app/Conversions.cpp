@@ -7,12 +7,12 @@ namespace tekvora::app {
 
 const QLocale &germanLocale()
 {
-    static const QLocale locale = [] {
+    static const QLocale kLocale = [] {
         QLocale german(QLocale::German, QLocale::Germany);
         german.setNumberOptions(QLocale::OmitGroupSeparator);
         return german;
     }();
-    return locale;
+    return kLocale;
 }
 
 QString intText(qint64 value, int width)

@@ -7,7 +7,7 @@ namespace tekvora::app {
 
 namespace {
 
-const QString dateFormat = QStringLiteral("dd.MM.yyyy");
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 
 /// A strict unsigned decimal (blanks around allowed); -1 when not one.
 int decimalPart(const QString &text)
@@ -35,7 +35,7 @@ QString dateTimeText(const QDateTime &dateTime)
 
 QString sqlDateLiteral(const QDate &date)
 {
-    return QLatin1Char('\'') + date.toString(dateFormat) + QLatin1Char('\'');
+    return QLatin1Char('\'') + date.toString(kDateFormat) + QLatin1Char('\'');
 }
 
 QString sqlDateTimeLiteral(const QDateTime &dateTime)

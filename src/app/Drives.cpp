@@ -30,9 +30,9 @@ bool isBelow(const QString &path, const QString &directory)
 
 bool isNetworkFileSystem(const QByteArray &type)
 {
-    static const QList<QByteArray> network{"nfs",        "nfs4", "cifs", "smb3",  "smbfs", "sshfs",
-                                           "fuse.sshfs", "9p",   "afs",  "ncpfs", "davfs", "fuse.davfs"};
-    return network.contains(type);
+    static const QList<QByteArray> kNetwork{"nfs",        "nfs4", "cifs", "smb3",  "smbfs", "sshfs",
+                                            "fuse.sshfs", "9p",   "afs",  "ncpfs", "davfs", "fuse.davfs"};
+    return kNetwork.contains(type);
 }
 
 } // namespace

@@ -10,8 +10,8 @@ namespace tekvora::app {
 
 namespace {
 
-const QString hoursSuffix = QStringLiteral(" Std");
-constexpr int maxDurationWidth = 17; // hours, ":" and two minute digits stay within 20 characters
+const QString kHoursSuffix = QStringLiteral(" Std");
+constexpr int kMaxDurationWidth = 17; // hours, ":" and two minute digits stay within 20 characters
 
 } // namespace
 
@@ -34,7 +34,7 @@ QString durationText(int width, double hours)
     const qint64 minutes = hoursToMinutes(hours);
     const qint64 wholeHours = std::abs(minutes / 60);
     const qint64 restMinutes = std::abs(minutes % 60);
-    QString text = intText(wholeHours, qMin(width, maxDurationWidth)) + QLatin1Char(':') + intZeros(restMinutes, 2);
+    QString text = intText(wholeHours, qMin(width, kMaxDurationWidth)) + QLatin1Char(':') + intZeros(restMinutes, 2);
     if (minutes < 0) {
         if (text.front() == QLatin1Char(' ') || text.front() == QLatin1Char('0'))
             text.front() = QLatin1Char('-');
@@ -78,7 +78,7 @@ double spanHours(const QTime &end, const QTime &start)
 
 QString hoursDisplayText(double hours, bool hourMinuteFormat)
 {
-    return (hourMinuteFormat ? durationText(2, hours) : localText(6, 2, hours)) + hoursSuffix;
+    return (hourMinuteFormat ? durationText(2, hours) : localText(6, 2, hours)) + kHoursSuffix;
 }
 
 double hoursFromDisplayText(const QString &text, bool hourMinuteFormat)

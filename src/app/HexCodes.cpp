@@ -4,7 +4,7 @@ namespace tekvora::app {
 
 namespace {
 
-const char hexDigits[] = "0123456789ABCDEF";
+const char kHexDigits[] = "0123456789ABCDEF";
 
 int nibble(QChar digit)
 {
@@ -16,7 +16,7 @@ int nibble(QChar digit)
 
 QString byteHex(quint8 byte)
 {
-    const char digits[] = {hexDigits[byte >> 4], hexDigits[byte & 0xF]};
+    const char digits[] = {kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
     return QString::fromLatin1(digits, 2);
 }
 

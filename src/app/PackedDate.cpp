@@ -4,7 +4,7 @@ namespace tekvora::app {
 
 namespace {
 
-constexpr int firstPackedYear = 1899;
+constexpr int kFirstPackedYear = 1899;
 
 int dayOf(PackedDate packed)
 {
@@ -28,7 +28,7 @@ PackedDate pack(int year, int month, int day)
 
 PackedDate packDate(const QDate &date)
 {
-    if (!date.isValid() || date.year() < firstPackedYear || date.year() > 0xFFFF)
+    if (!date.isValid() || date.year() < kFirstPackedYear || date.year() > 0xFFFF)
         return 0;
     return pack(date.year(), date.month(), date.day());
 }
@@ -38,7 +38,7 @@ QDate unpackDate(PackedDate packed)
     const int day = dayOf(packed);
     const int month = monthOf(packed);
     const int year = yearOf(packed);
-    if (year < firstPackedYear || day < 1 || month < 1 || month > 12)
+    if (year < kFirstPackedYear || day < 1 || month < 1 || month > 12)
         return {};
     return QDate(year, month, day); // invalid when the day is beyond the month's length
 }

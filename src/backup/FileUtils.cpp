@@ -136,12 +136,12 @@ int openBinFile(app::UserPrompt &prompt, QFile &file, const QString &path, OpenM
     file.setFileName(path);
     if (mode == OpenMode::Create) {
         if (QFileInfo::exists(path) && !confirmWritable(prompt, path))
-            return IoRefused;
-        return file.open(QIODevice::ReadWrite | QIODevice::Truncate) ? IoOk : int(file.error());
+            return kIoRefused;
+        return file.open(QIODevice::ReadWrite | QIODevice::Truncate) ? kIoOk : int(file.error());
     }
     if (isWriteProtected(path))
         return int(QFileDevice::PermissionsError);
-    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) ? IoOk : int(file.error());
+    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) ? kIoOk : int(file.error());
 }
 
 int openTextFile(QFile &file, const QString &path, OpenMode mode)
@@ -149,7 +149,7 @@ int openTextFile(QFile &file, const QString &path, OpenMode mode)
     file.setFileName(path);
     const QIODevice::OpenMode how = mode == OpenMode::Create ? QIODevice::WriteOnly | QIODevice::Truncate
                                                              : QIODevice::ReadOnly | QIODevice::ExistingOnly;
-    return file.open(how) ? IoOk : int(file.error());
+    return file.open(how) ? kIoOk : int(file.error());
 }
 
 bool closeBinFile(QFile &file)

@@ -15,8 +15,8 @@ enum class OpenMode { Existing = 0, Create = 1 };
 
 /// Results of openBinFile / openTextFile: 0, the refusal to lift a write protection, or else
 /// the QFileDevice::FileError of the failed open.
-inline constexpr int IoOk = 0;
-inline constexpr int IoRefused = -1;
+inline constexpr int kIoOk = 0;
+inline constexpr int kIoRefused = -1;
 
 /// Creates the directory and all missing parents.
 bool forceDirs(const QString &dir);

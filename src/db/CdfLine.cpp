@@ -41,7 +41,7 @@ QString cdfHeader(const QSqlRecord &record, const QList<FieldType> &types)
 
 QByteArray toWindows1252(const QString &text)
 {
-    static const QHash<char16_t, char> high = [] {
+    static const QHash<char16_t, char> kHigh = [] {
         // The printable characters of 0x80..0x9F; the rest of the code page is Latin-1.
         const char16_t chars[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
@@ -60,7 +60,7 @@ QByteArray toWindows1252(const QString &text)
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
             bytes.append(char(u));
         else
-            bytes.append(high.value(u, '?'));
+            bytes.append(kHigh.value(u, '?'));
     }
     return bytes;
 }

@@ -30,7 +30,7 @@ bool createDir(app::UserPrompt &prompt, const QString &dir)
 bool ensureTemplateDatabase(const app::ClientDirs &templateDirs, app::UserPrompt &prompt)
 {
     const QString dir = templateDirs.dataDir();
-    if (app::readDatabaseVersion(templateDirs) == CurrentDatabaseVersion && QFileInfo(databaseFilePath(dir)).isFile())
+    if (app::readDatabaseVersion(templateDirs) == kCurrentDatabaseVersion && QFileInfo(databaseFilePath(dir)).isFile())
         return true;
     // "Version.Dat" is written last, so a template without it is unfinished and built anew.
     if (!createDir(prompt, dir) || !removeDatabaseFiles(prompt, dir))
@@ -40,7 +40,7 @@ bool ensureTemplateDatabase(const app::ClientDirs &templateDirs, app::UserPrompt
         prompt.error(created.error);
         return false;
     }
-    return app::writeDatabaseVersion(templateDirs, CurrentDatabaseVersion);
+    return app::writeDatabaseVersion(templateDirs, kCurrentDatabaseVersion);
 }
 
 bool ensureImportTemplates(const QString &dir, app::UserPrompt &prompt)

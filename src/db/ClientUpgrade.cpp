@@ -49,13 +49,13 @@ bool ClientUpgrade::run()
         journal.reset();
     }
     const int version = journal ? journal->oldVersion : app::readDatabaseVersion(m_dirs);
-    if (!journal && version >= CurrentDatabaseVersion)
+    if (!journal && version >= kCurrentDatabaseVersion)
         return true;
     if (!ensureClientTemplates(m_dirs, m_prompt))
         return false;
 
     MaintenanceScope maintenance;
-    const QString versionText = QString::number(CurrentDatabaseVersion / 100.0, 'f', 2);
+    const QString versionText = QString::number(kCurrentDatabaseVersion / 100.0, 'f', 2);
     m_progress.open(QStringLiteral("Tekvora ") + m_programVersion + QStringLiteral(": ")
                         + upgradetext::Caption.arg(versionText),
                     upgradetext::FirstLine);
@@ -139,7 +139,7 @@ bool ClientUpgrade::rebuild(const UpgradeJournal &journal)
         migration.afterTable = [this](const QString &) { step(UpgradeStep::TableMigrated); };
         ok = migration.run();
         step(UpgradeStep::RecordsMigrated);
-        ok = ok && app::writeDatabaseVersion(m_dirs, CurrentDatabaseVersion);
+        ok = ok && app::writeDatabaseVersion(m_dirs, kCurrentDatabaseVersion);
         step(UpgradeStep::VersionWritten);
         leftBehind = migration.tablesLeftBehind();
     }

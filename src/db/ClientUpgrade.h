@@ -17,7 +17,7 @@ class UpgradeProgress;
 struct UpgradeJournal;
 
 /// The database version of this program.
-inline constexpr int CurrentDatabaseVersion = 126;
+inline constexpr int kCurrentDatabaseVersion = 126;
 
 /// Points of the upgrade that a crash test stops the process at.
 enum class UpgradeStep {

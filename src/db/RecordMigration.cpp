@@ -19,28 +19,28 @@ namespace tekvora::db {
 
 namespace {
 
-const QString NewConnection = QStringLiteral("DstDB");
-const QString OldSchema = QStringLiteral("SrcDB");
-const QString PrintFormTable = QStringLiteral("QrFrmDef");
+const QString kNewConnection = QStringLiteral("DstDB");
+const QString kOldSchema = QStringLiteral("SrcDB");
+const QString kPrintFormTable = QStringLiteral("QrFrmDef");
 
 /// Tables whose old records replace the template's even when the template has records.
 bool isAlwaysCopied(const QString &table)
 {
-    static const QStringList names{QStringLiteral("FIRMEN"),   QStringLiteral("KOSTART"), QStringLiteral("MGEINH"),
-                                   QStringLiteral("MWSTSATZ"), QStringLiteral("ZAHLART"), QStringLiteral("ZAHLBED"),
-                                   QStringLiteral("ZEITART"),  QStringLiteral("FTPDEF")};
+    static const QStringList kNames{QStringLiteral("FIRMEN"),   QStringLiteral("KOSTART"), QStringLiteral("MGEINH"),
+                                    QStringLiteral("MWSTSATZ"), QStringLiteral("ZAHLART"), QStringLiteral("ZAHLBED"),
+                                    QStringLiteral("ZEITART"),  QStringLiteral("FTPDEF")};
     QString upper = table.toUpper();
     if (upper.endsWith(QLatin1String(".DB")))
         upper.chop(3);
-    return names.contains(upper);
+    return kNames.contains(upper);
 }
 
 /// Work tables that are rebuilt on every use and never worth keeping.
 bool isScratchTable(const QString &table)
 {
-    static const QRegularExpression scratch(QStringLiteral("^(temp|tmppr\\d{3})(\\.db)?$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return scratch.match(table).hasMatch();
+    static const QRegularExpression kScratch(QStringLiteral("^(temp|tmppr\\d{3})(\\.db)?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return kScratch.match(table).hasMatch();
 }
 
 QStringList tableNames(QSqlDatabase &db, const QString &schema)
@@ -124,7 +124,7 @@ bool RecordMigration::run()
     m_leftBehind.clear();
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NewConnection);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kNewConnection);
         if (openConnection(db)) {
             // One transaction: fast, and a crash leaves the template untouched for the next try.
             db.transaction();
@@ -149,7 +149,7 @@ bool RecordMigration::run()
         }
         db.close();
     }
-    QSqlDatabase::removeDatabase(NewConnection);
+    QSqlDatabase::removeDatabase(kNewConnection);
     return ok;
 }
 
@@ -159,15 +159,15 @@ bool RecordMigration::openConnection(QSqlDatabase &db)
     db.setDatabaseName(m_newFile);
     if (!QFile::exists(m_newFile) || !db.open()
         || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        m_prompt.error(upgradetext::ConnectionFailed.arg(NewConnection, m_newDir));
+        m_prompt.error(upgradetext::ConnectionFailed.arg(kNewConnection, m_newDir));
         return false;
     }
     QSqlQuery attach(db);
-    attach.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(OldSchema));
+    attach.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(kOldSchema));
     attach.addBindValue(m_oldFile);
     if (!QFile::exists(m_oldFile) || !attach.exec()
-        || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(OldSchema))) {
-        m_prompt.error(upgradetext::ConnectionFailed.arg(OldSchema, m_oldDir));
+        || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(kOldSchema))) {
+        m_prompt.error(upgradetext::ConnectionFailed.arg(kOldSchema, m_oldDir));
         return false;
     }
     return true;
@@ -183,11 +183,11 @@ RecordMigration::TableResult RecordMigration::migrateTable(QSqlDatabase &db, con
     }
     if (*templateCount > 0 && !isAlwaysCopied(table))
         return TableResult::Done;
-    const QString oldTable = findTable(db, OldSchema, table);
+    const QString oldTable = findTable(db, kOldSchema, table);
     if (oldTable.isEmpty())
         return TableResult::Done;
-    const std::optional<QStringList> oldFields = columnNames(db, OldSchema, oldTable);
-    const std::optional<qint64> oldCount = countRecords(db, OldSchema, oldTable);
+    const std::optional<QStringList> oldFields = columnNames(db, kOldSchema, oldTable);
+    const std::optional<qint64> oldCount = countRecords(db, kOldSchema, oldTable);
     if (!oldFields || !oldCount) {
         m_prompt.error(upgradetext::TableOpenFailed.arg(table));
         return TableResult::Failed;
@@ -218,13 +218,13 @@ RecordMigration::TableResult RecordMigration::migrateTable(QSqlDatabase &db, con
 bool RecordMigration::copyRecords(QSqlDatabase &db, const QString &table, const QString &oldTable,
                                   const QString &columns, const QString &sources)
 {
-    const QString from = QStringLiteral("%1.%2").arg(OldSchema, quoteIdentifier(oldTable));
+    const QString from = QStringLiteral("%1.%2").arg(kOldSchema, quoteIdentifier(oldTable));
     const QString insert = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4 ")
                                .arg(quoteIdentifier(table), columns, sources, from);
     QSqlQuery batchEnd(db);
     batchEnd.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE rowid > ? ORDER BY rowid LIMIT 1 OFFSET %2")
                          .arg(from)
-                         .arg(BatchSize - 1));
+                         .arg(kBatchSize - 1));
     QSqlQuery batch(db);
     batch.prepare(insert + QStringLiteral("WHERE rowid > ? AND rowid <= ? ORDER BY rowid"));
 
@@ -276,7 +276,7 @@ void RecordMigration::addTablesTheTemplateLacks(QSqlDatabase &db)
     // Tables the program creates on first use ("FtpDef") are not in the template, but their
     // records must come along like the others'.
     const QStringList newTables = tableNames(db, QStringLiteral("main"));
-    for (const QString &table : tableNames(db, OldSchema)) {
+    for (const QString &table : tableNames(db, kOldSchema)) {
         const std::optional<TableDef> def = isScratchTable(table) ? std::nullopt : tableDef(table);
         if (!def || containsName(newTables, def->name))
             continue;
@@ -287,8 +287,8 @@ void RecordMigration::addTablesTheTemplateLacks(QSqlDatabase &db)
 
 void RecordMigration::carryUserPrintForms(QSqlDatabase &db)
 {
-    const QString oldTable = findTable(db, OldSchema, PrintFormTable);
-    const QString newTable = findTable(db, QStringLiteral("main"), PrintFormTable);
+    const QString oldTable = findTable(db, kOldSchema, kPrintFormTable);
+    const QString newTable = findTable(db, QStringLiteral("main"), kPrintFormTable);
     if (oldTable.isEmpty() || newTable.isEmpty())
         return;
     const QString target = QStringLiteral("main.") + quoteIdentifier(newTable);
@@ -306,7 +306,7 @@ void RecordMigration::carryUserPrintForms(QSqlDatabase &db)
 
     bool ok = forms.exec(QStringLiteral("SELECT QF_ID, Q_FileName, Q_Comment FROM %1.%2 "
                                         "WHERE coalesce(Q_Protect, 0) = 0 ORDER BY QF_ID")
-                             .arg(OldSchema, quoteIdentifier(oldTable)));
+                             .arg(kOldSchema, quoteIdentifier(oldTable)));
     while (ok && forms.next()) {
         const qint64 number = forms.value(0).toLongLong();
         exists.addBindValue(number - number % 100);
@@ -334,9 +334,9 @@ void RecordMigration::carryUserPrintForms(QSqlDatabase &db)
 void RecordMigration::noteTablesLeftBehind(QSqlDatabase &db)
 {
     const QStringList newTables = tableNames(db, QStringLiteral("main"));
-    for (const QString &table : tableNames(db, OldSchema)) {
+    for (const QString &table : tableNames(db, kOldSchema)) {
         if (containsName(newTables, table) || isScratchTable(table)
-            || countRecords(db, OldSchema, table).value_or(1) == 0)
+            || countRecords(db, kOldSchema, table).value_or(1) == 0)
             continue;
         m_leftBehind << table;
         m_progress.setText(upgradetext::TableLeftBehind.arg(table, m_oldDir));

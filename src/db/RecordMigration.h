@@ -34,7 +34,7 @@ public:
     std::function<void(const QString &table)> afterTable;
 
     /// Records copied per statement; the status line moves between them.
-    static constexpr int BatchSize = 25000;
+    static constexpr int kBatchSize = 25000;
 
 private:
     enum class TableResult { Done, Failed };

@@ -18,8 +18,9 @@ bool isTextType(FieldType type)
 
 const QRegularExpression &labelListPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^Tmppr\\d{3}$"), QRegularExpression::CaseInsensitiveOption);
-    return pattern;
+    static const QRegularExpression kPattern(QStringLiteral("^Tmppr\\d{3}$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return kPattern;
 }
 
 QString withoutDbEnding(const QString &name)
@@ -90,7 +91,7 @@ std::optional<TableDef> tableDef(const QString &name)
 
 std::optional<FieldType> fieldTypeByName(const QString &fieldName)
 {
-    static const QHash<QString, FieldType> types = [] {
+    static const QHash<QString, FieldType> kTypes = [] {
         QHash<QString, FieldType> map;
         QList<TableDef> tables = schemaTables();
         tables.append(labelListTableDef(QStringLiteral("Tmppr000")));
@@ -99,8 +100,8 @@ std::optional<FieldType> fieldTypeByName(const QString &fieldName)
                 map.insert(f.name.toUpper(), f.type);
         return map;
     }();
-    const auto it = types.constFind(fieldName.toUpper());
-    if (it == types.constEnd())
+    const auto it = kTypes.constFind(fieldName.toUpper());
+    if (it == kTypes.constEnd())
         return std::nullopt;
     return *it;
 }
@@ -139,8 +140,8 @@ QString declaredType(const FieldDef &field)
 
 FieldType typeForDeclared(const QString &declared, int *size)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\s*([A-Za-z ]+?)\\s*(?:\\(\\s*(\\d+)\\s*\\))?\\s*$"));
-    const auto match = shape.match(declared);
+    static const QRegularExpression kShape(QStringLiteral("^\\s*([A-Za-z ]+?)\\s*(?:\\(\\s*(\\d+)\\s*\\))?\\s*$"));
+    const auto match = kShape.match(declared);
     const QString name = match.hasMatch() ? match.captured(1).toUpper() : declared.toUpper();
     if (size)
         *size = match.hasMatch() ? match.captured(2).toInt() : 0;

@@ -586,13 +586,13 @@ QList<TableDef> carriedTables()
 
 const QList<TableDef> &schemaTables()
 {
-    static const QList<TableDef> tables = [] {
+    static const QList<TableDef> kTables = [] {
         QList<TableDef> all{firmen(),   objekte(), otaetNeu(), personal(), taetig(), ausfIV(), banken(),
                             qrFrmDef(), ftpDef(),  scandev(),  scanimp(),  mdeObj(), mdePJ(),  mdeTour()};
         all.append(carriedTables());
         return all;
     }();
-    return tables;
+    return kTables;
 }
 
 TableDef labelListTableDef(const QString &name)

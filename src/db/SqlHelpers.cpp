@@ -32,8 +32,8 @@ sqlite3_stmt *statementOf(const QSqlQuery &query)
 /// The type of a column without a declared type: "SUM OF x" and the like by x, else by the field name.
 FieldType typeByColumnName(const QString &name, const QVariant &sample)
 {
-    static const QRegularExpression aggregate(QStringLiteral("^(SUM|COUNT|MAX|MIN|AVG) OF (.*)$"));
-    const auto match = aggregate.match(name);
+    static const QRegularExpression kAggregate(QStringLiteral("^(SUM|COUNT|MAX|MIN|AVG) OF (.*)$"));
+    const auto match = kAggregate.match(name);
     QString field = match.hasMatch() ? match.captured(2).trimmed() : name;
     field = field.section(u'.', -1);
     if (match.hasMatch() && match.captured(1) == QLatin1String("COUNT"))

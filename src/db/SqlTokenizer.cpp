@@ -101,9 +101,9 @@ QList<SqlToken> tokenizeSql(const QString &sql)
             kind = Kind::Parameter;
         } else if (j < n) {
             const QString pair = sql.mid(i, 2);
-            static const QStringList pairs{QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
-                                           QStringLiteral("!="), QStringLiteral("=="), QStringLiteral("||")};
-            if (pairs.contains(pair))
+            static const QStringList kPairs{QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
+                                            QStringLiteral("!="), QStringLiteral("=="), QStringLiteral("||")};
+            if (kPairs.contains(pair))
                 j = i + 2;
         }
         tokens.append({kind, sql.mid(i, j - i)});

@@ -23,16 +23,16 @@ struct LiteralMoment
 
 std::optional<LiteralMoment> parseMoment(const QString &text)
 {
-    static const QRegularExpression german(
+    static const QRegularExpression kGerman(
         QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?\\s*$"));
-    static const QRegularExpression iso(
+    static const QRegularExpression kIso(
         QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2}))?)?\\s*$"));
     LiteralMoment moment;
-    QRegularExpressionMatch m = german.match(text);
+    QRegularExpressionMatch m = kGerman.match(text);
     if (m.hasMatch()) {
         moment.date = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
     } else {
-        m = iso.match(text);
+        m = kIso.match(text);
         if (!m.hasMatch())
             return std::nullopt;
         moment.date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
@@ -50,8 +50,8 @@ std::optional<LiteralMoment> parseMoment(const QString &text)
 
 std::optional<QTime> parseTime(const QString &text)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*$"));
-    const auto m = shape.match(text);
+    static const QRegularExpression kShape(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*$"));
+    const auto m = kShape.match(text);
     if (!m.hasMatch())
         return std::nullopt;
     const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
@@ -123,15 +123,15 @@ QString dayComparison(const QString &column, const QString &op, const QDate &day
 
 bool isKeyword(const SqlToken &token)
 {
-    static const QStringList keywords{"AND",    "OR",     "NOT",    "WHERE",  "SELECT",  "FROM",     "ON",     "JOIN",
-                                      "INNER",  "LEFT",   "RIGHT",  "OUTER",  "CROSS",   "BY",       "ORDER",  "GROUP",
-                                      "HAVING", "AS",     "SET",    "VALUES", "INTO",    "UPDATE",   "DELETE", "INSERT",
-                                      "LIKE",   "IN",     "IS",     "NULL",   "BETWEEN", "DISTINCT", "ALL",    "CASE",
-                                      "WHEN",   "THEN",   "ELSE",   "END",    "UNION",   "LIMIT",    "ASC",    "DESC",
-                                      "TABLE",  "EXISTS", "ESCAPE", "OFFSET", "COLLATE"};
+    static const QStringList kKeywords{
+        "AND",   "OR",      "NOT",      "WHERE",  "SELECT", "FROM",   "ON",     "JOIN",   "INNER",
+        "LEFT",  "RIGHT",   "OUTER",    "CROSS",  "BY",     "ORDER",  "GROUP",  "HAVING", "AS",
+        "SET",   "VALUES",  "INTO",     "UPDATE", "DELETE", "INSERT", "LIKE",   "IN",     "IS",
+        "NULL",  "BETWEEN", "DISTINCT", "ALL",    "CASE",   "WHEN",   "THEN",   "ELSE",   "END",
+        "UNION", "LIMIT",   "ASC",      "DESC",   "TABLE",  "EXISTS", "ESCAPE", "OFFSET", "COLLATE"};
     if (token.kind != Kind::Word)
         return false;
-    for (const QString &keyword : keywords)
+    for (const QString &keyword : kKeywords)
         if (token.text.compare(keyword, Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -139,8 +139,8 @@ bool isKeyword(const SqlToken &token)
 
 bool isComparison(const SqlToken &token)
 {
-    static const QStringList ops{"=", "==", "<>", "!=", "<", ">", "<=", ">="};
-    return token.kind == Kind::Symbol && ops.contains(token.text);
+    static const QStringList kOps{"=", "==", "<>", "!=", "<", ">", "<=", ">="};
+    return token.kind == Kind::Symbol && kOps.contains(token.text);
 }
 
 bool isAggregate(const SqlToken &token)
@@ -153,8 +153,8 @@ bool isAggregate(const SqlToken &token)
 
 bool isPlainName(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return plain.match(name).hasMatch();
+    static const QRegularExpression kPlain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return kPlain.match(name).hasMatch();
 }
 
 class Translator

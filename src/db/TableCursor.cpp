@@ -184,11 +184,11 @@ void TableCursor::masterMoved()
 
 bool TableCursor::setLiveQuery(const QString &sql)
 {
-    static const QRegularExpression shape(
+    static const QRegularExpression kShape(
         QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+(\"[^\"]+\"|[\\w.]+)(?:\\s+where\\s+(.*?))?"
                        "(?:\\s+order\\s+by\\s+(.*?))?\\s*;?\\s*$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const auto match = shape.match(sql);
+    const auto match = kShape.match(sql);
     if (!match.hasMatch())
         return fail(QStringLiteral("Nur \"select * from Tabelle\" ist bearbeitbar: %1").arg(sql));
     QString table = match.captured(1);

@@ -68,7 +68,7 @@ const QList<ExecutionInterval> &templateIntervals()
 
 const QList<BuiltInForm> &builtInForms()
 {
-    static const QList<BuiltInForm> forms{
+    static const QList<BuiltInForm> kForms{
         {15000, QStringLiteral("Objektliste")},
         {15300, QStringLiteral("Barcode-Labels Objekte")},
         {16000, QStringLiteral("Tätigkeiten zu Objekt")},
@@ -89,7 +89,7 @@ const QList<BuiltInForm> &builtInForms()
         {95000, QStringLiteral("Objektstatistik nach Tätigkeiten")},
         {95100, QStringLiteral("Objektstatistik nach Mitarbeitern")},
     };
-    return forms;
+    return kForms;
 }
 
 QString formFileName(int formId)

@@ -7,10 +7,10 @@
 namespace tekvora::db {
 
 namespace {
-const QString VersionKey = QStringLiteral("Version");
-const QString NewClientKey = QStringLiteral("Neu");
-const QString BackupKey = QStringLiteral("Sicherung");
-const QString StageKey = QStringLiteral("Stand");
+const QString kVersionKey = QStringLiteral("Version");
+const QString kNewClientKey = QStringLiteral("Neu");
+const QString kBackupKey = QStringLiteral("Sicherung");
+const QString kStageKey = QStringLiteral("Stand");
 } // namespace
 
 std::optional<UpgradeJournal> UpgradeJournal::read(const QString &file)
@@ -29,13 +29,13 @@ std::optional<UpgradeJournal> UpgradeJournal::read(const QString &file)
             continue;
         const QString key = line.left(equals);
         const QString value = line.mid(equals + 1);
-        if (key == VersionKey) {
+        if (key == kVersionKey) {
             journal.oldVersion = value.toInt(&haveVersion);
-        } else if (key == NewClientKey) {
+        } else if (key == kNewClientKey) {
             journal.newClient = value == QLatin1String("1");
-        } else if (key == BackupKey) {
+        } else if (key == kBackupKey) {
             journal.backupDir = value;
-        } else if (key == StageKey) {
+        } else if (key == kStageKey) {
             const int stage = value.toInt(&haveStage);
             haveStage = haveStage && (stage == int(Stage::BackingUp) || stage == int(Stage::BackedUp));
             journal.stage = Stage(stage);
@@ -52,10 +52,10 @@ bool UpgradeJournal::write(const QString &file) const
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream stream(&out);
-    stream << VersionKey << '=' << oldVersion << '\n'
-           << NewClientKey << '=' << (newClient ? 1 : 0) << '\n'
-           << BackupKey << '=' << backupDir << '\n'
-           << StageKey << '=' << int(stage) << '\n';
+    stream << kVersionKey << '=' << oldVersion << '\n'
+           << kNewClientKey << '=' << (newClient ? 1 : 0) << '\n'
+           << kBackupKey << '=' << backupDir << '\n'
+           << kStageKey << '=' << int(stage) << '\n';
     stream.flush();
     return stream.status() == QTextStream::Ok && out.commit();
 }

@@ -13,9 +13,9 @@ namespace {
 // ttyACM10 after ttyACM9, ACM before USB.
 bool byKindAndNumber(const QString &a, const QString &b)
 {
-    static const QRegularExpression split(QStringLiteral("^(.*?)(\\d+)$"));
-    const auto ma = split.match(a);
-    const auto mb = split.match(b);
+    static const QRegularExpression kSplit(QStringLiteral("^(.*?)(\\d+)$"));
+    const auto ma = kSplit.match(a);
+    const auto mb = kSplit.match(b);
     if (!ma.hasMatch() || !mb.hasMatch() || ma.captured(1) != mb.captured(1))
         return a < b;
     return ma.captured(2).toInt() < mb.captured(2).toInt();

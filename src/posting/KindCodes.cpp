@@ -7,7 +7,7 @@ namespace tekvora::posting {
 
 namespace {
 
-constexpr std::array<std::pair<KindCode, const char *>, 12> kindCodes{{
+constexpr std::array<std::pair<KindCode, const char *>, 12> kKindCodes{{
     {KindAP, "AP"},
     {KindWP, "WP"},
     {KindWI, "WI"},
@@ -28,7 +28,7 @@ KindCode kindCodeNumber(QStringView code)
 {
     if (code.size() != 2)
         return KindUnknown;
-    for (const auto &[number, text] : kindCodes) {
+    for (const auto &[number, text] : kKindCodes) {
         if (code[0] == QLatin1Char(text[0]) && code[1] == QLatin1Char(text[1]))
             return number;
     }
@@ -37,7 +37,7 @@ KindCode kindCodeNumber(QStringView code)
 
 QString kindCodeText(int number)
 {
-    for (const auto &[kind, text] : kindCodes) {
+    for (const auto &[kind, text] : kKindCodes) {
         if (kind == number)
             return QString::fromLatin1(text);
     }

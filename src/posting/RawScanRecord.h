@@ -12,11 +12,11 @@ enum EntryType : int {
 };
 
 /// `SC_TaetigNr` of the activity records the interpretation makes itself: a person left, the crew moved on.
-constexpr int activityPersonLeaves = -2001;
-constexpr int activitySiteChange = -2002;
+constexpr int kActivityPersonLeaves = -2001;
+constexpr int kActivitySiteChange = -2002;
 
 /// Every record this program writes lies outside a tour plan.
-constexpr int tourTypeOutsidePlan = 9;
+constexpr int kTourTypeOutsidePlan = 9;
 
 /// How an interval ended: 'S' by scanning the same site, badge or card again, 'C' by another event.
 enum class EndMode : char {
@@ -42,7 +42,7 @@ struct RawScanRecord
     int taetigNr = 0;
     int taetigId = 0;
     int jobId = 0;
-    int tourType = tourTypeOutsidePlan;
+    int tourType = kTourTypeOutsidePlan;
     ScanMinute tourDate = 0; ///< midnight of the start day; 0 while the interval is open
     ScanMinute start = 0;
     ScanMinute end = 0;

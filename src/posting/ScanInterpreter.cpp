@@ -288,7 +288,7 @@ void Interpreter::onPerson(int persNr)
 
 void Interpreter::onActivity(int taetigNr, int jobId, int number)
 {
-    if (taetigNr == activityPersonLeaves || taetigNr == activitySiteChange) {
+    if (taetigNr == kActivityPersonLeaves || taetigNr == kActivitySiteChange) {
         if (m_lastKind != LastScanKind::Person)
             return;
         const int persNr = m_lastNumber;

@@ -48,14 +48,14 @@ struct VisitRow
 };
 
 /// `SC_EntryType` of the person records in `MdePJ`, which also carry the activity.
-constexpr int personTimeEntryType = 2;
+constexpr int kPersonTimeEntryType = 2;
 
 struct PersonRow
 {
     int id = 0;
     bool isNew = true;
     bool written = false;
-    int entryType = personTimeEntryType;
+    int entryType = kPersonTimeEntryType;
     int ref = 0;
     const RawRow *raw = nullptr;
     QString persName;
@@ -229,9 +229,9 @@ QString PostingRun::lookUp(QHash<int, QString> &cache, db::BulkStatement &query,
 
 QString PostingRun::activityText(int taetigNr)
 {
-    if (taetigNr == activityPersonLeaves)
+    if (taetigNr == kActivityPersonLeaves)
         return texts::personLeaves;
-    if (taetigNr == activitySiteChange)
+    if (taetigNr == kActivitySiteChange)
         return texts::siteChange;
     return lookUp(m_activityNames, m_activityName, taetigNr);
 }
@@ -324,7 +324,7 @@ void PostingRun::onPerson(const RawRow &raw)
 
 void PostingRun::onActivity(const RawRow &raw)
 {
-    if (!m_person || m_person->entryType != personTimeEntryType || m_person->raw->persNr != raw.persNr)
+    if (!m_person || m_person->entryType != kPersonTimeEntryType || m_person->raw->persNr != raw.persNr)
         return;
     PersonRow &person = *m_person;
     person.written = false;

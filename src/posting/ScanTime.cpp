@@ -4,22 +4,22 @@ namespace tekvora::posting {
 
 namespace {
 
-constexpr qint64 minutesPerDay = 1440;
+constexpr qint64 kMinutesPerDay = 1440;
 
 qint64 zeroJulianDay()
 {
-    static const qint64 day = QDate(1899, 12, 30).toJulianDay();
-    return day;
+    static const qint64 kDay = QDate(1899, 12, 30).toJulianDay();
+    return kDay;
 }
 
 qint64 minuteOfDay(ScanMinute minute)
 {
-    return ((minute % minutesPerDay) + minutesPerDay) % minutesPerDay;
+    return ((minute % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
 }
 
 qint64 floorDay(ScanMinute minute)
 {
-    return (minute - minuteOfDay(minute)) / minutesPerDay;
+    return (minute - minuteOfDay(minute)) / kMinutesPerDay;
 }
 
 } // namespace
@@ -36,12 +36,12 @@ ScanMinute toScanMinute(const QDate &date, int hour, int minute)
 {
     if (!date.isValid())
         return 0;
-    return (date.toJulianDay() - zeroJulianDay()) * minutesPerDay + hour * 60 + minute;
+    return (date.toJulianDay() - zeroJulianDay()) * kMinutesPerDay + hour * 60 + minute;
 }
 
 ScanMinute startOfScanDay(ScanMinute minute)
 {
-    return minute == 0 ? 0 : floorDay(minute) * minutesPerDay;
+    return minute == 0 ? 0 : floorDay(minute) * kMinutesPerDay;
 }
 
 QTime timeOfScanMinute(ScanMinute minute)
@@ -76,7 +76,7 @@ double durationHours(ScanMinute start, ScanMinute end)
 {
     qint64 minutes = minuteOfDay(end) - minuteOfDay(start);
     if (minutes < 0)
-        minutes += minutesPerDay;
+        minutes += kMinutesPerDay;
     return double(minutes) / 60.0;
 }
 

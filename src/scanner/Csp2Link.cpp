@@ -6,7 +6,7 @@ using csp2::Opcode;
 
 namespace {
 // Nothing the scanner sends comes near this; a longer stream is noise.
-constexpr qsizetype MaxReplyBytes = 1 << 20;
+constexpr qsizetype kMaxReplyBytes = 1 << 20;
 } // namespace
 
 int Csp2Link::csp2Init(const QString &devicePath)
@@ -33,7 +33,7 @@ int Csp2Link::csp2Init(const QString &devicePath)
         return result;
     }
     m_status = quint8(reply.at(3));
-    m_deviceId = reply.mid(4, csp2::DeviceIdLength);
+    m_deviceId = reply.mid(4, csp2::kDeviceIdLength);
     return Ok;
 }
 
@@ -44,8 +44,8 @@ int Csp2Link::csp2ReadData()
     const int result = transact(Opcode::GetBarcodes, {}, reply);
     if (result != Ok)
         return result;
-    m_deviceId = reply.mid(2, csp2::DeviceIdLength);
-    qsizetype pos = 2 + csp2::DeviceIdLength;
+    m_deviceId = reply.mid(2, csp2::kDeviceIdLength);
+    qsizetype pos = 2 + csp2::kDeviceIdLength;
     for (int length = quint8(reply.at(pos)); length > 0; length = quint8(reply.at(pos))) {
         m_packets.append(reply.mid(pos, length + 1));
         pos += length + 1;
@@ -60,7 +60,7 @@ QByteArray Csp2Link::csp2GetPacket(int index) const
 
 QString Csp2Link::csp2GetCodeType(quint8 codeType)
 {
-    return codeType == csp2::SymbologyCode39 ? QStringLiteral("Code 39") : QStringLiteral("Code %1").arg(codeType);
+    return codeType == csp2::kSymbologyCode39 ? QStringLiteral("Code 39") : QStringLiteral("Code %1").arg(codeType);
 }
 
 QString Csp2Link::csp2TimeStamp2Str(const QByteArray &stamp)
@@ -79,7 +79,7 @@ std::optional<QByteArray> Csp2Link::csp2GetTime()
     QByteArray reply;
     if (transact(Opcode::GetClock, {}, reply) != Ok)
         return std::nullopt;
-    return reply.mid(3, csp2::ClockLength);
+    return reply.mid(3, csp2::kClockLength);
 }
 
 int Csp2Link::csp2SetTime(const QByteArray &clock)
@@ -107,9 +107,9 @@ int Csp2Link::transact(Opcode opcode, const QByteArray &payload, QByteArray &rep
         const int result = receive(opcode, received);
         if (result != Ok)
             return result;
-        if (received.size() == 1 && received.at(0) == csp2::Nak)
+        if (received.size() == 1 && received.at(0) == csp2::kNak)
             return Refused;
-        if (received.size() < 5 || received.at(0) != csp2::Ack || received.at(1) != csp2::Stx)
+        if (received.size() < 5 || received.at(0) != csp2::kAck || received.at(1) != csp2::kStx)
             return Garbled;
         if (csp2::hasValidCrc(received)) {
             reply = received;
@@ -128,8 +128,8 @@ int Csp2Link::receive(Opcode opcode, QByteArray &received)
             received.truncate(expected);
             return Ok;
         }
-        if (received.size() > MaxReplyBytes
-            || (!received.isEmpty() && received.at(0) != csp2::Ack && received.at(0) != csp2::Nak))
+        if (received.size() > kMaxReplyBytes
+            || (!received.isEmpty() && received.at(0) != csp2::kAck && received.at(0) != csp2::kNak))
             return Garbled;
         if (!m_port.waitForReadyRead(timeout))
             return received.isEmpty() ? NoReply : Incomplete;

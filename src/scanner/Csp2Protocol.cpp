@@ -32,7 +32,7 @@ QByteArray requestFrame(Opcode opcode, const QByteArray &payload)
 {
     QByteArray frame;
     frame.append(char(opcode));
-    frame.append(Stx);
+    frame.append(kStx);
     frame.append(char(payload.size() & 0x1F));
     frame.append(payload);
     if (!payload.isEmpty())
@@ -54,7 +54,7 @@ namespace {
 // Header, device id, records up to the zero length byte, CRC.
 int barcodeReplyLength(const QByteArray &received)
 {
-    qsizetype pos = 2 + DeviceIdLength;
+    qsizetype pos = 2 + kDeviceIdLength;
     while (pos < received.size()) {
         const int length = quint8(received.at(pos));
         if (length == 0)
@@ -70,17 +70,17 @@ int replyLength(Opcode opcode, const QByteArray &received)
 {
     if (received.isEmpty())
         return -1;
-    if (received.at(0) == Nak)
+    if (received.at(0) == kNak)
         return 1;
     switch (opcode) {
     case Opcode::Interrogate:
-        return InterrogateReplyLength;
+        return kInterrogateReplyLength;
     case Opcode::ClearMemory:
     case Opcode::PowerDown:
-        return ClearReplyLength;
+        return kClearReplyLength;
     case Opcode::SetClock:
     case Opcode::GetClock:
-        return ClockReplyLength;
+        return kClockReplyLength;
     case Opcode::GetBarcodes:
         return barcodeReplyLength(received);
     }
@@ -105,7 +105,7 @@ std::optional<QByteArray> clockBytes(const QDateTime &time)
 
 QDateTime clockTime(const QByteArray &bytes)
 {
-    if (bytes.size() != ClockLength)
+    if (bytes.size() != kClockLength)
         return {};
     const auto at = [&](int i) { return int(quint8(bytes.at(i))); };
     const QDate date(at(5) + 2000, at(4), at(3));

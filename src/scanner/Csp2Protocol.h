@@ -17,19 +17,19 @@ enum class Opcode : quint8 {
     GetClock = 0x0A,
 };
 
-constexpr char Ack = 0x06;
-constexpr char Stx = 0x02;
+constexpr char kAck = 0x06;
+constexpr char kStx = 0x02;
 /// A refused request is answered with this one byte instead of a reply frame.
-constexpr char Nak = 0x15;
+constexpr char kNak = 0x15;
 
-constexpr int DeviceIdLength = 8;
-constexpr int ClockLength = 6;
-constexpr int InterrogateReplyLength = 23;
-constexpr int ClearReplyLength = 5;
-constexpr int ClockReplyLength = 12;
-constexpr quint8 StatusOk = 0;
-constexpr quint8 StatusBatteryLow = 22;
-constexpr quint8 SymbologyCode39 = 0x01;
+constexpr int kDeviceIdLength = 8;
+constexpr int kClockLength = 6;
+constexpr int kInterrogateReplyLength = 23;
+constexpr int kClearReplyLength = 5;
+constexpr int kClockReplyLength = 12;
+constexpr quint8 kStatusOk = 0;
+constexpr quint8 kStatusBatteryLow = 22;
+constexpr quint8 kSymbologyCode39 = 0x01;
 
 quint16 crc16(const QByteArray &bytes);
 /// Appends the CRC of everything in `frame`, high byte first.

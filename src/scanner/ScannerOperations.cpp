@@ -17,8 +17,8 @@ namespace tekvora::scanner {
 
 namespace {
 
-constexpr int LongestPacket = 101;
-constexpr int ShortestPacket = 6;
+constexpr int kLongestPacket = 101;
+constexpr int kShortestPacket = 6;
 
 /// Closes an opened connection on every path.
 class OpenLink
@@ -135,10 +135,10 @@ bool ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions
         }
         for (int index = 0; index < count; ++index) {
             const QByteArray packet = m_link.csp2GetPacket(index);
-            if (packet.size() > LongestPacket || packet.size() < ShortestPacket)
+            if (packet.size() > kLongestPacket || packet.size() < kShortestPacket)
                 continue;
             const QDateTime time = parseTimeStampText(Csp2Link::csp2TimeStamp2Str(packet.right(4)));
-            const QByteArray line = scanLine(time, packet.mid(2, packet.size() - ShortestPacket));
+            const QByteArray line = scanLine(time, packet.mid(2, packet.size() - kShortestPacket));
             lines << line;
             m_monitor.addListingLine(QString::fromLatin1(line));
         }

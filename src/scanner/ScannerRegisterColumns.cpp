@@ -4,7 +4,7 @@ namespace tekvora::scanner {
 
 const QList<RegisterColumn> &registerColumns()
 {
-    static const QList<RegisterColumn> columns{
+    static const QList<RegisterColumn> kColumns{
         {QStringLiteral("SV_Type"), QStringLiteral("Typ-Kz"),
          QStringLiteral("Geben Sie hier eine Zahl ein, die den Typ Ihres Scanners identifiziert. Für Opticon OPN-2001 "
                         "geben Sie eine \"1\" ein")},
@@ -26,7 +26,7 @@ const QList<RegisterColumn> &registerColumns()
                         "Personenscans ermittelt werden soll. Setzen Sie dieses Kennzeichen nicht, wenn über den "
                         "Scanner Daten für mehrere Mitarbeiter erfasst werden!")},
     };
-    return columns;
+    return kColumns;
 }
 
 QString registerHint(const QString &field)

@@ -13,8 +13,8 @@ namespace tekvora::stats {
 
 namespace {
 
-constexpr double LongVisitHours = 10.0;
-constexpr double MaxDurationHours = 100000.0;
+constexpr double kLongVisitHours = 10.0;
+constexpr double kMaxDurationHours = 100000.0;
 
 QString dbError(const QSqlQuery &query)
 {
@@ -23,7 +23,7 @@ QString dbError(const QSqlQuery &query)
 
 bool validDuration(double hours)
 {
-    return std::isfinite(hours) && hours >= 0.0 && hours <= MaxDurationHours;
+    return std::isfinite(hours) && hours >= 0.0 && hours <= kMaxDurationHours;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ QDateTime endFromDuration(const QDateTime &start, double hours)
 
 namespace {
 
-const QString EditVisitsCondition = QStringLiteral("(SC_StartTime >= ?) AND (SC_StartTime <= ?)");
+const QString kEditVisitsCondition = QStringLiteral("(SC_StartTime >= ?) AND (SC_StartTime <= ?)");
 
 QString selectList(const ViewDefinition &def)
 {
@@ -53,7 +53,7 @@ BoundSql editVisitsSql(const StatsPeriod &period)
 {
     const ViewDefinition &def = editVisitsDefinition();
     return {QStringLiteral("SELECT %1 FROM MdeObj WHERE %2 ORDER BY %3")
-                .arg(selectList(def), EditVisitsCondition, def.orderBy),
+                .arg(selectList(def), kEditVisitsCondition, def.orderBy),
             {storedDateTime(period.from()), storedDateTime(period.until())}};
 }
 
@@ -301,12 +301,12 @@ std::optional<int> MdeEditor::deleteLongVisits(const StatsPeriod &period)
     m_error.clear();
     db::SqlTransaction transaction(m_db);
     QSqlQuery query(m_db);
-    const QString inList =
-        QStringLiteral("SELECT SC_ID FROM MdeObj WHERE ") + EditVisitsCondition + QStringLiteral(" AND (SC_Dauer > ?)");
+    const QString inList = QStringLiteral("SELECT SC_ID FROM MdeObj WHERE ") + kEditVisitsCondition
+                           + QStringLiteral(" AND (SC_Dauer > ?)");
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + inList + QLatin1Char(')'));
     query.addBindValue(storedDateTime(period.from()));
     query.addBindValue(storedDateTime(period.until()));
-    query.addBindValue(LongVisitHours);
+    query.addBindValue(kLongVisitHours);
     if (!query.exec() || !query.next()) {
         fail(dbError(query));
         return std::nullopt;
@@ -317,7 +317,7 @@ std::optional<int> MdeEditor::deleteLongVisits(const StatsPeriod &period)
         query.prepare(sql);
         query.addBindValue(storedDateTime(period.from()));
         query.addBindValue(storedDateTime(period.until()));
-        query.addBindValue(LongVisitHours);
+        query.addBindValue(kLongVisitHours);
         if (!query.exec()) {
             fail(dbError(query));
             return std::nullopt;

@@ -14,7 +14,8 @@ int monthIndex(const QDate &date)
 
 bool isDayCell(int row, int column)
 {
-    return row >= 1 && row < PeriodSelection::calendarRows && column >= 1 && column < PeriodSelection::calendarColumns;
+    return row >= 1 && row < PeriodSelection::kCalendarRows && column >= 1
+           && column < PeriodSelection::kCalendarColumns;
 }
 
 } // namespace
@@ -42,7 +43,7 @@ void PeriodSelection::setStart(const QDate &start)
 
 QDate PeriodSelection::yearCellMonth(int row, int column) const
 {
-    if (row < 1 || row >= yearRows || column < 1 || column >= yearColumns)
+    if (row < 1 || row >= kYearRows || column < 1 || column >= kYearColumns)
         return {};
     return QDate(m_firstYear + row - 1, column, 1);
 }
@@ -51,9 +52,9 @@ QString PeriodSelection::yearCellText(int row, int column) const
 {
     if (row == 0 && column == 0)
         return QStringLiteral("Jahr");
-    if (row == 0 && column < yearColumns)
+    if (row == 0 && column < kYearColumns)
         return app::shortMonthName(column);
-    if (column == 0 && row < yearRows)
+    if (column == 0 && row < kYearRows)
         return QString::number(m_firstYear + row - 1);
     return isMonthMarked(row, column) ? QStringLiteral("*") : QString();
 }
@@ -66,7 +67,7 @@ bool PeriodSelection::isMonthMarked(int row, int column) const
 
 void PeriodSelection::pressYearCell(int row, int column)
 {
-    if (row < 1 || row >= yearRows)
+    if (row < 1 || row >= kYearRows)
         return;
     if (column == 0) {
         const int year = m_firstYear + row - 1;
@@ -105,9 +106,9 @@ QString PeriodSelection::calendarCellText(int row, int column) const
 {
     if (row == 0 && column == 0)
         return QStringLiteral("KW");
-    if (row == 0 && column < calendarColumns)
+    if (row == 0 && column < kCalendarColumns)
         return app::weekdayLetters(column);
-    if (column == 0 && row < calendarRows)
+    if (column == 0 && row < kCalendarRows)
         return QString::number(weekNumber(row));
     const QDate date = calendarDate(row, column);
     return date.isValid() ? date.toString(QStringLiteral("dd")) : QString();

@@ -22,10 +22,10 @@ struct CalendarDay
 class PeriodSelection
 {
 public:
-    static constexpr int yearColumns = 13;
-    static constexpr int yearRows = 7;
-    static constexpr int calendarColumns = 8;
-    static constexpr int calendarRows = 7;
+    static constexpr int kYearColumns = 13;
+    static constexpr int kYearRows = 7;
+    static constexpr int kCalendarColumns = 8;
+    static constexpr int kCalendarRows = 7;
 
     /// The month of reference as period; the year column shows year + yearOffset + 1 onwards.
     void setUp(const QDate &reference, int yearOffset);

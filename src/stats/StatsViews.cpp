@@ -138,14 +138,14 @@ ViewDefinition editPersons()
 
 const ViewDefinition &editVisitsDefinition()
 {
-    static const ViewDefinition visits = editVisits();
-    return visits;
+    static const ViewDefinition kVisits = editVisits();
+    return kVisits;
 }
 
 const ViewDefinition &editPersonsDefinition()
 {
-    static const ViewDefinition persons = editPersons();
-    return persons;
+    static const ViewDefinition kPersons = editPersons();
+    return kPersons;
 }
 
 int ViewDefinition::columnOf(const QString &field) const
@@ -159,27 +159,27 @@ int ViewDefinition::columnOf(const QString &field) const
 
 const ViewDefinition &viewDefinition(StatsView view)
 {
-    static const ViewDefinition sites = sitesView();
-    static const ViewDefinition persons = personsView();
-    static const ViewDefinition activities = activitiesView();
-    static const ViewDefinition accumulated = accumulatedView();
+    static const ViewDefinition kSites = sitesView();
+    static const ViewDefinition kPersons = personsView();
+    static const ViewDefinition kActivities = activitiesView();
+    static const ViewDefinition kAccumulated = accumulatedView();
     switch (view) {
     case StatsView::Sites:
-        return sites;
+        return kSites;
     case StatsView::Persons:
-        return persons;
+        return kPersons;
     case StatsView::Activities:
-        return activities;
+        return kActivities;
     case StatsView::Accumulated:
         break;
     }
-    return accumulated;
+    return kAccumulated;
 }
 
 const ViewDefinition &visitPersonsDefinition()
 {
-    static const ViewDefinition persons = visitPersons();
-    return persons;
+    static const ViewDefinition kPersons = visitPersons();
+    return kPersons;
 }
 
 bool statsViewFromNumber(int number, StatsView *view)

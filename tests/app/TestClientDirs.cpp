@@ -130,7 +130,7 @@ void TestClientDirs::directorySet()
     QCOMPARE(dirs.scanDir(), QStringLiteral("/r/Scan0001/"));
     QCOMPARE(dirs.tempDir(), QStringLiteral("/r/Temp/"));
     QCOMPARE(dirs.soundDir(), QStringLiteral("/r/Sounds/"));
-    QCOMPARE(dirs.manualPage(ManualPage::Sites), QStringLiteral("/r/Handbuch/Html/objekte.html"));
+    QCOMPARE(dirs.manualPage(kManualPageSites), QStringLiteral("/r/Handbuch/Html/objekte.html"));
     QCOMPARE(dirs.pathsFile(), QStringLiteral("/r/Pfade.0001"));
     QCOMPARE(dirs.defaultFontFile(), QStringLiteral("/r/Deffont.txt"));
     QCOMPARE(dirs.versionFile(), QStringLiteral("/r/Data0001/Version.Dat"));

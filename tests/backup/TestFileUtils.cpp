@@ -101,14 +101,14 @@ void TestFileUtils::openBinFile_data()
     QTest::addColumn<QByteArray>("contentAfter");
 
     const int denied = int(QFileDevice::PermissionsError);
-    QTest::addRow("existing") << 0 << true << false << QList<bool>{} << IoOk << QByteArray("old");
+    QTest::addRow("existing") << 0 << true << false << QList<bool>{} << kIoOk << QByteArray("old");
     QTest::addRow("existing, missing") << 0 << false << false << QList<bool>{} << int(QFileDevice::OpenError)
                                        << QByteArray();
     QTest::addRow("existing, protected") << 0 << true << true << QList<bool>{} << denied << QByteArray("old");
-    QTest::addRow("create anew") << 1 << true << false << QList<bool>{} << IoOk << QByteArray();
-    QTest::addRow("create missing") << 1 << false << false << QList<bool>{} << IoOk << QByteArray();
-    QTest::addRow("create protected, yes") << 1 << true << true << QList<bool>{true} << IoOk << QByteArray();
-    QTest::addRow("create protected, no") << 1 << true << true << QList<bool>{false} << IoRefused << QByteArray("old");
+    QTest::addRow("create anew") << 1 << true << false << QList<bool>{} << kIoOk << QByteArray();
+    QTest::addRow("create missing") << 1 << false << false << QList<bool>{} << kIoOk << QByteArray();
+    QTest::addRow("create protected, yes") << 1 << true << true << QList<bool>{true} << kIoOk << QByteArray();
+    QTest::addRow("create protected, no") << 1 << true << true << QList<bool>{false} << kIoRefused << QByteArray("old");
 }
 
 void TestFileUtils::openBinFile()
@@ -139,13 +139,13 @@ void TestFileUtils::openTextFile()
 {
     touch("t.txt", "zeile\n");
     QFile file;
-    QCOMPARE(tekvora::backup::openTextFile(file, path("t.txt"), OpenMode::Existing), IoOk);
+    QCOMPARE(tekvora::backup::openTextFile(file, path("t.txt"), OpenMode::Existing), kIoOk);
     QVERIFY(!file.isWritable());
     QVERIFY(closeTextFile(file));
-    QCOMPARE(tekvora::backup::openTextFile(file, path("t.txt"), OpenMode::Create), IoOk);
+    QCOMPARE(tekvora::backup::openTextFile(file, path("t.txt"), OpenMode::Create), kIoOk);
     QCOMPARE(file.size(), 0);
     QVERIFY(closeTextFile(file));
-    QVERIFY(tekvora::backup::openTextFile(file, path("none.txt"), OpenMode::Existing) != IoOk);
+    QVERIFY(tekvora::backup::openTextFile(file, path("none.txt"), OpenMode::Existing) != kIoOk);
 }
 
 void TestFileUtils::copyOneFileKeepsTimeAndOverwritesProtected()

@@ -137,13 +137,14 @@ private slots:
         QCOMPARE(fx::column(data,
                             QStringLiteral("SELECT P_Eintritt || '|' || P_Bruttolohn || '|' || P_Aktiv FROM Personal")),
                  QVariantList(3, QStringLiteral("2007-02-01|1234.5|1")));
-        QCOMPARE(
-            fx::column(data, QStringLiteral("SELECT count(*) FROM Personal WHERE %1 IS NULL").arg(fx::AddedStaffField)),
-            QVariantList({3}));
+        QCOMPARE(fx::column(data,
+                            QStringLiteral("SELECT count(*) FROM Personal WHERE %1 IS NULL").arg(fx::kAddedStaffField)),
+                 QVariantList({3}));
         QVERIFY(!fx::column(data, QStringLiteral("SELECT name FROM pragma_table_info('Personal')"))
-                     .contains(fx::DroppedStaffField));
-        QCOMPARE(fx::column(backup, QStringLiteral("SELECT %1 FROM Personal ORDER BY P_ID").arg(fx::DroppedStaffField)),
-                 QVariantList({"alt 1", "alt 2", "alt 3"}));
+                     .contains(fx::kDroppedStaffField));
+        QCOMPARE(
+            fx::column(backup, QStringLiteral("SELECT %1 FROM Personal ORDER BY P_ID").arg(fx::kDroppedStaffField)),
+            QVariantList({"alt 1", "alt 2", "alt 3"}));
         QCOMPARE(fx::readFile(backup + QStringLiteral("Version.Dat")), QByteArray("125\r\n"));
 
         // The company record is the old one although the template has its own.

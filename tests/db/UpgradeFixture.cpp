@@ -15,19 +15,19 @@ namespace tekvora::test::upgradefixture {
 
 namespace {
 
-const QString Connection = QStringLiteral("UpgradeFixture");
+const QString kConnection = QStringLiteral("UpgradeFixture");
 
 template<typename Work>
 void withStore(const QString &dataDir, Work work)
 {
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
         db.setDatabaseName(db::databaseFilePath(dataDir));
         QVERIFY(db.open());
         work(db);
         db.close();
     }
-    QSqlDatabase::removeDatabase(Connection);
+    QSqlDatabase::removeDatabase(kConnection);
 }
 
 void run(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
@@ -42,8 +42,8 @@ void run(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
 db::TableDef oldStaffTable(bool withoutKey)
 {
     db::TableDef def = *db::tableDef(QStringLiteral("Personal"));
-    def.fields.removeIf([](const db::FieldDef &field) { return field.name == AddedStaffField; });
-    def.fields.append({DroppedStaffField, db::FieldType::String, 30});
+    def.fields.removeIf([](const db::FieldDef &field) { return field.name == kAddedStaffField; });
+    def.fields.append({kDroppedStaffField, db::FieldType::String, 30});
     if (withoutKey)
         def.indexes.removeIf([](const db::IndexDef &index) { return index.isPrimary(); });
     return def;
@@ -83,7 +83,7 @@ void writeVersion125Client(const app::ClientDirs &dirs, int staff, bool duplicat
                 QStringLiteral(
                     "INSERT INTO Personal (P_ID, P_Nr, P_Name1, P_Vorname, P_Aktiv, P_Eintritt, P_Bruttolohn, %1) "
                     "VALUES (?, ?, ?, ?, 1, '2007-02-01', 1234.5, ?)")
-                    .arg(DroppedStaffField),
+                    .arg(kDroppedStaffField),
                 {id, 100 + i, QStringLiteral("Müller %1").arg(i), QStringLiteral("Anna"),
                  QStringLiteral("alt %1").arg(i)});
         }

@@ -11,8 +11,8 @@ namespace tekvora::test {
 namespace upgradefixture {
 
 /// A staff field version 126 added, and one it dropped.
-inline const QString AddedStaffField = QStringLiteral("P_OptTourplan");
-inline const QString DroppedStaffField = QStringLiteral("P_Altfeld");
+inline const QString kAddedStaffField = QStringLiteral("P_OptTourplan");
+inline const QString kDroppedStaffField = QStringLiteral("P_Altfeld");
 /// The user's print form in the old data: a form of the built-in type of `userFormType()`.
 int userFormType();
 int userFormId();

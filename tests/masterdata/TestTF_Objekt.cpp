@@ -28,14 +28,14 @@ using tekvora::test::SiteFixture;
 
 namespace {
 
-const QString NumberWarning = QStringLiteral("ACHTUNG!!!! Sie sind im Begriff, die Objektnummer zu ändern!\n"
-                                             "Beachten Sie bitte, dass durch die Änderung der Bezug\n"
-                                             "zu erledigten (abgelegten) Rechnungen und offenen Posten\n"
-                                             "verloren geht sowie der Datenaustausch mit externen Pro-\n"
-                                             "grammen möglicherweise nicht mehr korrekt ausgeführt werden\n"
-                                             "kann!\n"
-                                             "\n"
-                                             "Möchten Sie die Objektnummer wirklich ändern?");
+const QString kNumberWarning = QStringLiteral("ACHTUNG!!!! Sie sind im Begriff, die Objektnummer zu ändern!\n"
+                                              "Beachten Sie bitte, dass durch die Änderung der Bezug\n"
+                                              "zu erledigten (abgelegten) Rechnungen und offenen Posten\n"
+                                              "verloren geht sowie der Datenaustausch mit externen Pro-\n"
+                                              "grammen möglicherweise nicht mehr korrekt ausgeführt werden\n"
+                                              "kann!\n"
+                                              "\n"
+                                              "Möchten Sie die Objektnummer wirklich ändern?");
 
 enum Column { NumberColumn = 0, MatchColumn = 1, ActiveColumn = 6, MarkColumn = 7 };
 
@@ -200,7 +200,7 @@ void TestTF_Objekt::numberProposal()
     } else {
         editor.doubleClick(row, NumberColumn);
     }
-    QCOMPARE(editor.prompt.shown, asked ? QStringList{"? " + NumberWarning} : QStringList{});
+    QCOMPARE(editor.prompt.shown, asked ? QStringList{"? " + kNumberWarning} : QStringList{});
     QVERIFY(editor.window->editor()->commitEdit());
     QCOMPARE(editor.data.count("SELECT O_Nr FROM Objekte WHERE O_ID = 3"), stored);
 }

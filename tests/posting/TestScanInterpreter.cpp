@@ -9,8 +9,8 @@ using tekvora::test::TableScannerRegister;
 
 namespace {
 
-constexpr int scanner = 4711;
-constexpr int boundScanner = 4712;
+constexpr int kScanner = 4711;
+constexpr int kBoundScanner = 4712;
 
 /// "V100 08:00-09:30 C", "P5@100 08:00-09:00 S", "A5:7@100 08:05-09:00 S".
 QString describe(const RawScanRecord &r)
@@ -45,8 +45,8 @@ QStringList describeAll(const Interpretation &result)
 TableScannerRegister registerWithBoundScanner()
 {
     TableScannerRegister scanners;
-    scanners.rows.insert(scanner, {false, 0, {}});
-    scanners.rows.insert(boundScanner, {true, 5, {}});
+    scanners.rows.insert(kScanner, {false, 0, {}});
+    scanners.rows.insert(kBoundScanner, {true, 5, {}});
     return scanners;
 }
 
@@ -174,7 +174,7 @@ void TestScanInterpreter::resumesAfterLastProcessedLine()
     QFETCH(QString, lastScan);
     QFETCH(QStringList, expected);
     TableScannerRegister scanners;
-    scanners.rows.insert(scanner, {false, 0, lastScan});
+    scanners.rows.insert(kScanner, {false, 0, lastScan});
     const Interpretation result = interpretScanLines(
         scanFileLines({"SC_ID:00004711", "08:00 ON100", "09:00 MA5", "10:00 ON100"}), ScanStandards{}, scanners);
     QCOMPARE(describeAll(result), expected);

@@ -14,10 +14,10 @@ using tekvora::test::TableScannerRegister;
 
 namespace {
 
-const QString visitColumns = QStringLiteral(
+const QString kVisitColumns = QStringLiteral(
     "SELECT SC_ID, SC_Seq, SC_EntryType, SC_ObjNr, SC_ObjBez, SC_StartTime, SC_EndTime, SC_Dauer, SC_DauerPers,"
     " SC_DauerJob, SC_CalcMode, SC_State, SC_Ref FROM MdeObj ORDER BY SC_ID");
-const QString personColumns = QStringLiteral(
+const QString kPersonColumns = QStringLiteral(
     "SELECT SC_ID, SC_EntryType, SC_ObjNr, SC_ObjBez, SC_PersNr, SC_Persname, SC_TaetigNr, SC_TaetigText,"
     " substr(SC_StartPers, 12, 5), substr(SC_EndPers, 12, 5), SC_DauerPers, substr(SC_StartJob, 12, 5),"
     " substr(SC_EndJob, 12, 5), SC_DauerJob, SC_Ref FROM MdePJ ORDER BY SC_ID");
@@ -135,14 +135,14 @@ void TestScanPosting::postsVisitsPersonsAndActivities()
     QCOMPARE(progress.value, 8);
 
     // Visits and person records share one number space that continues after both tables.
-    QCOMPARE(m_store->rows(visitColumns),
+    QCOMPARE(m_store->rows(kVisitColumns),
              (QStringList{
                  "10||||||||||||",
                  "21|0|1|100|Rathaus|2026-03-01 08:00:00|2026-03-01 09:30:00|1.5|1.5|0.9166666667|1|1|0",
                  "24|0|1|200|Schule|2026-03-01 09:30:00|2026-03-01 10:00:00|0.5|0.5|0|0|1|0",
                  "26|0|1|999999||2026-03-01 10:00:00|2026-03-01 10:30:00|0.5|0.5|0|1|2|0",
              }));
-    QCOMPARE(m_store->rows(personColumns),
+    QCOMPARE(m_store->rows(kPersonColumns),
              (QStringList{
                  "20||||||||||||||",
                  "22|2|100|Rathaus|5|Meier|7|Fenster|08:00|09:00|1|08:05|09:00|0.9166666667|21",
@@ -185,7 +185,7 @@ void TestScanPosting::secondRunUpdatesRecordsLeftInStateTwo()
     // Site 101 and activity 9 are unknown: visit, activity and the standard-site visit stay.
     QCOMPARE(m_store->rows("SELECT SC_ID, SC_EntryType, SC_State, SC_Ref FROM Scanimp ORDER BY SC_ID"),
              (QStringList{"1|1|2|1", "3|2|2|2", "5|1|2|4"}));
-    const QStringList firstVisits = m_store->rows(visitColumns);
+    const QStringList firstVisits = m_store->rows(kVisitColumns);
     QCOMPARE(firstVisits.size(), 2);
     QCOMPARE(firstVisits[0], "1|0|1|101||2026-03-01 08:00:00|2026-03-01 09:30:00|1.5|1.5|0.9166666667|0|2|0");
 
@@ -196,7 +196,7 @@ void TestScanPosting::secondRunUpdatesRecordsLeftInStateTwo()
     const ScanPostingResult second = postRawScanRecords(m_store->db, progress);
     QVERIFY(second.ok());
     QCOMPARE(second.handled, 3);
-    QCOMPARE(m_store->rows(visitColumns),
+    QCOMPARE(m_store->rows(kVisitColumns),
              (QStringList{"1|0|1|100|Rathaus|2026-03-01 08:00:00|2026-03-01 09:30:00|1.5|1.5|0|0|1|0",
                           "4|0|1|999999||2026-03-01 09:30:00|2026-03-01 09:30:00|0|0|0|1|2|0"}));
     // The activity is merged into the person record saved last only when that belongs to the same

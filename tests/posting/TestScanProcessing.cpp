@@ -18,7 +18,7 @@ using tekvora::test::scanFileLines;
 
 namespace {
 
-const QDateTime processedAt(QDate(2026, 3, 2), QTime(7, 5, 9));
+const QDateTime kProcessedAt(QDate(2026, 3, 2), QTime(7, 5, 9));
 
 void writeScanFile(const QString &path, const QByteArray &bytes)
 {
@@ -74,7 +74,7 @@ void TestScanProcessing::cleanup()
 
 ScanProcessingResult TestScanProcessing::process(PresetPrompt &prompt)
 {
-    return processScanFile({m_store->db, m_scanFile, ScanStandards{}, processedAt}, prompt);
+    return processScanFile({m_store->db, m_scanFile, ScanStandards{}, kProcessedAt}, prompt);
 }
 
 void TestScanProcessing::savesRecordsAndArchivesFile()

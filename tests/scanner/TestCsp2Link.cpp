@@ -33,7 +33,7 @@ void TestCsp2Link::readsRecordsAndId()
 
     Csp2Link link;
     QCOMPARE(link.csp2Init(scanner.devicePath()), 0);
-    QCOMPARE(link.status(), csp2::StatusBatteryLow);
+    QCOMPARE(link.status(), csp2::kStatusBatteryLow);
     QCOMPARE(link.csp2ReadData(), 2);
     QCOMPARE(link.csp2GetDeviceId().toHex(), QByteArray("000000000a0b0c0d"));
     const QByteArray packet = link.csp2GetPacket(0);

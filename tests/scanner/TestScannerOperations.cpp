@@ -11,7 +11,7 @@ using tekvora::test::ScannerFixture;
 Q_DECLARE_METATYPE(tekvora::scanner::emu::Fault)
 
 namespace {
-const QDateTime Now({2026, 12, 11}, {14, 5, 30});
+const QDateTime kNow({2026, 12, 11}, {14, 5, 30});
 }
 
 class TestScannerOperations : public QObject
@@ -42,7 +42,7 @@ void TestScannerOperations::readWritesFileSetsClockAndClears()
     f.scanner.emulator.addBarcode(QDateTime({2026, 12, 10}, {7, 30, 12}), "ON1234");
     f.scanner.emulator.addBarcode(QDateTime({2026, 12, 10}, {12, 0, 59}), "MA17");
     f.scanner.emulator.addBarcode(QDateTime({2026, 12, 10}, {0, 5, 0}), "TN5");
-    f.operations.setNow([] { return Now; });
+    f.operations.setNow([] { return kNow; });
 
     QVERIFY(f.operations.readScanner(f.setup));
     QCOMPARE(f.scanFileBytes(), QByteArray("SC_ID:12345678\r\n"
@@ -51,7 +51,7 @@ void TestScannerOperations::readWritesFileSetsClockAndClears()
                                            "10.12.2026 00:05 TN5\r\n"));
     QCOMPARE(f.prompt.shown, QStringList("i Scannerspeicher wurde gelöscht"));
     QVERIFY(f.scanner.emulator.barcodes().isEmpty());
-    QVERIFY(qAbs(f.scanner.emulator.clock().secsTo(Now)) <= 2);
+    QVERIFY(qAbs(f.scanner.emulator.clock().secsTo(kNow)) <= 2);
     const QString clockText = f.monitor.labels.at(3).mid(8);
     QVERIFY2(clockText.startsWith("11.12.2026-14:05:3"), qPrintable(clockText));
     QCOMPARE(f.monitor.labels.mid(0, 3),
@@ -95,12 +95,12 @@ void TestScannerOperations::emptyScannerWritesNoFileButGetsClock()
 {
     ScannerFixture f;
     f.scanner.emulator.setClock(QDateTime({2030, 5, 6}, {7, 8, 9}));
-    f.operations.setNow([] { return Now; });
+    f.operations.setNow([] { return kNow; });
 
     QVERIFY(!f.operations.readScanner(f.setup));
     QVERIFY(!QFile::exists(f.setup.scanFile));
     QCOMPARE(f.prompt.shown, QStringList("i Scanner enthält keine Barcodes!"));
-    QVERIFY(qAbs(f.scanner.emulator.clock().secsTo(Now)) <= 2);
+    QVERIFY(qAbs(f.scanner.emulator.clock().secsTo(kNow)) <= 2);
     QCOMPARE(f.monitor.listing.at(1), QString("Zeitsynchronisation durchgeführt"));
     QVERIFY(!f.monitor.listing.contains("Scannerspeicher gelöscht"));
 }

@@ -19,7 +19,7 @@ using tekvora::test::StatsFixture;
 
 namespace {
 
-const StatsPeriod December{QDate(2026, 12, 1), QDate(2026, 12, 31)};
+const StatsPeriod kDecember{QDate(2026, 12, 1), QDate(2026, 12, 31)};
 
 void click(QWidget *dialog, const QString &navigator, RecordNavigator::Button which)
 {
@@ -68,7 +68,7 @@ void TestEditMdeFrei::opensOnTheVisitPlacedUnderTheMainWindow()
     main.setGeometry(10, 20, 1024, 800);
     PresetPrompt prompt;
     tekvora::app::appState().hourMinuteFormat = true;
-    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, second, December, &main);
+    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, second, kDecember, &main);
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Mde-Freie Erfassungen bearbeiten"));
     QCOMPARE(dialog.geometry(), QRect(10, 52, 1024, 768));
@@ -96,7 +96,7 @@ void TestEditMdeFrei::editsKeepEndsAndTotals()
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.5, 1, QStringLiteral("Haus"), 1.0, 1.0);
     fx.addPerson(visit, QStringLiteral("02.12.2026 08:00"), 1.0, 1.0);
     PresetPrompt prompt({true});
-    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, December, nullptr);
+    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, kDecember, nullptr);
     EditTableModel *visits = dialog.visits();
     EditTableModel *persons = dialog.persons();
 
@@ -131,7 +131,7 @@ void TestEditMdeFrei::badInputIsRefused()
     StatsFixture fx;
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.5);
     PresetPrompt prompt;
-    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, December, nullptr);
+    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, kDecember, nullptr);
     EditTableModel *visits = dialog.visits();
     QVERIFY(!visits->setData(visits->index(0, 5), QStringLiteral("anderthalb")));
     QVERIFY(!visits->setData(visits->index(0, 1), QStringLiteral("-3")));
@@ -142,7 +142,7 @@ void TestEditMdeFrei::badInputIsRefused()
     dialog.findChild<QLineEdit *>(QStringLiteral("edVon"))->setText(QStringLiteral("32.12.2026"));
     dialog.findChild<QPushButton *>(QStringLiteral("btnAnwenden"))->click();
     QCOMPARE(prompt.shown.last(), QStringLiteral("! Bitte die Daten \"von\" und \"bis\" als TT.MM.JJJJ eingeben."));
-    QCOMPARE(dialog.period(), December);
+    QCOMPARE(dialog.period(), kDecember);
 }
 
 void TestEditMdeFrei::bulkDeletesAsk()
@@ -152,7 +152,7 @@ void TestEditMdeFrei::bulkDeletesAsk()
     const qint64 kept = fx.addVisit(QStringLiteral("03.12.2026 08:00"), 10.0);
     fx.addVisit(QStringLiteral("04.12.2026 08:00"), 10.5);
     PresetPrompt prompt({false, true, true});
-    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, kept, December, nullptr);
+    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, kept, kDecember, nullptr);
 
     dialog.findChild<QPushButton *>(QStringLiteral("btnNullEintraege"))->click();
     QCOMPARE(dialog.visits()->rowCount(), 3);
@@ -208,7 +208,7 @@ void TestEditMdeFrei::doubleClickChoices()
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.0, 1, QStringLiteral("Haus"), 1.0, 1.0);
     fx.addPerson(visit, QStringLiteral("02.12.2026 08:00"), 1.0, 1.0, 7, 1, 3);
     PresetPrompt prompt;
-    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, December, nullptr);
+    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, kDecember, nullptr);
     QStringList asked;
     const auto answer = [&](const QString &kind) {
         return [&asked, choice, kind](QWidget *, int current) {

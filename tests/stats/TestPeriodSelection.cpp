@@ -18,8 +18,8 @@ PeriodSelection march2009()
 /// Row and column of a date on the calendar; (-1, -1) when it is not shown.
 QPoint cellOf(const PeriodSelection &selection, const QDate &date)
 {
-    for (int row = 1; row < PeriodSelection::calendarRows; ++row)
-        for (int column = 1; column < PeriodSelection::calendarColumns; ++column)
+    for (int row = 1; row < PeriodSelection::kCalendarRows; ++row)
+        for (int column = 1; column < PeriodSelection::kCalendarColumns; ++column)
             if (selection.calendarDate(row, column) == date)
                 return QPoint(column, row);
     return QPoint(-1, -1);
@@ -90,8 +90,8 @@ void TestPeriodSelection::calendarLayout()
     PeriodSelection selection;
     selection.setUp(month, -6);
     QCOMPARE(selection.calendarDate(1, 1), topLeft);
-    for (int row = 1; row < PeriodSelection::calendarRows; ++row)
-        for (int column = 1; column < PeriodSelection::calendarColumns; ++column) {
+    for (int row = 1; row < PeriodSelection::kCalendarRows; ++row)
+        for (int column = 1; column < PeriodSelection::kCalendarColumns; ++column) {
             const QDate date = selection.calendarDate(row, column);
             QCOMPARE(date, topLeft.addDays(7 * (row - 1) + column - 1));
             QCOMPARE(date.dayOfWeek(), column);
@@ -119,7 +119,7 @@ void TestPeriodSelection::weekNumbers()
     QFETCH(QList<int>, weeks);
     PeriodSelection selection;
     selection.setUp(month, -6);
-    for (int row = 1; row < PeriodSelection::calendarRows; ++row) {
+    for (int row = 1; row < PeriodSelection::kCalendarRows; ++row) {
         QCOMPARE(selection.weekNumber(row), weeks.at(row - 1));
         QCOMPARE(selection.calendarCellText(row, 0), QString::number(weeks.at(row - 1)));
     }

@@ -5,7 +5,7 @@
 
 using tekvora::test::StatsFixture;
 
-/// tekvora-cli stats over two December visits of one site and one on New Year's Day.
+/// tekvora-cli stats over two kDecember visits of one site and one on New Year's Day.
 class TestStatsCommand : public QObject
 {
     Q_OBJECT
@@ -37,7 +37,7 @@ Run stats(const QString &root, const QStringList &args)
             QString::fromUtf8(cli.readAllStandardError())};
 }
 
-const QStringList December{"--from", "01.12.2026", "--to", "31.12.2026"};
+const QStringList kDecember{"--from", "01.12.2026", "--to", "31.12.2026"};
 
 } // namespace
 
@@ -47,20 +47,20 @@ void TestStatsCommand::printsRowsAndSums_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::addRow("sites in decimal hours, the visit at 23:50 on the last day is in")
-        << (QStringList{"--view", "1"} + December)
+        << (QStringList{"--view", "1"} + kDecember)
         << QStringList{"Datum;ObjNr;Objekt-Bezeichnung;Beginn;Ende;Dauer;Dauer MA;Dauer Tät.;",
                        "02.12.2026;4;Rathaus;02.12.2026 08:00;02.12.2026 09:15;1,25 Std;1,25 Std;1,00 Std;",
                        "31.12.2026;4;Rathaus;31.12.2026 23:50;01.01.2027 00:20;0,50 Std;0,50 Std;0,50 Std;",
                        "Summe;;;;;1,75 Std;1,75 Std;1,50 Std;"};
     QTest::addRow("persons in hours and minutes")
-        << (QStringList{"--view", "2", "--hhmm"} + December)
+        << (QStringList{"--view", "2", "--hhmm"} + kDecember)
         << QStringList{"Datum;PersNr;Name;Beginn;Ende;Dauer;T.-Nr.;Beginn;Ende;Dauer;ObjNr;",
                        "02.12.2026;7;Müller;02.12.2026 08:00;02.12.2026 09:15;1:15 Std;3;02.12.2026 08:00;"
                        "02.12.2026 09:00;1:00 Std;4;",
                        "31.12.2026;7;Müller;31.12.2026 23:50;01.01.2027 00:20;0:30 Std;3;31.12.2026 23:50;"
                        "01.01.2027 00:20;0:30 Std;4;",
                        "Summe;;;;;1:45 Std;;;;1:30 Std;;"};
-    QTest::addRow("activities") << (QStringList{"--view", "3"} + December)
+    QTest::addRow("activities") << (QStringList{"--view", "3"} + kDecember)
                                 << QStringList{"T-Nr;Tätigkeit;Beginn;Ende;Dauer;ObjNr;PersNr;",
                                                "3;Fenster putzen;02.12.2026 08:00;02.12.2026 09:00;1,00 Std;4;7;",
                                                "3;Fenster putzen;31.12.2026 23:50;01.01.2027 00:20;0,50 Std;4;7;",
@@ -98,15 +98,15 @@ void TestStatsCommand::wrongCalls_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("error");
 
-    QTest::addRow("view 5") << (QStringList{"--view", "5"} + December) << "--view erwartet 1, 2, 3 oder 4.";
-    QTest::addRow("view not a number") << (QStringList{"--view", "x"} + December) << "--view erwartet 1, 2, 3 oder 4.";
+    QTest::addRow("view 5") << (QStringList{"--view", "5"} + kDecember) << "--view erwartet 1, 2, 3 oder 4.";
+    QTest::addRow("view not a number") << (QStringList{"--view", "x"} + kDecember) << "--view erwartet 1, 2, 3 oder 4.";
     QTest::addRow("31 February") << QStringList{"--view", "1", "--from", "31.02.2026", "--to", "31.12.2026"}
                                  << "Ungültiges Datum: 31.02.2026 (erwartet TT.MM.JJJJ)";
     QTest::addRow("missing --to") << QStringList{"--view", "1", "--from", "01.12.2026"}
                                   << "--view, --from und --to sind anzugeben.";
     QTest::addRow("--to without value") << QStringList{"--view", "1", "--from", "01.12.2026", "--to"}
                                         << "--to braucht einen Wert.";
-    QTest::addRow("unknown switch") << (QStringList{"--view", "1", "--csv"} + December)
+    QTest::addRow("unknown switch") << (QStringList{"--view", "1", "--csv"} + kDecember)
                                     << "Unbekanntes Argument: --csv";
 }
 
@@ -124,7 +124,7 @@ void TestStatsCommand::wrongCalls()
 void TestStatsCommand::missingStoreFails()
 {
     QTemporaryDir root;
-    const Run run = stats(root.path(), QStringList{"--view", "1"} + December);
+    const Run run = stats(root.path(), QStringList{"--view", "1"} + kDecember);
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.lines.isEmpty());
     QVERIFY2(run.err.contains("Vidizavid"), qPrintable(run.err));

@@ -41,7 +41,7 @@ QString cell(StatsGrid *grid, int row, int column)
     return grid->model()->index(row, column).data().toString();
 }
 
-const StatsPeriod December{QDate(2026, 12, 1), QDate(2026, 12, 31)};
+const StatsPeriod kDecember{QDate(2026, 12, 1), QDate(2026, 12, 31)};
 
 } // namespace
 
@@ -52,7 +52,7 @@ void TestStatsPanel::hourFormatSwitchesGridAndFooter()
     fx.addVisit(QStringLiteral("03.12.2026 08:00"), 0.5, 4, QStringLiteral("Rathaus"), 0.5, 0.5);
     PresetPrompt prompt;
     StatsPanel panel(fx.db().connectionName(), prompt, nullptr);
-    panel.setPeriod(December);
+    panel.setPeriod(kDecember);
     StatsGrid *sites = panel.grid(StatsView::Sites);
     QCOMPARE(cell(sites, 0, 5), QStringLiteral("  1,25 Std"));
     QCOMPARE(sites->footer()->text(5), QStringLiteral("  1,75 Std"));
@@ -76,10 +76,10 @@ void TestStatsPanel::tabsRefreshAndFollowRows()
     PresetPrompt prompt;
     StatsPanel panel(fx.db().connectionName(), prompt, nullptr);
     QSignalSpy editable(&panel, &StatsPanel::sitesRowsChanged);
-    panel.setPeriod(December);
+    panel.setPeriod(kDecember);
     QCOMPARE(editable.last().first().toBool(), true);
 
-    // The person row lies in January but shows under its December visit.
+    // The person row lies in January but shows under its kDecember visit.
     QCOMPARE(panel.visitPersonsGrid()->model()->rowCount(), 1);
     QCOMPARE(panel.findChild<QLineEdit *>(QStringLiteral("edSitesActivityText"))->text(),
              QStringLiteral("Fenster putzen"));
@@ -111,7 +111,7 @@ void TestStatsPanel::rowsComeInBlocksAndFooterCoversAll()
     db.commit();
     PresetPrompt prompt;
     StatsPanel panel(fx.db().connectionName(), prompt, nullptr);
-    panel.setPeriod(December);
+    panel.setPeriod(kDecember);
     StatsGrid *sites = panel.grid(StatsView::Sites);
     QVERIFY(sites->model()->rowCount() < 2000);
     QVERIFY(sites->model()->canFetchMore());
@@ -139,14 +139,14 @@ void TestStatsPanel::applyTakesTheSelectorsPeriod()
 
     selector->setRange(QDate(2026, 12, 1), QDate(2026, 12, 31));
     panel.findChild<QPushButton *>(QStringLiteral("btnAnwenden"))->click();
-    QCOMPARE(panel.period(), December);
+    QCOMPARE(panel.period(), kDecember);
     QCOMPARE(panel.grid(StatsView::Sites)->model()->rowCount(), 1);
 
     // A choice not applied is dropped on the next activation.
     selector->setRange(QDate(2026, 1, 1), QDate(2026, 1, 31));
     panel.activate();
-    QCOMPARE(selector->start(), December.start);
-    QCOMPARE(selector->end(), December.end);
+    QCOMPARE(selector->start(), kDecember.start);
+    QCOMPARE(selector->end(), kDecember.end);
 }
 
 QTEST_MAIN(TestStatsPanel)

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(tekvora::stats::FilterOperator)
 
 namespace {
 
-const StatsPeriod December{QDate(2026, 12, 1), QDate(2026, 12, 31)};
+const StatsPeriod kDecember{QDate(2026, 12, 1), QDate(2026, 12, 31)};
 
 QList<QVariantList> rows(const QSqlDatabase &db, const BoundSql &sql, int columns, int first = 0)
 {
@@ -64,10 +64,10 @@ void TestStatsQuery::periodBoundaries_data()
     QTest::addColumn<int>("count");
 
     for (int view = 1; view <= 4; ++view) {
-        QTest::addRow("view %d: 23:50 on the last day", view) << view << "31.12.2026 23:50" << December << 1;
-        QTest::addRow("view %d: 00:00 on the day after", view) << view << "01.01.2027 00:00" << December << 0;
-        QTest::addRow("view %d: 00:00 on the first day", view) << view << "01.12.2026 00:00" << December << 1;
-        QTest::addRow("view %d: 23:59 the day before", view) << view << "30.11.2026 23:59" << December << 0;
+        QTest::addRow("view %d: 23:50 on the last day", view) << view << "31.12.2026 23:50" << kDecember << 1;
+        QTest::addRow("view %d: 00:00 on the day after", view) << view << "01.01.2027 00:00" << kDecember << 0;
+        QTest::addRow("view %d: 00:00 on the first day", view) << view << "01.12.2026 00:00" << kDecember << 1;
+        QTest::addRow("view %d: 23:59 the day before", view) << view << "30.11.2026 23:59" << kDecember << 0;
         QTest::addRow("view %d: end before start", view)
             << view << "10.12.2026 12:00" << StatsPeriod{QDate(2026, 12, 20), QDate(2026, 12, 5)} << 0;
     }
@@ -101,7 +101,7 @@ void TestStatsQuery::personRowFollowsItsVisit()
     const auto persons = rows(fx.db(), visitPersonsSql(visit), 1);
     QCOMPARE(persons, (QList<QVariantList>{{3}, {7}}));
     // The person view itself takes the person's own start.
-    QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Persons, December), 2).size(), 2);
+    QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Persons, kDecember), 2).size(), 2);
 }
 
 void TestStatsQuery::footerSumsCoverWholePeriodAndFilter()
@@ -111,7 +111,7 @@ void TestStatsQuery::footerSumsCoverWholePeriodAndFilter()
         fx.addVisit(QStringLiteral("%1.12.2026 08:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')), 0.25, 1 + i % 3);
 
     QString error;
-    auto sums = viewFooterSums(fx.db(), StatsView::Sites, December, {}, &error);
+    auto sums = viewFooterSums(fx.db(), StatsView::Sites, kDecember, {}, &error);
     QVERIFY2(sums, qPrintable(error));
     QCOMPARE(sums->size(), 3);
     QCOMPARE(sums->at(0), 150.0);
@@ -121,8 +121,8 @@ void TestStatsQuery::footerSumsCoverWholePeriodAndFilter()
     QVERIFY(makeFilterCondition(viewDefinition(StatsView::Sites).columns.at(1), FilterOperator::Equal,
                                 QStringLiteral("2"), &site, &error));
     filter.set(site);
-    QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Sites, December, filter), 1).size(), 200);
-    sums = viewFooterSums(fx.db(), StatsView::Sites, December, filter, &error);
+    QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Sites, kDecember, filter), 1).size(), 200);
+    sums = viewFooterSums(fx.db(), StatsView::Sites, kDecember, filter, &error);
     QCOMPARE(sums->at(0), 50.0);
 }
 
@@ -134,18 +134,18 @@ void TestStatsQuery::accumulatedViewSumsPerSite()
     fx.addVisit(QStringLiteral("03.12.2026 09:00"), 1.0, 10, QStringLiteral("Rathaus"), 1.0, 1.0);
     fx.addVisit(QStringLiteral("03.01.2027 09:00"), 9.0, 10, QStringLiteral("Rathaus"), 9.0, 9.0);
 
-    const auto result = rows(fx.db(), viewRowsSql(StatsView::Accumulated, December), 5);
+    const auto result = rows(fx.db(), viewRowsSql(StatsView::Accumulated, kDecember), 5);
     QCOMPARE(result, (QList<QVariantList>{{10, "Rathaus", 1.0, 1.0, 1.0}, {20, "Schule", 2.0, 4.0, 2.5}}));
     QString error;
-    QCOMPARE(*viewFooterSums(fx.db(), StatsView::Accumulated, December, {}, &error), (QList<double>{3.0, 5.0, 3.5}));
+    QCOMPARE(*viewFooterSums(fx.db(), StatsView::Accumulated, kDecember, {}, &error), (QList<double>{3.0, 5.0, 3.5}));
 
     GridFilter filter;
     FilterCondition longStay;
     QVERIFY(makeFilterCondition(viewDefinition(StatsView::Accumulated).columns.at(2), FilterOperator::Greater,
                                 QStringLiteral("1:30"), &longStay, &error));
     filter.set(longStay);
-    QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Accumulated, December, filter), 1), (QList<QVariantList>{{20}}));
-    QCOMPARE(*viewFooterSums(fx.db(), StatsView::Accumulated, December, filter, &error),
+    QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Accumulated, kDecember, filter), 1), (QList<QVariantList>{{20}}));
+    QCOMPARE(*viewFooterSums(fx.db(), StatsView::Accumulated, kDecember, filter, &error),
              (QList<double>{2.0, 4.0, 2.5}));
 }
 
@@ -198,7 +198,7 @@ void TestStatsQuery::filterConditions()
              qPrintable(error));
     filter.set(condition);
     QCOMPARE(filter.text(), text);
-    QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Sites, December, filter), 1, 1), expected);
+    QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Sites, kDecember, filter), 1, 1), expected);
 }
 
 void TestStatsQuery::filterRejectsBadInput_data()
@@ -236,7 +236,7 @@ void TestStatsQuery::missingTableGivesZeroSums()
     StatsFixture fx;
     QSqlQuery(fx.db()).exec(QStringLiteral("DROP TABLE MdePJ"));
     QString error;
-    QCOMPARE(*viewFooterSums(fx.db(), StatsView::Persons, December, {}, &error), (QList<double>{0.0, 0.0}));
+    QCOMPARE(*viewFooterSums(fx.db(), StatsView::Persons, kDecember, {}, &error), (QList<double>{0.0, 0.0}));
 }
 
 QTEST_GUILESS_MAIN(TestStatsQuery)

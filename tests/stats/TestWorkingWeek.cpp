@@ -60,10 +60,10 @@ using HourSums = QMap<QString, double>;
 
 namespace {
 
-const QStringList Week{"--from", "07.12.2026", "--to", "11.12.2026"};
+const QStringList kWeek{"--from", "07.12.2026", "--to", "11.12.2026"};
 
 // The scan lines of the week; "SC_ID:" first, as the scanner delivers them.
-const char *const ScanLines[] = {
+const char *const kScanLines[] = {
     "SC_ID:00004711",
     // Monday: Rathaus, then Schule with the glass cards.
     "07.12.2026 06:00 ON11",
@@ -174,7 +174,7 @@ void TestWorkingWeek::scanFileIsPosted()
     const QString path = m_root.filePath("Woche50.txt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    for (const char *line : ScanLines)
+    for (const char *line : kScanLines)
         file.write(QByteArray(line) + "\r\n");
     file.close();
 
@@ -199,15 +199,15 @@ void TestWorkingWeek::statistics_data()
     QTest::addColumn<QString>("footer");
 
     QTest::addRow("visit hours per site")
-        << (QStringList{"--view", "1"} + Week) << 1 << 5
+        << (QStringList{"--view", "1"} + kWeek) << 1 << 5
         << HourSums{{"11", 6.5}, {"12", 4.75}, {"13", 5.0}, {"14", 7.5}} << "Summe;;;;;23,75 Std;66,25 Std;66,25 Std;";
-    QTest::addRow("person hours per site") << (QStringList{"--view", "1"} + Week) << 1 << 6
+    QTest::addRow("person hours per site") << (QStringList{"--view", "1"} + kWeek) << 1 << 6
                                            << HourSums{{"11", 19.5}, {"12", 14.25}, {"13", 14.0}, {"14", 18.5}}
                                            << "Summe;;;;;23,75 Std;66,25 Std;66,25 Std;";
-    QTest::addRow("hours per person") << (QStringList{"--view", "2"} + Week) << 1 << 5
+    QTest::addRow("hours per person") << (QStringList{"--view", "2"} + kWeek) << 1 << 5
                                       << HourSums{{"101", 23.75}, {"102", 23.75}, {"103", 18.75}}
                                       << "Summe;;;;;66,25 Std;;;;66,25 Std;;";
-    QTest::addRow("hours per activity, hh:mm") << (QStringList{"--view", "3", "--hhmm"} + Week) << 0 << 4
+    QTest::addRow("hours per activity, hh:mm") << (QStringList{"--view", "3", "--hhmm"} + kWeek) << 0 << 4
                                                << HourSums{{"1", 44.25}, {"2", 22.0}} << "Summe;;;;66:15 Std;;;";
 }
 
@@ -239,7 +239,7 @@ void TestWorkingWeek::statistics()
 void TestWorkingWeek::nightShiftCountsInItsStartWeek()
 {
     // Thursday's visit ends on Friday and belongs to Thursday; Friday alone shows only the Schule.
-    QStringList lines = stats(QStringList{"--view", "1"} + Week);
+    QStringList lines = stats(QStringList{"--view", "1"} + kWeek);
     QVERIFY(lines.contains("10.12.2026;14;Bahnhof;10.12.2026 22:00;11.12.2026 01:30;3,50 Std;10,50 Std;10,50 Std;"));
     lines = stats({"--view", "1", "--from", "11.12.2026", "--to", "11.12.2026"});
     QCOMPARE(lines.mid(1),

@@ -17,7 +17,7 @@ struct ButtonInfo
 
 const QList<ButtonInfo> &buttonInfos()
 {
-    static const QList<ButtonInfo> infos{
+    static const QList<ButtonInfo> kInfos{
         {RecordNavigator::First, "btnFirst", QStringLiteral("|◀"), QStringLiteral("Erster Datensatz")},
         {RecordNavigator::PriorPage, "btnPriorPage", QStringLiteral("◀◀"), QStringLiteral("Vorherige Seite")},
         {RecordNavigator::Prior, "btnPrior", QStringLiteral("◀"), QStringLiteral("Vorheriger Datensatz")},
@@ -31,7 +31,7 @@ const QList<ButtonInfo> &buttonInfos()
         {RecordNavigator::Refresh, "btnRefresh", QStringLiteral("⟳"), QStringLiteral("Daten aktualisieren")},
         {RecordNavigator::Filter, "btnFilter", QStringLiteral("Filter…"), QStringLiteral("Filter festlegen")},
     };
-    return infos;
+    return kInfos;
 }
 
 } // namespace

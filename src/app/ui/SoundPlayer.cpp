@@ -13,7 +13,7 @@ namespace tekvora::app {
 
 namespace {
 
-constexpr int beepPauseMs = 110;
+constexpr int kBeepPauseMs = 110;
 
 /// QApplication::beep for the system sounds, one QSoundEffect for wave files.
 class SystemSoundPlayer : public SoundPlayer
@@ -69,7 +69,7 @@ void beeps(int count)
 {
     for (int i = 0; i < count; ++i) {
         playWarningSound();
-        const QDeadlineTimer pause(beepPauseMs);
+        const QDeadlineTimer pause(kBeepPauseMs);
         while (!pause.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMax<qint64>(1, pause.remainingTime())));
     }

@@ -9,18 +9,18 @@
 namespace tekvora::db {
 
 namespace {
-constexpr int ListWidth = 700;
-constexpr int ListHeight = 600;
-constexpr int ListTop = 64;
+constexpr int kListWidth = 700;
+constexpr int kListHeight = 600;
+constexpr int kListTop = 64;
 } // namespace
 
 void MessListProgress::open(const QString &caption, const QString &firstLine)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : ListWidth;
-    TF_Mess::openList(caption, firstLine, (screenWidth - ListWidth) / 2, ListTop);
-    TF_Mess::setListWidth(ListWidth);
-    TF_Mess::setListHeight(ListHeight);
+    const int screenWidth = screen ? screen->geometry().width() : kListWidth;
+    TF_Mess::openList(caption, firstLine, (screenWidth - kListWidth) / 2, kListTop);
+    TF_Mess::setListWidth(kListWidth);
+    TF_Mess::setListHeight(kListHeight);
     TF_Mess::disableAbort();
 }
 

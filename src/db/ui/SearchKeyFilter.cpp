@@ -30,7 +30,7 @@ SearchKeyDecision decideSearchKey(int column, SearchFieldKind kind, const QStrin
         break;
     }
     const bool clear = !std::all_of(searchText.cbegin(), searchText.cend(), isDigit);
-    return {key == BackspaceKey || isDigit(key), clear, false};
+    return {key == kBackspaceKey || isDigit(key), clear, false};
 }
 
 } // namespace tekvora::db

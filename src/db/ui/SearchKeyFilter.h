@@ -21,7 +21,7 @@ struct SearchKeyDecision
     bool notSearchable = false; ///< tell the user that this column cannot be searched
 };
 
-inline constexpr QChar BackspaceKey{0x08};
+inline constexpr QChar kBackspaceKey{0x08};
 
 /// Decides whether `key` typed into the search box of a grid sorted by a column of `kind` is taken.
 /// A column index below 0 means no column: nothing is taken.

@@ -23,7 +23,7 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        const int maxLength = index.data(GridMaxLengthRole).toInt();
+        const int maxLength = index.data(kGridMaxLengthRole).toInt();
         if (auto *line = qobject_cast<QLineEdit *>(editor); line && maxLength > 0)
             line->setMaxLength(maxLength);
         return editor;
@@ -174,7 +174,7 @@ bool SortGridView::eventFilter(QObject *watched, QEvent *event)
         return false;
     const QChar key = text.front();
     // Only typed characters are filtered; Enter, Esc, Tab and editing keys keep their meaning.
-    if (key != BackspaceKey && !key.isPrint())
+    if (key != kBackspaceKey && !key.isPrint())
         return false;
     return !takeSearchKey(key);
 }

@@ -18,8 +18,8 @@ namespace tekvora::db {
 
 namespace {
 
-constexpr int PageSize = 200;
-constexpr int MaxCachedPages = 16;
+constexpr int kPageSize = 200;
+constexpr int kMaxCachedPages = 16;
 
 SearchFieldKind kindOfDeclaredType(const QString &type)
 {
@@ -117,8 +117,8 @@ QVariant SqlGridModel::keyAt(int row) const
 {
     if (row < 0 || row >= m_rowCount)
         return {};
-    const QVector<Row> *rows = page(row / PageSize);
-    return rows && row % PageSize < rows->size() ? rows->at(row % PageSize).at(0) : QVariant();
+    const QVector<Row> *rows = page(row / kPageSize);
+    return rows && row % kPageSize < rows->size() ? rows->at(row % kPageSize).at(0) : QVariant();
 }
 
 int SqlGridModel::rowOfKey(const QVariant &key) const
@@ -233,7 +233,7 @@ QVariant SqlGridModel::data(const QModelIndex &index, int role) const
         return int(Qt::AlignCenter);
     if (role == Qt::TextAlignmentRole && searchKind(index.column()) == SearchFieldKind::Number)
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == GridMaxLengthRole) {
+    if (role == kGridMaxLengthRole) {
         int size = 0;
         const FieldType type = typeForDeclared(m_fieldTypes.value(column.field.toLower()), &size);
         return type == FieldType::String ? size : 0;
@@ -255,10 +255,10 @@ QVariant SqlGridModel::rowValue(int row, int column) const
         return col.lookup.isEmpty() ? toStorage(m_pending(col.field)) : pendingLookup(col);
     if (row >= m_rowCount)
         return {};
-    const QVector<Row> *rows = page(row / PageSize);
-    if (!rows || row % PageSize >= rows->size())
+    const QVector<Row> *rows = page(row / kPageSize);
+    if (!rows || row % kPageSize >= rows->size())
         return {};
-    return rows->at(row % PageSize).value(column + 1);
+    return rows->at(row % kPageSize).value(column + 1);
 }
 
 QVariant SqlGridModel::pendingLookup(const GridColumn &column) const
@@ -379,7 +379,7 @@ const QVector<SqlGridModel::Row> *SqlGridModel::page(int pageNo) const
     const auto cached = m_pages.constFind(pageNo);
     if (cached != m_pages.cend())
         return &*cached;
-    if (m_pages.size() >= MaxCachedPages)
+    if (m_pages.size() >= kMaxCachedPages)
         m_pages.clear();
 
     QStringList selected{quoted(m_keyField)};
@@ -395,11 +395,11 @@ const QVector<SqlGridModel::Row> *SqlGridModel::page(int pageNo) const
                       .arg(selected.join(QStringLiteral(", ")), quoted(m_table), whereClause(QString()), order));
     for (const QVariant &v : filterValues())
         query.addBindValue(v);
-    query.addBindValue(PageSize);
-    query.addBindValue(pageNo * PageSize);
+    query.addBindValue(kPageSize);
+    query.addBindValue(pageNo * kPageSize);
     QVector<Row> rows;
     if (query.exec()) {
-        rows.reserve(PageSize);
+        rows.reserve(kPageSize);
         while (query.next()) {
             Row row(selected.size());
             for (int i = 0; i < row.size(); ++i)

@@ -13,7 +13,7 @@
 namespace tekvora::db {
 
 /// The most characters a column's field takes (0: no limit); editors set it as their maximum length.
-inline constexpr int GridMaxLengthRole = Qt::UserRole + 1;
+inline constexpr int kGridMaxLengthRole = Qt::UserRole + 1;
 
 /// Rows of one table for a grid, fetched page by page as the view asks for them, so a table of any size
 /// opens at once. Ordering and searching run in SQL; rows are never all loaded. Looked-up columns are read

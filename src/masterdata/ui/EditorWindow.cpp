@@ -19,7 +19,7 @@ namespace tekvora::masterdata {
 
 EditorTopBar makeEditorTopBar(MasterEditor &editor, const QString &manualPage, QWidget *parent)
 {
-    constexpr app::RecordNavigator::Buttons buttons =
+    constexpr app::RecordNavigator::Buttons kButtons =
         app::RecordNavigator::First | app::RecordNavigator::Prior | app::RecordNavigator::Next
         | app::RecordNavigator::Last | app::RecordNavigator::Insert | app::RecordNavigator::Delete
         | app::RecordNavigator::Post | app::RecordNavigator::Cancel | app::RecordNavigator::Refresh;
@@ -29,7 +29,7 @@ EditorTopBar makeEditorTopBar(MasterEditor &editor, const QString &manualPage, Q
     bar.searchBox->setObjectName(QStringLiteral("EditSuchen"));
     bar.searchBox->setToolTip(QStringLiteral("Suchbegriff eingeben"));
     label->setBuddy(bar.searchBox);
-    bar.navigator = new app::RecordNavigator(buttons, parent);
+    bar.navigator = new app::RecordNavigator(kButtons, parent);
     bar.navigator->setObjectName(QStringLiteral("DBNavigator1"));
     bar.layout = new QHBoxLayout;
     bar.layout->addWidget(label);

@@ -33,27 +33,27 @@ namespace tekvora::masterdata {
 
 namespace {
 
-const QString SiteKey = QStringLiteral("O_ID");
-const QString SiteNumber = QStringLiteral("O_Nr");
-const QString MarkField = QStringLiteral("O_Selected");
-const QString ActivityNumber = QStringLiteral("TS_Taetigkeit");
-const QString ActivityName = QStringLiteral("T_Match");
-const QString Interval = QStringLiteral("TS_Modus");
-const QString IntervalName = QStringLiteral("AI_Text");
-const QString StartDate = QStringLiteral("TS_StartDatum");
-const QString GridColumnsKey = QStringLiteral("GridObjekte.Columns");
+const QString kSiteKey = QStringLiteral("O_ID");
+const QString kSiteNumber = QStringLiteral("O_Nr");
+const QString kMarkField = QStringLiteral("O_Selected");
+const QString kActivityNumber = QStringLiteral("TS_Taetigkeit");
+const QString kActivityName = QStringLiteral("T_Match");
+const QString kInterval = QStringLiteral("TS_Modus");
+const QString kIntervalName = QStringLiteral("AI_Text");
+const QString kStartDate = QStringLiteral("TS_StartDatum");
+const QString kGridColumnsKey = QStringLiteral("GridObjekte.Columns");
 
 db::GridColumns siteColumns()
 {
     return {
-        {SiteNumber, QStringLiteral("Obj.-Nr."), 60, db::GridDisplay::Plain, true},
+        {kSiteNumber, QStringLiteral("Obj.-Nr."), 60, db::GridDisplay::Plain, true},
         {QStringLiteral("O_Match"), QStringLiteral("Suchbegriff"), 140, db::GridDisplay::Plain, true},
         {QStringLiteral("O_Name1"), QStringLiteral("Name 1"), 170, db::GridDisplay::Plain, true},
         {QStringLiteral("O_Strasse"), QStringLiteral("Strasse"), 150, db::GridDisplay::Plain, true},
         {QStringLiteral("O_Plz"), QStringLiteral("Plz"), 55, db::GridDisplay::Plain, true},
         {QStringLiteral("O_Ort"), QStringLiteral("Ort"), 130, db::GridDisplay::Plain, true},
         {QStringLiteral("O_Aktiv"), QStringLiteral("Aktiv"), 45, db::GridDisplay::YesNoNullYes, true},
-        {MarkField, QStringLiteral("Wahl"), 45, db::GridDisplay::YesNo},
+        {kMarkField, QStringLiteral("Wahl"), 45, db::GridDisplay::YesNo},
     };
 }
 
@@ -61,26 +61,26 @@ db::GridColumns activityColumns()
 {
     return {
         {QStringLiteral("TS_Abschnitt"), QStringLiteral("Abschnitt"), 90, db::GridDisplay::Plain, true},
-        {ActivityNumber, QStringLiteral("T.-Nr."), 55, db::GridDisplay::Plain, true},
-        {ActivityName,
+        {kActivityNumber, QStringLiteral("T.-Nr."), 55, db::GridDisplay::Plain, true},
+        {kActivityName,
          QStringLiteral("Bezeichnung der Tätigkeit"),
          170,
          db::GridDisplay::Plain,
          false,
-         {QStringLiteral("Taetig"), QStringLiteral("T_Nr"), ActivityNumber}},
-        {StartDate, QStringLiteral("Ersttermin"), 80, db::GridDisplay::Plain, true},
-        {IntervalName,
+         {QStringLiteral("Taetig"), QStringLiteral("T_Nr"), kActivityNumber}},
+        {kStartDate, QStringLiteral("Ersttermin"), 80, db::GridDisplay::Plain, true},
+        {kIntervalName,
          QStringLiteral("Ausf.-Intervall"),
          100,
          db::GridDisplay::Plain,
          false,
-         {QStringLiteral("AusfIV"), QStringLiteral("AI_ID"), Interval}},
+         {QStringLiteral("AusfIV"), QStringLiteral("AI_ID"), kInterval}},
         {QStringLiteral("TS_Wtag"), QStringLiteral("W-Tage"), 65, db::GridDisplay::Plain, true},
         {QStringLiteral("TS_Dauer"), QStringLiteral("Dauer (Min.)"), 85, db::GridDisplay::TwoDecimals, true},
     };
 }
 
-constexpr app::RecordNavigator::Buttons NavigatorButtons =
+constexpr app::RecordNavigator::Buttons kNavigatorButtons =
     app::RecordNavigator::First | app::RecordNavigator::Prior | app::RecordNavigator::Next | app::RecordNavigator::Last
     | app::RecordNavigator::Insert | app::RecordNavigator::Delete | app::RecordNavigator::Cancel
     | app::RecordNavigator::Refresh;
@@ -105,41 +105,41 @@ TF_Objekt::TF_Objekt(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidg
     buildMenus();
     resize(900, 680);
     placeWindow();
-    restoreColumnWidths(*m_sites->grid(), storage(), GridColumnsKey);
+    restoreColumnWidths(*m_sites->grid(), storage(), kGridColumnsKey);
 
-    m_sites->setMarkColumn(MarkField);
-    m_sites->onDoubleClick(MarkField, [this] { m_sites->invertMark(MarkField, false); });
-    m_sites->onDoubleClick(SiteNumber, [this] { m_sites->proposeNumber(); });
+    m_sites->setMarkColumn(kMarkField);
+    m_sites->onDoubleClick(kMarkField, [this] { m_sites->invertMark(kMarkField, false); });
+    m_sites->onDoubleClick(kSiteNumber, [this] { m_sites->proposeNumber(); });
     m_sites->onDoubleClick(QStringLiteral("O_Email"),
                            [this] { app::sendMail(m_sites->record().value(QStringLiteral("O_Email")).toString()); });
     m_sites->onDoubleClick(QStringLiteral("O_Website"), [this] {
         app::openWebSite(m_sites->record().value(QStringLiteral("O_Website")).toString());
     });
-    m_activities->onDoubleClick(ActivityNumber, [this] { chooseActivity(); });
-    m_activities->onDoubleClick(ActivityName, [this] { chooseActivity(); });
-    m_activities->onDoubleClick(IntervalName, [this] { chooseInterval(); });
-    m_activities->onDoubleClick(StartDate, [this] { pickStartDate(); });
+    m_activities->onDoubleClick(kActivityNumber, [this] { chooseActivity(); });
+    m_activities->onDoubleClick(kActivityName, [this] { chooseActivity(); });
+    m_activities->onDoubleClick(kIntervalName, [this] { chooseInterval(); });
+    m_activities->onDoubleClick(kStartDate, [this] { pickStartDate(); });
     m_activities->setNewRecordValues([this] {
-        QVariantMap values =
-            newSiteActivityValues(m_sites->record().value(SiteKey).toInt(), m_sites->record().value(SiteNumber).toInt(),
-                                  QDate::currentDate(), m_sites->record().database());
+        QVariantMap values = newSiteActivityValues(m_sites->record().value(kSiteKey).toInt(),
+                                                   m_sites->record().value(kSiteNumber).toInt(), QDate::currentDate(),
+                                                   m_sites->record().database());
         values.remove(QStringLiteral("TS_ID"));
         return values;
     });
-    m_activities->linkToMaster(*m_sites, SiteKey, QStringLiteral("TS_ObjID"));
+    m_activities->linkToMaster(*m_sites, kSiteKey, QStringLiteral("TS_ObjID"));
     connect(m_activities, &MasterEditor::currentChanged, this, &TF_Objekt::showLongText);
 
     m_pages->setCurrentIndex(0);
     // The activities open empty and follow the current site from then on.
     if (m_activities->open(db::SqlFilter{QStringLiteral("0")}) && m_sites->open(siteFilter(filterMode()))) {
-        m_sites->sortBy(SiteNumber);
+        m_sites->sortBy(kSiteNumber);
         m_activities->grid()->sortGridByField(QStringLiteral("TS_Abschnitt"));
     }
 }
 
 void TF_Objekt::buildWindow(const app::ClientDirs &dirs)
 {
-    const EditorTopBar top = makeEditorTopBar(*m_sites, dirs.manualPage(QLatin1String(app::ManualPage::Sites)), this);
+    const EditorTopBar top = makeEditorTopBar(*m_sites, dirs.manualPage(QLatin1String(app::kManualPageSites)), this);
     m_active = new QCheckBox(QStringLiteral("Aktive"), this);
     m_active->setObjectName(QStringLiteral("cbAktive"));
     m_active->setChecked(true);
@@ -203,7 +203,7 @@ QWidget *TF_Objekt::buildSitePage()
         int span;
     };
     // Number and contact on the left, the address on the right; Plz and Ort share a row.
-    static const Item items[] = {
+    static const Item kItems[] = {
         {"Obj-Nr.", "edObjNr", "O_Nr", 0, 0, 3},
         {"Suchbegriff", "edMatch", "O_Match", 1, 0, 3},
         {"Telefon", "edTelefon", "O_Telefon", 2, 0, 3},
@@ -219,7 +219,7 @@ QWidget *TF_Objekt::buildSitePage()
         {"Ort", "edOrt", "O_Ort", 4, 6, 1},
         {"Sachbearbeiter", "edSachbearbeiter", "O_Sachbearbeiter", 5, 4, 3},
     };
-    for (const Item &item : items) {
+    for (const Item &item : kItems) {
         auto *edit = new QLineEdit(page);
         edit->setObjectName(QLatin1String(item.name));
         m_sites->bindField(edit, QLatin1String(item.field));
@@ -254,7 +254,7 @@ QWidget *TF_Objekt::buildActivityPage()
     m_activities = new MasterEditor(siteActivityTable(), activityColumns(), prompt(), activityGroup);
     db::SortGridView *grid = m_activities->grid();
     grid->setObjectName(QStringLiteral("GridTaetigkeiten"));
-    auto *navigator = new app::RecordNavigator(NavigatorButtons, activityGroup);
+    auto *navigator = new app::RecordNavigator(kNavigatorButtons, activityGroup);
     navigator->setObjectName(QStringLiteral("DBNavigator2"));
     m_activities->attachNavigator(navigator);
     auto *activityLayout = new QVBoxLayout(activityGroup);
@@ -313,7 +313,7 @@ void TF_Objekt::showSiteMenu(const QPoint &position)
     // The menu only serves the selection marks: on any other column it does not open.
     db::SortGridView *grid = m_sites->grid();
     const QModelIndex index = grid->currentIndex();
-    if (!index.isValid() || grid->gridModel()->columns()[index.column()].field != MarkField)
+    if (!index.isValid() || grid->gridModel()->columns()[index.column()].field != kMarkField)
         return;
     m_siteMenu->popup(grid->viewport()->mapToGlobal(position));
 }
@@ -329,31 +329,32 @@ void TF_Objekt::markAllSites(bool selected)
 void TF_Objekt::showLongText()
 {
     const MasterRecord &row = m_activities->record();
-    report::memoToDocument(
-        row.hasRecord() ? activityLongText(row.value(ActivityNumber).toInt(), m_sites->record().database()) : QString(),
-        *m_longText->document());
+    report::memoToDocument(row.hasRecord()
+                               ? activityLongText(row.value(kActivityNumber).toInt(), m_sites->record().database())
+                               : QString(),
+                           *m_longText->document());
 }
 
 void TF_Objekt::chooseActivity()
 {
     if (!m_activities->record().hasRecord())
         return;
-    const int current = m_activities->record().value(ActivityNumber).toInt();
+    const int current = m_activities->record().value(kActivityNumber).toInt();
     const int chosen =
         masterdata::chooseActivity(current, {440, x() + 50, y() + 50}, m_activitySortField, prompt(), this);
     if (chosen != current)
-        m_activities->setFieldValue(ActivityNumber, chosen);
+        m_activities->setFieldValue(kActivityNumber, chosen);
 }
 
 void TF_Objekt::chooseInterval()
 {
     if (!m_activities->record().hasRecord())
         return;
-    const int current = m_activities->record().value(Interval).toInt();
+    const int current = m_activities->record().value(kInterval).toInt();
     QString sortField = QStringLiteral("A_Sort");
     const int chosen = chooseExecutionInterval(current, {385, x() + 100, y() + 50}, sortField, prompt(), this);
     if (chosen != current)
-        m_activities->setFieldValue(Interval, chosen);
+        m_activities->setFieldValue(kInterval, chosen);
 }
 
 void TF_Objekt::pickStartDate()
@@ -362,17 +363,17 @@ void TF_Objekt::pickStartDate()
         return;
     db::SortGridView *grid = m_activities->grid();
     const QPoint cell = grid->viewport()->mapTo(this, grid->visualRect(grid->currentIndex()).bottomLeft());
-    stats::TF_Kalender::pickAt(cell.x(), cell.y(), m_activities->record().value(StartDate).toDate(),
-                               [this](const QDate &date) { m_activities->setFieldValue(StartDate, date); });
+    stats::TF_Kalender::pickAt(cell.x(), cell.y(), m_activities->record().value(kStartDate).toDate(),
+                               [this](const QDate &date) { m_activities->setFieldValue(kStartDate, date); });
 }
 
 void TF_Objekt::copyFromSite()
 {
     if (!m_activities->commitEdit() || !m_sites->commitEdit() || !m_sites->record().hasRecord())
         return;
-    const int siteId = m_sites->record().value(SiteKey).toInt();
-    const int siteNr = m_sites->record().value(SiteNumber).toInt();
-    QString sortField = SiteNumber;
+    const int siteId = m_sites->record().value(kSiteKey).toInt();
+    const int siteNr = m_sites->record().value(kSiteNumber).toInt();
+    QString sortField = kSiteNumber;
     const int chosen = chooseSite(siteNr, {400, x() + 240, y() + 140}, sortField, prompt(), this);
     if (chosen == 0)
         return;
@@ -394,7 +395,7 @@ void TF_Objekt::done(int result)
 
 void TF_Objekt::saveSettings()
 {
-    saveColumnWidths(*m_sites->grid(), storage(), GridColumnsKey);
+    saveColumnWidths(*m_sites->grid(), storage(), kGridColumnsKey);
 }
 
 } // namespace tekvora::masterdata

@@ -22,23 +22,23 @@ namespace tekvora::masterdata {
 
 namespace {
 
-const QString NumberField = QStringLiteral("P_Nr");
-const QString ActiveField = QStringLiteral("P_Aktiv");
-const QString BirthdayField = QStringLiteral("P_Geburtsdatum");
-const QString GridColumnsKey = QStringLiteral("GridPersonal.Columns");
-const QString ActivePageKey = QStringLiteral("PageControl1.ActivePage");
+const QString kNumberField = QStringLiteral("P_Nr");
+const QString kActiveField = QStringLiteral("P_Aktiv");
+const QString kBirthdayField = QStringLiteral("P_Geburtsdatum");
+const QString kGridColumnsKey = QStringLiteral("GridPersonal.Columns");
+const QString kActivePageKey = QStringLiteral("PageControl1.ActivePage");
 
 db::GridColumns staffColumns()
 {
     return {
-        {NumberField, QStringLiteral("P.-Nr"), 60, db::GridDisplay::Plain, true},
+        {kNumberField, QStringLiteral("P.-Nr"), 60, db::GridDisplay::Plain, true},
         {QStringLiteral("P_Match"), QStringLiteral("Suchbegriff"), 130, db::GridDisplay::Plain, true},
         {QStringLiteral("P_Name1"), QStringLiteral("Name"), 140, db::GridDisplay::Plain, true},
         {QStringLiteral("P_Vorname"), QStringLiteral("Vorname"), 110, db::GridDisplay::Plain, true},
         {QStringLiteral("P_Plz"), QStringLiteral("Plz"), 55, db::GridDisplay::Plain, true},
         {QStringLiteral("P_Ort"), QStringLiteral("Ort"), 130, db::GridDisplay::Plain, true},
         {QStringLiteral("P_Telefon"), QStringLiteral("Telefon"), 110, db::GridDisplay::Plain, true},
-        {ActiveField, QStringLiteral("Aktiv"), 45, db::GridDisplay::YesNo},
+        {kActiveField, QStringLiteral("Aktiv"), 45, db::GridDisplay::YesNo},
     };
 }
 
@@ -53,12 +53,12 @@ TF_Personal::TF_Personal(const app::ClientDirs &dirs, app::UserPrompt &prompt, Q
     buildWindow(dirs);
     resize(860, 600);
     placeWindow();
-    restoreColumnWidths(*editor()->grid(), storage(), GridColumnsKey);
-    m_pages->setCurrentIndex(std::clamp(storage().value(ActivePageKey, 0).toInt(), 0, m_pages->count() - 1));
+    restoreColumnWidths(*editor()->grid(), storage(), kGridColumnsKey);
+    m_pages->setCurrentIndex(std::clamp(storage().value(kActivePageKey, 0).toInt(), 0, m_pages->count() - 1));
 
-    editor()->onDoubleClick(NumberField, [this] { editor()->proposeNumber(); });
-    editor()->onDoubleClick(ActiveField, [this] { editor()->invertMark(ActiveField, false); });
-    editor()->onDoubleClick(BirthdayField, [this] { pickBirthday(); });
+    editor()->onDoubleClick(kNumberField, [this] { editor()->proposeNumber(); });
+    editor()->onDoubleClick(kActiveField, [this] { editor()->invertMark(kActiveField, false); });
+    editor()->onDoubleClick(kBirthdayField, [this] { pickBirthday(); });
     editor()->onDoubleClick(QStringLiteral("P_Email"),
                             [this] { app::sendMail(editor()->record().value(QStringLiteral("P_Email")).toString()); });
     if (editor()->open())
@@ -67,7 +67,7 @@ TF_Personal::TF_Personal(const app::ClientDirs &dirs, app::UserPrompt &prompt, Q
 
 void TF_Personal::buildWindow(const app::ClientDirs &dirs)
 {
-    const EditorTopBar top = makeEditorTopBar(*editor(), dirs.manualPage(QLatin1String(app::ManualPage::Staff)), this);
+    const EditorTopBar top = makeEditorTopBar(*editor(), dirs.manualPage(QLatin1String(app::kManualPageStaff)), this);
     m_onlyActive = new QCheckBox(QStringLiteral("nur Aktive"), this);
     m_onlyActive->setObjectName(QStringLiteral("CheckBoxAktiv"));
     m_onlyActive->setChecked(true);
@@ -107,7 +107,7 @@ QWidget *TF_Personal::buildPage()
         int column;
     };
     // Two columns of fields as on the paper card: person and phone left, number and address right.
-    static const Item items[] = {
+    static const Item kItems[] = {
         {"Suchbegriff", "EditMatch", "P_Match", 0, 0},
         {"Anrede", "EditAnrede", "P_Anrede", 1, 0},
         {"Name 1", "EditName1", "P_Name1", 2, 0},
@@ -124,7 +124,7 @@ QWidget *TF_Personal::buildPage()
         {"Ort", "EditOrt", "P_Ort", 5, 2},
         {"Geburtsdatum", "EditGeburtsdatum", "P_Geburtsdatum", 6, 2},
     };
-    for (const Item &item : items) {
+    for (const Item &item : kItems) {
         QLineEdit *edit = addField(QLatin1String(item.name), QLatin1String(item.field));
         auto *label = new QLabel(QString::fromUtf8(item.label), page);
         label->setBuddy(edit);
@@ -166,8 +166,8 @@ void TF_Personal::pickBirthday()
 {
     if (!editor()->record().hasRecord())
         return;
-    stats::TF_Kalender::pickForField(m_birthday, editor()->record().value(BirthdayField).toDate(),
-                                     [this](const QDate &date) { editor()->setFieldValue(BirthdayField, date); });
+    stats::TF_Kalender::pickForField(m_birthday, editor()->record().value(kBirthdayField).toDate(),
+                                     [this](const QDate &date) { editor()->setFieldValue(kBirthdayField, date); });
 }
 
 bool TF_Personal::event(QEvent *event)
@@ -175,7 +175,7 @@ bool TF_Personal::event(QEvent *event)
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate) {
         // Back from the calendar or another dialog the list is in number order again.
-        editor()->sortBy(NumberField);
+        editor()->sortBy(kNumberField);
         editor()->grid()->setFocus();
     }
     return handled;
@@ -183,8 +183,8 @@ bool TF_Personal::event(QEvent *event)
 
 void TF_Personal::saveSettings()
 {
-    saveColumnWidths(*editor()->grid(), storage(), GridColumnsKey);
-    storage().setValue(ActivePageKey, m_pages->currentIndex());
+    saveColumnWidths(*editor()->grid(), storage(), kGridColumnsKey);
+    storage().setValue(kActivePageKey, m_pages->currentIndex());
 }
 
 } // namespace tekvora::masterdata

@@ -21,16 +21,16 @@ namespace tekvora::masterdata {
 
 namespace {
 
-const QString MarkField = QStringLiteral("T_Druckabschnitt");
-const QString NumberField = QStringLiteral("T_Nr");
+const QString kMarkField = QStringLiteral("T_Druckabschnitt");
+const QString kNumberField = QStringLiteral("T_Nr");
 
 db::GridColumns activityColumns()
 {
     return {
-        {NumberField, QStringLiteral("Nummer"), 70, db::GridDisplay::Plain, true},
+        {kNumberField, QStringLiteral("Nummer"), 70, db::GridDisplay::Plain, true},
         {QStringLiteral("T_Gruppe"), QStringLiteral("Gruppe"), 140, db::GridDisplay::Plain, true},
         {QStringLiteral("T_Match"), QStringLiteral("Beschreibungstext"), 300, db::GridDisplay::Plain, true},
-        {MarkField, QStringLiteral("Wahl"), 50, db::GridDisplay::YesNo},
+        {kMarkField, QStringLiteral("Wahl"), 50, db::GridDisplay::YesNo},
     };
 }
 
@@ -48,12 +48,12 @@ TF_Taetig::TF_Taetig(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidg
 
     db::SortGridView *grid = editor()->grid();
     grid->setSortIndexes(editor()->record().cursor().indexes(), db::SortGridView::SortRule::FieldPrefix);
-    editor()->setMarkColumn(MarkField);
-    editor()->onDoubleClick(NumberField, [this] { editor()->proposeNumber(); });
-    editor()->onDoubleClick(MarkField, [this] { editor()->invertMark(MarkField, true); });
+    editor()->setMarkColumn(kMarkField);
+    editor()->onDoubleClick(kNumberField, [this] { editor()->proposeNumber(); });
+    editor()->onDoubleClick(kMarkField, [this] { editor()->invertMark(kMarkField, true); });
     connect(editor(), &MasterEditor::currentChanged, this, &TF_Taetig::showLongText);
     if (editor()->open()) {
-        editor()->sortBy(NumberField);
+        editor()->sortBy(kNumberField);
         editor()->goToRow(0);
     }
 }
@@ -61,7 +61,7 @@ TF_Taetig::TF_Taetig(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidg
 void TF_Taetig::buildWindow(const app::ClientDirs &dirs)
 {
     const EditorTopBar top =
-        makeEditorTopBar(*editor(), dirs.manualPage(QLatin1String(app::ManualPage::Activities)), this);
+        makeEditorTopBar(*editor(), dirs.manualPage(QLatin1String(app::kManualPageActivities)), this);
     db::SortGridView *grid = editor()->grid();
     grid->setObjectName(QStringLiteral("GridTaetig"));
     grid->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -15,7 +15,7 @@ namespace tekvora::posting {
 
 namespace {
 
-const char *const columnTitles[ScanImpModel::ColumnCount] = {
+const char *const kColumnTitles[ScanImpModel::ColumnCount] = {
     "Tourdatum", "Obj-ID", "ObjNr", "PersNr", "Job-ID", "Tätigkeit",
     "Beginn",    "Ende",   "Dauer", "Modus",  "Stat",   "ScannerID",
 };
@@ -171,23 +171,23 @@ QVariant ScanImpModel::displayValue(const Row &row, int column) const
 
 QVariant ScanImpModel::background(const Row &row, int column) const
 {
-    static const QColor white(0xFF, 0xFF, 0xFF);
-    static const QColor red(0xFF, 0x00, 0x00);
+    static const QColor kWhite(0xFF, 0xFF, 0xFF);
+    static const QColor kRed(0xFF, 0x00, 0x00);
     switch (column) {
     case ColTaetigNr:
-        return QBrush(row.taetigNr == activitySiteChange ? QColor(0x00, 0x00, 0xFF) : white);
+        return QBrush(row.taetigNr == kActivitySiteChange ? QColor(0x00, 0x00, 0xFF) : kWhite);
     case ColStart:
-        return QBrush(row.start.isValid() ? white : red);
+        return QBrush(row.start.isValid() ? kWhite : kRed);
     case ColEnd:
-        return QBrush(row.end.isValid() ? white : red);
+        return QBrush(row.end.isValid() ? kWhite : kRed);
     case ColDauer:
-        return QBrush(row.dauer == 0.0 ? red : white);
+        return QBrush(row.dauer == 0.0 ? kRed : kWhite);
     default:
         break;
     }
     switch (row.entryType) {
     case 0:
-        return QBrush(white);
+        return QBrush(kWhite);
     case 1:
         return QBrush(QColor(0xCB, 0xFF, 0x97));
     case 3:
@@ -230,7 +230,7 @@ QVariant ScanImpModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QString::fromUtf8(columnTitles[section]);
+        return QString::fromUtf8(kColumnTitles[section]);
     if (role == Qt::TextAlignmentRole)
         return isNumericColumn(section) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                         : QVariant(Qt::AlignLeft | Qt::AlignVCenter);

@@ -186,7 +186,7 @@ void TF_ScanImp::buildControls()
         m_model->refreshDurations();
     });
     connect(btnInfo, &QPushButton::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_dirs.manualPage(QLatin1String(app::ManualPage::ScanImport))));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_dirs.manualPage(QLatin1String(app::kManualPageScanImport))));
     });
     connect(m_grid, &QTableView::customContextMenuRequested, this,
             [this, menu](const QPoint &pos) { menu->popup(m_grid->viewport()->mapToGlobal(pos)); });

@@ -134,7 +134,7 @@ int runOperation(CliContext &ctx, const QStringList &args, const QStringList &al
     return prompt.errorShown() ? ExitFailed : ExitOk;
 }
 
-const QString PortHelp =
+const QString kPortHelp =
     QStringLiteral("  --port P     Scanner-Anschluss: Nummer n (n-ter erkannter Anschluss, 1..16) oder Gerätepfad;\n"
                    "               ohne Angabe gilt SCANPORT aus Scandata.ini\n");
 
@@ -145,7 +145,7 @@ int runRead(CliContext &ctx, const QStringList &args)
         "Aufruf: tekvora-cli scan read [--port P] [--no-clock] [--no-clear]\n\n"
         "Liest den Scanner in die Importdatei Scanimp.txt, setzt seine Uhr und löscht seinen Speicher.\n"
         "Solange eine unverarbeitete Importdatei besteht, wird nicht gelesen.\n\n"
-            + PortHelp
+            + kPortHelp
             + "  --no-clock   keine Zeitsynchronisation\n"
               "  --no-clear   Scannerspeicher nach dem Auslesen nicht löschen\n",
         [](ScannerOperations &operations, const ScannerSetup &setup, const Options &options) {
@@ -159,14 +159,14 @@ int runClock(CliContext &ctx, const QStringList &args)
         ctx, args, {"--port"},
         "Aufruf: tekvora-cli scan clock [--port P]\n\n"
         "Setzt die Scanner-Uhrzeit auf die Uhrzeit dieses Computers.\n\n"
-            + PortHelp,
+            + kPortHelp,
         [](ScannerOperations &operations, const ScannerSetup &setup, const Options &) { operations.setClock(setup); });
 }
 
 int runClear(CliContext &ctx, const QStringList &args)
 {
     return runOperation(ctx, args, {"--port"},
-                        "Aufruf: tekvora-cli scan clear [--port P]\n\nLöscht den Scannerspeicher.\n\n" + PortHelp,
+                        "Aufruf: tekvora-cli scan clear [--port P]\n\nLöscht den Scannerspeicher.\n\n" + kPortHelp,
                         [](ScannerOperations &operations, const ScannerSetup &setup, const Options &) {
                             operations.clearMemory(setup);
                         });

@@ -15,7 +15,7 @@
 namespace tekvora::scanner::emu {
 
 namespace {
-constexpr int PollMs = 50;
+constexpr int kPollMs = 50;
 } // namespace
 
 PtyScannerHost::PtyScannerHost(ScannerEmulator &emulator) : m_emulator(emulator) {}
@@ -53,7 +53,7 @@ void PtyScannerHost::serve()
     while (!m_stop.load()) {
         const bool due = !outgoing.isEmpty() && Clock::now() >= sendAt;
         const auto untilDue = std::chrono::duration_cast<std::chrono::milliseconds>(sendAt - Clock::now()).count();
-        const int waitMs = outgoing.isEmpty() || due ? PollMs : int(std::clamp<long long>(untilDue, 0, PollMs));
+        const int waitMs = outgoing.isEmpty() || due ? kPollMs : int(std::clamp<long long>(untilDue, 0, kPollMs));
         // Wait for room only when a reply is due, so a link that stopped reading costs no CPU.
         pollfd fd{m_master, short(POLLIN | (due ? POLLOUT : 0)), 0};
         if (::poll(&fd, 1, waitMs) <= 0)

@@ -9,20 +9,20 @@ using csp2::Opcode;
 
 namespace {
 
-constexpr char ProtocolVersion = 0x01;
-const QByteArray Firmware = QByteArrayLiteral("RBBV0216");
-constexpr int SlowDelayMs = 4000;
+constexpr char kProtocolVersion = 0x01;
+const QByteArray kFirmware = QByteArrayLiteral("RBBV0216");
+constexpr int kSlowDelayMs = 4000;
 
 } // namespace
 
 std::optional<Fault> faultFromName(const QString &name)
 {
-    static const QList<std::pair<QString, Fault>> names{
+    static const QList<std::pair<QString, Fault>> kNames{
         {QStringLiteral("none"), Fault::None}, {QStringLiteral("silent"), Fault::Silent},
         {QStringLiteral("crc"), Fault::Crc},   {QStringLiteral("short"), Fault::Short},
         {QStringLiteral("slow"), Fault::Slow}, {QStringLiteral("negative"), Fault::Negative},
     };
-    for (const auto &[text, fault] : names)
+    for (const auto &[text, fault] : kNames)
         if (text == name)
             return fault;
     return std::nullopt;
@@ -56,7 +56,7 @@ QByteArray ScannerEmulator::feed(const QByteArray &bytes)
 int ScannerEmulator::replyDelayMs() const
 {
     std::lock_guard lock(m_mutex);
-    return m_fault == Fault::Slow ? SlowDelayMs : 0;
+    return m_fault == Fault::Slow ? kSlowDelayMs : 0;
 }
 
 QByteArray ScannerEmulator::answer(const QByteArray &request)
@@ -65,13 +65,14 @@ QByteArray ScannerEmulator::answer(const QByteArray &request)
     if (m_fault == Fault::Silent)
         return {};
     if (m_fault == Fault::Negative && opcode != Opcode::Interrogate)
-        return QByteArray(1, csp2::Nak);
+        return QByteArray(1, csp2::kNak);
 
     QByteArray reply;
     switch (opcode) {
     case Opcode::Interrogate:
-        reply = replyFrame(QByteArray(1, ProtocolVersion) + char(m_batteryLow ? csp2::StatusBatteryLow : csp2::StatusOk)
-                           + m_deviceId + Firmware + '\0');
+        reply =
+            replyFrame(QByteArray(1, kProtocolVersion) + char(m_batteryLow ? csp2::kStatusBatteryLow : csp2::kStatusOk)
+                       + m_deviceId + kFirmware + '\0');
         break;
     case Opcode::ClearMemory:
     case Opcode::PowerDown:
@@ -81,19 +82,19 @@ QByteArray ScannerEmulator::answer(const QByteArray &request)
         reply = barcodeReply();
         break;
     case Opcode::SetClock: {
-        const QByteArray bytes = request.mid(3, csp2::ClockLength);
+        const QByteArray bytes = request.mid(3, csp2::kClockLength);
         const QDateTime time = csp2::clockTime(bytes);
-        if (request.size() != 3 + csp2::ClockLength + 3 || !time.isValid())
-            return QByteArray(1, csp2::Nak);
-        reply = replyFrame(char(csp2::ClockLength) + bytes + '\0');
+        if (request.size() != 3 + csp2::kClockLength + 3 || !time.isValid())
+            return QByteArray(1, csp2::kNak);
+        reply = replyFrame(char(csp2::kClockLength) + bytes + '\0');
         break;
     }
     case Opcode::GetClock:
         reply =
-            replyFrame(char(csp2::ClockLength) + csp2::clockBytes(clockLocked()).value_or(QByteArray(6, '\0')) + '\0');
+            replyFrame(char(csp2::kClockLength) + csp2::clockBytes(clockLocked()).value_or(QByteArray(6, '\0')) + '\0');
         break;
     default:
-        return QByteArray(1, csp2::Nak);
+        return QByteArray(1, csp2::kNak);
     }
 
     switch (m_fault) {
@@ -111,7 +112,7 @@ QByteArray ScannerEmulator::answer(const QByteArray &request)
         if (opcode == Opcode::ClearMemory)
             m_barcodes.clear();
         if (opcode == Opcode::SetClock) {
-            m_clockSet = csp2::clockTime(request.mid(3, csp2::ClockLength));
+            m_clockSet = csp2::clockTime(request.mid(3, csp2::kClockLength));
             m_sinceSet.start();
         }
     }
@@ -121,8 +122,8 @@ QByteArray ScannerEmulator::answer(const QByteArray &request)
 QByteArray ScannerEmulator::replyFrame(const QByteArray &body) const
 {
     QByteArray frame;
-    frame.append(csp2::Ack);
-    frame.append(csp2::Stx);
+    frame.append(csp2::kAck);
+    frame.append(csp2::kStx);
     frame.append(body);
     csp2::appendCrc(frame);
     return frame;
@@ -134,7 +135,7 @@ QByteArray ScannerEmulator::barcodeReply() const
     for (const StoredBarcode &barcode : m_barcodes) {
         const QByteArray code = barcode.code.left(250);
         body.append(char(code.size() + 5));
-        body.append(char(csp2::SymbologyCode39));
+        body.append(char(csp2::kSymbologyCode39));
         body.append(code);
         body.append(csp2::packTimeStamp(barcode.time));
     }
@@ -150,7 +151,7 @@ QDateTime ScannerEmulator::clockLocked() const
 void ScannerEmulator::setDeviceId(const QByteArray &id)
 {
     std::lock_guard lock(m_mutex);
-    m_deviceId = id.leftJustified(csp2::DeviceIdLength, '\0', true);
+    m_deviceId = id.leftJustified(csp2::kDeviceIdLength, '\0', true);
 }
 
 QByteArray ScannerEmulator::deviceId() const

@@ -18,7 +18,7 @@ void stopOnSignal(int)
         runningHost->stop();
 }
 
-constexpr const char *Usage =
+constexpr const char *kUsage =
     "Aufruf: tekvora-scanner-emu [--id HEX16] [--barcodes DATEI] [--clock \"tt.mm.jjjj hh:mm:ss\"]\n"
     "                            [--fault silent|crc|short|slow|negative] [BARCODE ...]\n\n"
     "Ahmt einen Opticon OPN-2001 an einem Pseudo-Terminal nach. Die erste Ausgabezeile ist der\n"
@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            out << Usage;
+            out << kUsage;
             return 0;
         }
         if (!arg.startsWith(QLatin1String("--"))) {
@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
             continue;
         }
         if (args.isEmpty()) {
-            err << arg << " braucht einen Wert.\n" << Usage;
+            err << arg << " braucht einen Wert.\n" << kUsage;
             return 2;
         }
         const QString value = args.takeFirst();
@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
             }
             emulator.setFault(*fault);
         } else {
-            err << "Unbekannte Option: " << arg << '\n' << Usage;
+            err << "Unbekannte Option: " << arg << '\n' << kUsage;
             return 2;
         }
     }

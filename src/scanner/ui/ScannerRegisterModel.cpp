@@ -8,8 +8,8 @@
 namespace tekvora::scanner {
 
 namespace {
-const QString DateStorage = QStringLiteral("yyyy-MM-dd");
-const QString DateTimeStorage = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+const QString kDateStorage = QStringLiteral("yyyy-MM-dd");
+const QString kDateTimeStorage = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 } // namespace
 
 ScannerRegisterModel::ScannerRegisterModel(QSqlDatabase db, QObject *parent) : QSqlTableModel(parent, db)
@@ -37,11 +37,11 @@ QVariant ScannerRegisterModel::data(const QModelIndex &index, int role) const
             return value.toBool();
     }
     if (role == Qt::DisplayRole && field == QLatin1String("SV_ErhaltenAm"))
-        return QDate::fromString(value.toString(), DateStorage).toString(QStringLiteral("dd.MM.yyyy"));
+        return QDate::fromString(value.toString(), kDateStorage).toString(QStringLiteral("dd.MM.yyyy"));
     if (role == Qt::DisplayRole && field == QLatin1String("SV_Zuletztgelesen"))
-        return QDateTime::fromString(value.toString(), DateTimeStorage).toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+        return QDateTime::fromString(value.toString(), kDateTimeStorage).toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     if (role == Qt::EditRole && field == QLatin1String("SV_ErhaltenAm"))
-        return QDate::fromString(value.toString(), DateStorage);
+        return QDate::fromString(value.toString(), kDateStorage);
     return QSqlTableModel::data(index, role);
 }
 
@@ -52,7 +52,8 @@ bool ScannerRegisterModel::setData(const QModelIndex &index, const QVariant &val
         return QSqlTableModel::setData(index, value.toBool() ? 1 : 0, role);
     if (role == Qt::EditRole && field == QLatin1String("SV_ErhaltenAm")) {
         const QDate date = value.toDate();
-        return QSqlTableModel::setData(index, date.isValid() ? QVariant(date.toString(DateStorage)) : QVariant(), role);
+        return QSqlTableModel::setData(index, date.isValid() ? QVariant(date.toString(kDateStorage)) : QVariant(),
+                                       role);
     }
     return QSqlTableModel::setData(index, value, role);
 }

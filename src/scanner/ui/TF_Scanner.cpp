@@ -35,8 +35,8 @@ namespace tekvora::scanner {
 
 namespace {
 
-const QString StaffFilter = QStringLiteral("P_Aktiv='true' AND P_OptTourplan='true'");
-const QString SiteFilter = QStringLiteral("O_Aktiv='True'");
+const QString kStaffFilter = QStringLiteral("P_Aktiv='true' AND P_OptTourplan='true'");
+const QString kSiteFilter = QStringLiteral("O_Aktiv='True'");
 
 /// Keeps the dialog disabled while processing runs, also when it leaves early.
 class DisabledWhileBusy
@@ -349,7 +349,7 @@ void TF_Scanner::gridDoubleClick(const QModelIndex &index)
 {
     const QString field = m_model->fieldOf(index.column());
     if (field == QLatin1String("SV_Pers") && m_choices.chooseStaff) {
-        const auto staff = m_choices.chooseStaff(this, StaffFilter);
+        const auto staff = m_choices.chooseStaff(this, kStaffFilter);
         if (staff && *staff != 0 && *staff != index.data(Qt::EditRole).toLongLong()) {
             m_model->setData(index, *staff);
             m_model->submitAll();
@@ -368,7 +368,7 @@ void TF_Scanner::standardSiteDoubleClick()
 {
     if (!m_choices.chooseSite)
         return;
-    if (const auto site = m_choices.chooseSite(this, SiteFilter)) {
+    if (const auto site = m_choices.chooseSite(this, kSiteFilter)) {
         standardNumbers().site = *site;
         m_standardSite->setText(QString::number(*site));
     }
@@ -378,7 +378,7 @@ void TF_Scanner::standardPersonDoubleClick()
 {
     if (!m_choices.chooseStaff)
         return;
-    if (const auto person = m_choices.chooseStaff(this, StaffFilter)) {
+    if (const auto person = m_choices.chooseStaff(this, kStaffFilter)) {
         standardNumbers().person = *person;
         m_standardPerson->setText(QString::number(*person));
     }

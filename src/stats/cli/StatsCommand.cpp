@@ -17,7 +17,7 @@ namespace tekvora::stats {
 
 namespace {
 
-const char *const Usage =
+const char *const kUsage =
     "Aufruf: tekvora-cli stats --view 1|2|3|4 --from TT.MM.JJJJ --to TT.MM.JJJJ [--hhmm]\n\n"
     "Gibt die Zeilen einer Statistik-Ansicht des Hauptfensters für den Zeitraum als CDF-Zeilen aus\n"
     "(jedes Feld gefolgt von \";\", Zeilenende CR LF): zuerst die Spaltenüberschriften, dann die\n"
@@ -110,7 +110,7 @@ private:
 int runStats(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
-        ctx.out << Usage;
+        ctx.out << kUsage;
         return cli::ExitOk;
     }
     Options options;

@@ -9,8 +9,8 @@ namespace tekvora::stats {
 
 namespace {
 
-const QString ActiveSites = QStringLiteral("O_Aktiv='True'");
-const QString TourStaff = QStringLiteral("P_Aktiv='true' AND P_OptTourplan='true'");
+const QString kActiveSites = QStringLiteral("O_Aktiv='True'");
+const QString kTourStaff = QStringLiteral("P_Aktiv='true' AND P_OptTourplan='true'");
 
 masterdata::ChoicePlacement placementBy(const QWidget *parent)
 {
@@ -70,10 +70,10 @@ EditChoices editChoices(app::UserPrompt &prompt)
 {
     EditChoices choices;
     choices.chooseActiveSite = [&prompt](QWidget *parent, int current) {
-        return site(prompt, parent, ActiveSites, current);
+        return site(prompt, parent, kActiveSites, current);
     };
     choices.chooseTourStaff = [&prompt](QWidget *parent, int current) {
-        return staff(prompt, parent, TourStaff, current);
+        return staff(prompt, parent, kTourStaff, current);
     };
     choices.chooseActivity = [&prompt](QWidget *parent, int current) {
         static QString sortField;

@@ -7,7 +7,7 @@ namespace tekvora::stats {
 
 namespace {
 
-constexpr int gridLine = 1;
+constexpr int kGridLine = 1;
 
 bool leftButtonAlone(const QMouseEvent *event)
 {
@@ -31,24 +31,24 @@ void SelectorGrid::setLookFunction(LookFunction look)
 QRect SelectorGrid::cellRect(int row, int column) const
 {
     const int x = column == 0
-                      ? gridLine
-                      : gridLine + m_firstColumnWidth + gridLine + (column - 1) * (m_cellSize.width() + gridLine);
+                      ? kGridLine
+                      : kGridLine + m_firstColumnWidth + kGridLine + (column - 1) * (m_cellSize.width() + kGridLine);
     const int width = column == 0 ? m_firstColumnWidth : m_cellSize.width();
-    const int y = gridLine + row * (m_cellSize.height() + gridLine);
+    const int y = kGridLine + row * (m_cellSize.height() + kGridLine);
     return QRect(x, y, width, m_cellSize.height());
 }
 
 QSize SelectorGrid::sizeHint() const
 {
     const QRect last = cellRect(m_rows - 1, m_columns - 1);
-    return QSize(last.right() + 1 + gridLine, last.bottom() + 1 + gridLine);
+    return QSize(last.right() + 1 + kGridLine, last.bottom() + 1 + kGridLine);
 }
 
 bool SelectorGrid::cellAt(const QPoint &point, int &row, int &column) const
 {
     for (int r = 0; r < m_rows; ++r)
         for (int c = 0; c < m_columns; ++c)
-            if (cellRect(r, c).adjusted(0, 0, gridLine, gridLine).contains(point)) {
+            if (cellRect(r, c).adjusted(0, 0, kGridLine, kGridLine).contains(point)) {
                 row = r;
                 column = c;
                 return true;

@@ -16,7 +16,7 @@
 namespace tekvora::stats {
 
 namespace {
-constexpr int SearchPauseMs = 1500;
+constexpr int kSearchPauseMs = 1500;
 }
 
 StatsGrid::StatsGrid(const ViewDefinition &definition, app::RecordNavigator::Buttons buttons, bool withFooter,
@@ -59,7 +59,7 @@ StatsGrid::StatsGrid(const ViewDefinition &definition, app::RecordNavigator::But
             [this](const QModelIndex &current) { emit currentRowChanged(current.isValid() ? current.row() : -1); });
     connect(m_navigator, &app::RecordNavigator::clicked, this, &StatsGrid::navigate);
     m_searchTimer.setSingleShot(true);
-    m_searchTimer.setInterval(SearchPauseMs);
+    m_searchTimer.setInterval(kSearchPauseMs);
     connect(&m_searchTimer, &QTimer::timeout, this, &StatsGrid::endSearch);
 }
 

@@ -25,10 +25,10 @@ namespace tekvora::stats {
 
 namespace {
 
-constexpr app::RecordNavigator::Buttons GridButtons = app::RecordNavigator::First | app::RecordNavigator::PriorPage
-                                                      | app::RecordNavigator::Prior | app::RecordNavigator::Next
-                                                      | app::RecordNavigator::NextPage | app::RecordNavigator::Last
-                                                      | app::RecordNavigator::Refresh | app::RecordNavigator::Filter;
+constexpr app::RecordNavigator::Buttons kGridButtons = app::RecordNavigator::First | app::RecordNavigator::PriorPage
+                                                       | app::RecordNavigator::Prior | app::RecordNavigator::Next
+                                                       | app::RecordNavigator::NextPage | app::RecordNavigator::Last
+                                                       | app::RecordNavigator::Refresh | app::RecordNavigator::Filter;
 
 QLineEdit *readOnlyBox(const QString &name, QWidget *parent)
 {
@@ -66,7 +66,7 @@ StatsPanel::StatsPanel(QString connectionName, app::UserPrompt &prompt, QWidget 
     m_apply->setObjectName(QStringLiteral("btnAnwenden"));
 
     for (StatsView view : {StatsView::Sites, StatsView::Persons, StatsView::Activities, StatsView::Accumulated}) {
-        m_grids[indexOf(view)] = new StatsGrid(viewDefinition(view), GridButtons, true, this);
+        m_grids[indexOf(view)] = new StatsGrid(viewDefinition(view), kGridButtons, true, this);
         m_grids[indexOf(view)]->setObjectName(QStringLiteral("grid%1").arg(int(view)));
     }
     m_visitPersons = new StatsGrid(visitPersonsDefinition(),

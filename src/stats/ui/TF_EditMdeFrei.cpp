@@ -26,7 +26,7 @@ namespace tekvora::stats {
 
 namespace {
 
-constexpr app::RecordNavigator::Buttons EditButtons =
+constexpr app::RecordNavigator::Buttons kEditButtons =
     app::RecordNavigator::First | app::RecordNavigator::Prior | app::RecordNavigator::Next | app::RecordNavigator::Last
     | app::RecordNavigator::Insert | app::RecordNavigator::Delete | app::RecordNavigator::Post
     | app::RecordNavigator::Cancel | app::RecordNavigator::Refresh;
@@ -113,9 +113,9 @@ TF_EditMdeFrei::TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, 
     auto *close = new QPushButton(QStringLiteral("S&chließen"), this);
     close->setObjectName(QStringLiteral("btnClose"));
 
-    auto *visitNavigator = new app::RecordNavigator(EditButtons, this);
+    auto *visitNavigator = new app::RecordNavigator(kEditButtons, this);
     visitNavigator->setObjectName(QStringLiteral("navObjekte"));
-    auto *personNavigator = new app::RecordNavigator(EditButtons, this);
+    auto *personNavigator = new app::RecordNavigator(kEditButtons, this);
     personNavigator->setObjectName(QStringLiteral("navPersonen"));
 
     auto *top = new QHBoxLayout;

@@ -21,8 +21,8 @@ namespace tekvora::stats {
 
 namespace {
 
-constexpr int editOffsetX = -120;
-constexpr int editOffsetY = 22;
+constexpr int kEditOffsetX = -120;
+constexpr int kEditOffsetY = 22;
 
 QToolButton *stepButton(Qt::ArrowType arrow, const QString &name, QWidget *parent)
 {
@@ -215,13 +215,13 @@ bool TF_Kalender::run(const QPoint &position, const QDate &start, const FieldSet
 
 bool TF_Kalender::pickForEdit(QLineEdit *box)
 {
-    const QPoint position = app::offsetOnScreen(box->mapToGlobal(QPoint(0, 0)), editOffsetX, editOffsetY);
+    const QPoint position = app::offsetOnScreen(box->mapToGlobal(QPoint(0, 0)), kEditOffsetX, kEditOffsetY);
     return run(position, app::textToDate(box->text()), [box](const QDate &date) { box->setText(app::dateText(date)); });
 }
 
 bool TF_Kalender::pickForField(QWidget *box, const QDate &fieldDate, const FieldSetter &setField)
 {
-    const QPoint position = app::offsetOnScreen(box->mapToGlobal(QPoint(0, 0)), editOffsetX, editOffsetY);
+    const QPoint position = app::offsetOnScreen(box->mapToGlobal(QPoint(0, 0)), kEditOffsetX, kEditOffsetY);
     return run(position, fieldDate, setField);
 }
 

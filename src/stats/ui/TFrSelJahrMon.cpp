@@ -9,21 +9,21 @@ namespace tekvora::stats {
 
 namespace {
 
-const QColor darkBlue(0x00, 0x00, 0xC0);
-const QColor yellow(0xFF, 0xFF, 0x00);
-const QColor green(0x00, 0xFF, 0x00);
-const QColor red(0xFF, 0x00, 0x00);
-const QColor grey(0xA0, 0xA0, 0xA0);
+const QColor kDarkBlue(0x00, 0x00, 0xC0);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kGreen(0x00, 0xFF, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kGrey(0xA0, 0xA0, 0xA0);
 
-constexpr int markedIndent = 15;
+constexpr int kMarkedIndent = 15;
 
 } // namespace
 
 TFrSelJahrMon::TFrSelJahrMon(QWidget *parent)
     : QFrame(parent),
-      m_yearGrid(new SelectorGrid(PeriodSelection::yearRows, PeriodSelection::yearColumns, QSize(34, 19), 44, this)),
+      m_yearGrid(new SelectorGrid(PeriodSelection::kYearRows, PeriodSelection::kYearColumns, QSize(34, 19), 44, this)),
       m_calendarGrid(
-          new SelectorGrid(PeriodSelection::calendarRows, PeriodSelection::calendarColumns, QSize(26, 19), 28, this)),
+          new SelectorGrid(PeriodSelection::kCalendarRows, PeriodSelection::kCalendarColumns, QSize(26, 19), 28, this)),
       m_rangeLabel(new QLabel(this)),
       m_monthLabel(new QLabel(this))
 {
@@ -102,13 +102,13 @@ CellLook TFrSelJahrMon::yearLook(int row, int column) const
         look.background = palette().color(QPalette::Button);
         look.foreground = palette().color(QPalette::ButtonText);
     } else if (column == 0) {
-        look.background = darkBlue;
+        look.background = kDarkBlue;
         look.foreground = Qt::white;
     } else if (m_selection.isMonthMarked(row, column)) {
-        look.background = yellow;
+        look.background = kYellow;
         look.foreground = Qt::black;
         look.bold = true;
-        look.indent = markedIndent;
+        look.indent = kMarkedIndent;
     } else {
         look.background = Qt::white;
         look.foreground = Qt::black;
@@ -128,14 +128,14 @@ CellLook TFrSelJahrMon::calendarLook(int row, int column) const
     }
     if (column == 0) {
         look.text = m_selection.calendarCellText(row, column);
-        look.background = darkBlue;
+        look.background = kDarkBlue;
         look.foreground = Qt::white;
         return look;
     }
     const CalendarDay day = m_selection.calendarDay(row, column);
     look.text = day.text;
-    look.background = day.inRange ? yellow : day.weekend ? green : QColor(Qt::white);
-    look.foreground = !day.inShownMonth ? grey : day.holiday ? red : QColor(Qt::black);
+    look.background = day.inRange ? kYellow : day.weekend ? kGreen : QColor(Qt::white);
+    look.foreground = !day.inShownMonth ? kGrey : day.holiday ? kRed : QColor(Qt::black);
     look.bold = day.holiday;
     return look;
 }

@@ -28,7 +28,7 @@ private slots:
         QTest::addRow("text takes digits") << 1 << SearchFieldKind::Text << "" << QChar('7') << true << false << false;
         QTest::addRow("number refuses a letter") << 0 << number << "" << QChar('a') << false << false << false;
         QTest::addRow("number takes a digit") << 0 << number << "12" << QChar('3') << true << false << false;
-        QTest::addRow("number takes backspace") << 0 << number << "12" << BackspaceKey << true << false << false;
+        QTest::addRow("number takes backspace") << 0 << number << "12" << kBackspaceKey << true << false << false;
         QTest::addRow("digit after text empties the box") << 0 << number << "x1" << QChar('1') << true << true << false;
         QTest::addRow("letter after text empties too") << 0 << number << "x1" << QChar('y') << false << true << false;
         QTest::addRow("logical J") << 0 << SearchFieldKind::Logical << "" << QChar('J') << true << false << false;
