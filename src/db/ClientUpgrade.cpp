@@ -13,7 +13,7 @@
 #include "db/UpgradeFiles.h"
 #include "db/UpgradeJournal.h"
 #include "db/UpgradeProgress.h"
-#include "db/UpgradeTexts.h"
+#include "db/DbTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,8 +57,8 @@ bool ClientUpgrade::run()
     MaintenanceScope maintenance;
     const QString versionText = QString::number(kCurrentDatabaseVersion / 100.0, 'f', 2);
     m_progress.open(QStringLiteral("Tekvora ") + m_programVersion + QStringLiteral(": ")
-                        + upgradetext::Caption.arg(versionText),
-                    upgradetext::FirstLine);
+                        + texts::caption.arg(versionText),
+                    texts::firstLine);
     const bool ok = journal ? resume(*journal) : upgrade(version);
     m_progress.close();
     return ok;
@@ -73,7 +73,7 @@ bool ClientUpgrade::upgrade(int oldVersion)
     if (journal.newClient && !prepareNewClient())
         return false;
 
-    m_progress.setText(upgradetext::BackingUp);
+    m_progress.setText(texts::backingUp);
     if (!moveAsideIfUsed(journal.backupDir) || !journal.write(journalFile(m_dirs)))
         return false;
     step(UpgradeStep::BackupStarted);
@@ -94,9 +94,9 @@ bool ClientUpgrade::upgrade(int oldVersion)
 
 bool ClientUpgrade::resume(const UpgradeJournal &journal)
 {
-    m_progress.setText(upgradetext::ResumingUpgrade);
+    m_progress.setText(texts::resumingUpgrade);
     if (!QFileInfo(journal.backupDir).isDir()) {
-        m_prompt.error(upgradetext::BackupMissing.arg(journal.backupDir));
+        m_prompt.error(texts::backupMissing.arg(journal.backupDir));
         return false;
     }
     if (journal.newClient && !prepareNewClient())
@@ -106,7 +106,7 @@ bool ClientUpgrade::resume(const UpgradeJournal &journal)
 
 bool ClientUpgrade::prepareNewClient()
 {
-    m_progress.setText(upgradetext::NewClient.arg(app::ClientDirs::clientTag(m_dirs.client())));
+    m_progress.setText(texts::newClient.arg(app::ClientDirs::clientTag(m_dirs.client())));
     if (!app::prepareClientDirs(m_dirs, m_privateDir, m_prompt))
         return false;
     copyAuxiliaryDirs();
@@ -115,12 +115,12 @@ bool ClientUpgrade::prepareNewClient()
 
 void ClientUpgrade::copyAuxiliaryDirs()
 {
-    m_progress.setText(upgradetext::CopyingAuxDirs);
+    m_progress.setText(texts::copyingAuxDirs);
     const std::pair<QString, QString> copies[] = {{m_dirs.templatePrintFormDir(), m_dirs.printFormDir()},
                                                   {m_dirs.templateImexDir(), m_dirs.imexDir()}};
     for (const auto &[source, target] : copies) {
         if (!copyMissingFiles(source, target))
-            m_prompt.error(upgradetext::AuxDirNotCopied.arg(source, target));
+            m_prompt.error(texts::auxDirNotCopied.arg(source, target));
     }
 }
 
@@ -128,7 +128,7 @@ bool ClientUpgrade::rebuild(const UpgradeJournal &journal)
 {
     emptyDataDir();
     step(UpgradeStep::DataEmptied);
-    m_progress.setText(upgradetext::CreatingTables);
+    m_progress.setText(texts::creatingTables);
     bool ok = backup::copyTree(m_prompt, m_dirs.templateDataDir(), m_dirs.dataDir());
     step(UpgradeStep::TemplateCopied);
     QStringList leftBehind;
@@ -157,13 +157,13 @@ bool ClientUpgrade::rebuild(const UpgradeJournal &journal)
 void ClientUpgrade::emptyDataDir()
 {
     // Only the database's own files: anything else the user put there stays where it is.
-    m_progress.setText(upgradetext::Emptying.arg(m_dirs.dataDir()));
+    m_progress.setText(texts::emptying.arg(m_dirs.dataDir()));
     removeDatabaseFiles(m_prompt, m_dirs.dataDir());
 }
 
 void ClientUpgrade::restore(const UpgradeJournal &journal)
 {
-    m_progress.setText(upgradetext::Restoring);
+    m_progress.setText(texts::restoring);
     // The new database files go first: a journal or "Version.Dat" left beside the old database
     // would corrupt it or make it look current.
     removeDatabaseFiles(m_prompt, m_dirs.dataDir());
@@ -175,10 +175,10 @@ void ClientUpgrade::restore(const UpgradeJournal &journal)
 void ClientUpgrade::offerBackupDeletion(const QString &backupDir, const QStringList &tablesLeftBehind)
 {
     if (!tablesLeftBehind.isEmpty()) {
-        m_progress.setText(upgradetext::BackupKept.arg(backupDir));
+        m_progress.setText(texts::backupKept.arg(backupDir));
         return;
     }
-    if (!m_prompt.confirm(upgradetext::DeleteBackups))
+    if (!m_prompt.confirm(texts::deleteBackups))
         return;
     if (!backup::deleteTree(m_prompt, backupDir))
         app::registerDirsForDeletion(m_dirs, backupDir);

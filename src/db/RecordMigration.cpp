@@ -4,7 +4,7 @@
 #include "db/Schema.h"
 #include "db/SqlQuote.h"
 #include "db/UpgradeProgress.h"
-#include "db/UpgradeTexts.h"
+#include "db/DbTexts.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -119,8 +119,8 @@ RecordMigration::RecordMigration(const QString &newDir, const QString &newFile, 
 
 bool RecordMigration::run()
 {
-    m_progress.setText(upgradetext::Migrating);
-    m_progress.setText(upgradetext::UpdatingDir.arg(m_newDir));
+    m_progress.setText(texts::migrating);
+    m_progress.setText(texts::updatingDir.arg(m_newDir));
     m_leftBehind.clear();
     bool ok = false;
     {
@@ -131,7 +131,7 @@ bool RecordMigration::run()
             addTablesTheTemplateLacks(db);
             bool aborted = false;
             for (const QString &table : tableNames(db, QStringLiteral("main"))) {
-                if (migrateTable(db, table) == TableResult::Failed && m_prompt.confirm(upgradetext::AskAbort)) {
+                if (migrateTable(db, table) == TableResult::Failed && m_prompt.confirm(texts::askAbort)) {
                     aborted = true;
                     break;
                 }
@@ -139,7 +139,7 @@ bool RecordMigration::run()
                     afterTable(table);
             }
             if (!aborted) {
-                m_progress.setText(upgradetext::CarryingForms);
+                m_progress.setText(texts::carryingForms);
                 carryUserPrintForms(db);
                 noteTablesLeftBehind(db);
                 ok = db.commit();
@@ -159,7 +159,7 @@ bool RecordMigration::openConnection(QSqlDatabase &db)
     db.setDatabaseName(m_newFile);
     if (!QFile::exists(m_newFile) || !db.open()
         || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        m_prompt.error(upgradetext::ConnectionFailed.arg(kNewConnection, m_newDir));
+        m_prompt.error(texts::connectionFailed.arg(kNewConnection, m_newDir));
         return false;
     }
     QSqlQuery attach(db);
@@ -167,7 +167,7 @@ bool RecordMigration::openConnection(QSqlDatabase &db)
     attach.addBindValue(m_oldFile);
     if (!QFile::exists(m_oldFile) || !attach.exec()
         || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(kOldSchema))) {
-        m_prompt.error(upgradetext::ConnectionFailed.arg(kOldSchema, m_oldDir));
+        m_prompt.error(texts::connectionFailed.arg(kOldSchema, m_oldDir));
         return false;
     }
     return true;
@@ -178,7 +178,7 @@ RecordMigration::TableResult RecordMigration::migrateTable(QSqlDatabase &db, con
     const std::optional<qint64> templateCount = countRecords(db, QStringLiteral("main"), table);
     const std::optional<QStringList> newFields = columnNames(db, QStringLiteral("main"), table);
     if (!templateCount || !newFields) {
-        m_prompt.error(upgradetext::TableOpenFailed.arg(table));
+        m_prompt.error(texts::tableOpenFailed.arg(table));
         return TableResult::Failed;
     }
     if (*templateCount > 0 && !isAlwaysCopied(table))
@@ -189,7 +189,7 @@ RecordMigration::TableResult RecordMigration::migrateTable(QSqlDatabase &db, con
     const std::optional<QStringList> oldFields = columnNames(db, kOldSchema, oldTable);
     const std::optional<qint64> oldCount = countRecords(db, kOldSchema, oldTable);
     if (!oldFields || !oldCount) {
-        m_prompt.error(upgradetext::TableOpenFailed.arg(table));
+        m_prompt.error(texts::tableOpenFailed.arg(table));
         return TableResult::Failed;
     }
 
@@ -209,7 +209,7 @@ RecordMigration::TableResult RecordMigration::migrateTable(QSqlDatabase &db, con
     const bool emptied = QSqlQuery(db).exec(QStringLiteral("DELETE FROM main.%1").arg(quoteIdentifier(table)));
     if (!emptied || !copyRecords(db, table, oldTable, columns.join(u','), sources.join(u','))) {
         const qint64 copied = countRecords(db, QStringLiteral("main"), table).value_or(0);
-        m_prompt.error(upgradetext::TableCopyFailed.arg(table).arg(emptied ? copied : 0).arg(*oldCount));
+        m_prompt.error(texts::tableCopyFailed.arg(table).arg(emptied ? copied : 0).arg(*oldCount));
         return TableResult::Failed;
     }
     return TableResult::Done;
@@ -326,7 +326,7 @@ void RecordMigration::carryUserPrintForms(QSqlDatabase &db)
         ok = ok && write.exec();
     }
     if (!ok) {
-        m_prompt.error(upgradetext::TableOpenFailed.arg(oldTable));
+        m_prompt.error(texts::tableOpenFailed.arg(oldTable));
         m_leftBehind << oldTable;
     }
 }
@@ -339,7 +339,7 @@ void RecordMigration::noteTablesLeftBehind(QSqlDatabase &db)
             || countRecords(db, kOldSchema, table).value_or(1) == 0)
             continue;
         m_leftBehind << table;
-        m_progress.setText(upgradetext::TableLeftBehind.arg(table, m_oldDir));
+        m_progress.setText(texts::tableLeftBehind.arg(table, m_oldDir));
     }
 }
 

@@ -17,7 +17,7 @@ int copyActivity(int activityKey, app::UserPrompt &prompt, QSqlDatabase db)
 {
     const auto table = db::describeTable(QStringLiteral("Taetig"), db);
     if (!table) {
-        prompt.error(MasterDataTexts::NotCopied.arg(QStringLiteral("Taetig")));
+        prompt.error(texts::notCopied.arg(QStringLiteral("Taetig")));
         return 0;
     }
     db::SqlTransaction transaction(db);
@@ -37,7 +37,7 @@ int copyActivity(int activityKey, app::UserPrompt &prompt, QSqlDatabase db)
     query.addBindValue(number);
     query.addBindValue(activityKey);
     if (!query.exec() || query.numRowsAffected() != 1 || !transaction.commit()) {
-        prompt.error(MasterDataTexts::NotCopied.arg(query.lastError().text()));
+        prompt.error(texts::notCopied.arg(query.lastError().text()));
         return 0;
     }
     return number;
@@ -45,14 +45,14 @@ int copyActivity(int activityKey, app::UserPrompt &prompt, QSqlDatabase db)
 
 bool fillEmptyLongTexts(app::UserPrompt &prompt, QSqlDatabase db)
 {
-    if (!prompt.confirm(MasterDataTexts::FillLongTexts))
+    if (!prompt.confirm(texts::fillLongTexts))
         return false;
     const db::DbResult result =
         db::execute(QStringLiteral("UPDATE \"Taetig\" SET \"T_TextTour\" = \"T_Match\" "
                                    "WHERE (\"T_TextTour\" IS NULL OR \"T_TextTour\" = '') AND \"T_Match\" IS NOT NULL"),
                     db);
     if (!result.ok)
-        prompt.error(MasterDataTexts::NotSaved.arg(result.error));
+        prompt.error(texts::notSaved.arg(result.error));
     return result.ok;
 }
 

@@ -74,11 +74,11 @@ bool MasterRecord::setValue(const QString &fieldName, const QVariant &value)
 {
     const db::FieldDef *f = field(fieldName);
     if (f && f->type == db::FieldType::String && f->size > 0 && value.toString().size() > f->size) {
-        m_prompt.error(MasterDataTexts::TextTooLong.arg(f->name).arg(f->size));
+        m_prompt.error(texts::textTooLong.arg(f->name).arg(f->size));
         return false;
     }
     if (!m_cursor.ensureEditing() || !m_cursor.setValue(fieldName, value)) {
-        m_prompt.error(MasterDataTexts::NotSaved.arg(m_cursor.lastError()));
+        m_prompt.error(texts::notSaved.arg(m_cursor.lastError()));
         return false;
     }
     return true;
@@ -97,7 +97,7 @@ bool MasterRecord::setText(const QString &fieldName, const QString &text)
         const qlonglong number = trimmed.toLongLong(&ok);
         if (!ok || number < (f->type == db::FieldType::Int16 ? -32768 : INT_MIN)
             || number > (f->type == db::FieldType::Int16 ? 32767 : INT_MAX)) {
-            m_prompt.error(MasterDataTexts::NotANumber.arg(text));
+            m_prompt.error(texts::notANumber.arg(text));
             return false;
         }
         return setValue(fieldName, number);
@@ -106,7 +106,7 @@ bool MasterRecord::setText(const QString &fieldName, const QString &text)
         bool ok = false;
         const double number = QString(trimmed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (!ok) {
-            m_prompt.error(MasterDataTexts::NotANumber.arg(text));
+            m_prompt.error(texts::notANumber.arg(text));
             return false;
         }
         return setValue(fieldName, number);
@@ -114,7 +114,7 @@ bool MasterRecord::setText(const QString &fieldName, const QString &text)
     if (f->type == db::FieldType::Date) {
         const QDate date = QDate::fromString(trimmed, QStringLiteral("dd.MM.yyyy"));
         if (!date.isValid()) {
-            m_prompt.error(MasterDataTexts::NotADate.arg(text));
+            m_prompt.error(texts::notADate.arg(text));
             return false;
         }
         return setValue(fieldName, date);
@@ -160,7 +160,7 @@ bool MasterRecord::post()
         }
     }
     if (!m_cursor.post()) {
-        m_prompt.error(MasterDataTexts::NotSaved.arg(m_cursor.lastError()));
+        m_prompt.error(texts::notSaved.arg(m_cursor.lastError()));
         return false;
     }
     return true;
@@ -185,7 +185,7 @@ bool MasterRecord::insert(const QVariantMap &values)
         all.insert(it.key(), it.value());
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
         if (!m_cursor.setValue(it.key(), it.value())) {
-            m_prompt.error(MasterDataTexts::NotSaved.arg(m_cursor.lastError()));
+            m_prompt.error(texts::notSaved.arg(m_cursor.lastError()));
             m_cursor.cancel();
             return false;
         }
@@ -211,12 +211,12 @@ bool MasterRecord::remove()
         query.prepare(statement);
         query.addBindValue(ownKey);
         if (!query.exec()) {
-            m_prompt.error(MasterDataTexts::NotDeleted.arg(query.lastError().text()));
+            m_prompt.error(texts::notDeleted.arg(query.lastError().text()));
             return false;
         }
     }
     if (!m_cursor.remove() || !transaction.commit()) {
-        m_prompt.error(MasterDataTexts::NotDeleted.arg(m_cursor.lastError()));
+        m_prompt.error(texts::notDeleted.arg(m_cursor.lastError()));
         m_cursor.refresh();
         return false;
     }

@@ -9,9 +9,9 @@ MasterTable siteTable()
 {
     return {QStringLiteral("Objekte"),
             QStringLiteral("O_ID"),
-            {QStringLiteral("O_Nr"), MasterDataTexts::ChangeSiteNumber, MasterDataTexts::SiteNumberTaken,
+            {QStringLiteral("O_Nr"), texts::changeSiteNumber, texts::siteNumberTaken,
              [](QSqlDatabase db) { return db::nextFreeSiteNumber(db); }},
-            MasterDataTexts::DeleteSite,
+            texts::deleteSite,
             {{QStringLiteral("O_Aktiv"), true}},
             {QStringLiteral("DELETE FROM \"OTaetNeu\" WHERE \"TS_ObjID\" = ?")}};
 }
@@ -25,9 +25,9 @@ MasterTable staffTable()
 {
     return {QStringLiteral("Personal"),
             QStringLiteral("P_ID"),
-            {QStringLiteral("P_Nr"), MasterDataTexts::ChangeStaffNumber, MasterDataTexts::StaffNumberTaken,
+            {QStringLiteral("P_Nr"), texts::changeStaffNumber, texts::staffNumberTaken,
              [](QSqlDatabase db) { return db::nextFreeStaffNumber(db); }},
-            MasterDataTexts::DeleteStaff,
+            texts::deleteStaff,
             {{QStringLiteral("P_Aktiv"), true}}};
 }
 
@@ -35,9 +35,9 @@ MasterTable activityTable()
 {
     return {QStringLiteral("Taetig"),
             QStringLiteral("T_ID"),
-            {QStringLiteral("T_Nr"), MasterDataTexts::ChangeActivityNumber, MasterDataTexts::ActivityNumberTaken,
+            {QStringLiteral("T_Nr"), texts::changeActivityNumber, texts::activityNumberTaken,
              [](QSqlDatabase db) { return db::nextFreeActivityNumber(db); }},
-            MasterDataTexts::DeleteActivity,
+            texts::deleteActivity,
             {}};
 }
 

@@ -33,13 +33,13 @@ QString scanSettingsPath(const QString &scanDir)
 ScanSettings loadScanSettings(const QString &path, const ScanSettings &current, app::UserPrompt &prompt)
 {
     if (!QFile::exists(path) && !writeSettings(path, ScanSettings{})) {
-        prompt.error(texts::IniCreateFailed.arg(QDir::toNativeSeparators(path)));
+        prompt.error(texts::iniCreateFailed.arg(QDir::toNativeSeparators(path)));
     }
     ScanSettings result = current;
     result.port = QStringLiteral("3");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        prompt.error(texts::IniReadFailed.arg(QDir::toNativeSeparators(path)));
+        prompt.error(texts::iniReadFailed.arg(QDir::toNativeSeparators(path)));
         return result;
     }
     while (!file.atEnd()) {
@@ -65,7 +65,7 @@ bool saveScanSettings(const QString &path, const ScanSettings &settings, app::Us
 {
     if (writeSettings(path, settings))
         return true;
-    prompt.error(texts::IniWriteFailed.arg(QDir::toNativeSeparators(path)));
+    prompt.error(texts::iniWriteFailed.arg(QDir::toNativeSeparators(path)));
     return false;
 }
 

@@ -55,7 +55,7 @@ std::optional<QString> ScannerOperations::openLink(const ScannerSetup &setup)
         return std::nullopt;
     const int result = m_link.csp2Init(*device);
     if (result != 0) {
-        m_prompt.error(withReason(texts::InitError + QString::number(result), result));
+        m_prompt.error(withReason(texts::initError + QString::number(result), result));
         return std::nullopt;
     }
     return device;
@@ -78,7 +78,7 @@ int ScannerOperations::readData()
 
 void ScannerOperations::reportReadError(int result)
 {
-    m_prompt.error(withReason(texts::ReadDataError + QString::number(result), result));
+    m_prompt.error(withReason(texts::readDataError + QString::number(result), result));
 }
 
 std::optional<QDateTime> ScannerOperations::syncClock()
@@ -86,13 +86,13 @@ std::optional<QDateTime> ScannerOperations::syncClock()
     const QDateTime now = m_now();
     const auto bytes = csp2::clockBytes(now);
     if (!bytes) {
-        m_prompt.error(texts::ClockRange.arg(now.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
+        m_prompt.error(texts::clockRange.arg(now.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
         return std::nullopt;
     }
     const int result = m_link.csp2SetTime(*bytes);
     const auto readBack = result == 0 ? m_link.csp2GetTime() : std::nullopt;
     if (!readBack) {
-        m_prompt.error(withReason(texts::Error, result != 0 ? result : int(Csp2Link::NoReply)));
+        m_prompt.error(withReason(texts::error, result != 0 ? result : int(Csp2Link::NoReply)));
         return std::nullopt;
     }
     const QDateTime time = csp2::clockTime(*readBack);
@@ -105,7 +105,7 @@ bool ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions
     m_monitor.clearListing();
     // An unprocessed scan file must never be overwritten.
     if (QFile::exists(setup.scanFile)) {
-        m_prompt.error(texts::ScanFileExists.arg(setup.scanFile));
+        m_prompt.error(texts::scanFileExists.arg(setup.scanFile));
         return false;
     }
     if (!openLink(setup))
@@ -124,8 +124,8 @@ bool ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions
         const qint64 scannerId = scannerIdOf(idText);
         QString error;
         if (!m_scanners.isRegistered(scannerId, error)) {
-            m_prompt.error(error.isEmpty() ? texts::NotRegistered + QString::number(scannerId)
-                                           : texts::Error + QLatin1Char(' ') + error);
+            m_prompt.error(error.isEmpty() ? texts::notRegistered + QString::number(scannerId)
+                                           : texts::error + QLatin1Char(' ') + error);
             return false;
         }
         // A link error is no empty scanner: say so and leave the scanner alone.
@@ -143,24 +143,24 @@ bool ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions
             m_monitor.addListingLine(QString::fromLatin1(line));
         }
         if (count == 0) {
-            m_prompt.inform(texts::NoBarcodes);
+            m_prompt.inform(texts::noBarcodes);
         } else if (!writeScanFile(setup.scanFile, lines, error)) {
-            m_prompt.error(texts::Error + QLatin1Char(' ') + error);
+            m_prompt.error(texts::error + QLatin1Char(' ') + error);
         } else {
             written = QFile::exists(setup.scanFile);
             if (written && !m_scanners.markRead(scannerId, m_now(), error))
-                m_prompt.error(texts::UpdateFailed + error);
+                m_prompt.error(texts::updateFailed + error);
         }
         if (options.syncClock) {
             if (const auto time = syncClock()) {
-                m_monitor.addListingLine(texts::ClockSynced);
-                m_monitor.addListingLine(texts::ClockSetLinePrefix + clockDisplayText(*time)
-                                         + texts::ClockSetLineSuffix);
+                m_monitor.addListingLine(texts::clockSynced);
+                m_monitor.addListingLine(texts::clockSetLinePrefix + clockDisplayText(*time)
+                                         + texts::clockSetLineSuffix);
             }
         }
     }
     if (written && options.clearAfterRead && clearMemory(setup))
-        m_monitor.addListingLine(texts::MemoryClearedLine);
+        m_monitor.addListingLine(texts::memoryClearedLine);
     return written;
 }
 
@@ -175,15 +175,15 @@ bool ScannerOperations::clearMemory(const ScannerSetup &setup)
         return false;
     }
     if (count == 0) {
-        m_prompt.error(texts::NothingStored);
+        m_prompt.error(texts::nothingStored);
         return false;
     }
     const int cleared = m_link.csp2ClearData();
     if (readData() != 0) {
-        m_prompt.error(texts::ClearFailedPrefix + QString::number(cleared) + texts::ClearFailedSuffix);
+        m_prompt.error(texts::clearFailedPrefix + QString::number(cleared) + texts::clearFailedSuffix);
         return false;
     }
-    m_prompt.inform(texts::MemoryCleared);
+    m_prompt.inform(texts::memoryCleared);
     return true;
 }
 
@@ -200,16 +200,16 @@ bool ScannerOperations::setClock(const ScannerSetup &setup)
     const auto time = syncClock();
     if (!time)
         return false;
-    m_prompt.inform(texts::ClockSetPrefix + clockDisplayText(*time) + texts::ClockSetSuffix);
+    m_prompt.inform(texts::clockSetPrefix + clockDisplayText(*time) + texts::clockSetSuffix);
     return true;
 }
 
 bool discardScanFile(const QString &scanFile, app::UserPrompt &prompt)
 {
-    if (!prompt.confirm(texts::ConfirmDiscard))
+    if (!prompt.confirm(texts::confirmDiscard))
         return false;
     if (QFile::exists(scanFile) && !QFile::remove(scanFile)) {
-        prompt.error(texts::DiscardFailed.arg(scanFile));
+        prompt.error(texts::discardFailed.arg(scanFile));
         return false;
     }
     return true;

@@ -14,11 +14,11 @@ std::optional<QString> scannerDevicePath(const QString &portField, const QString
     bool ok = false;
     const int number = field.toInt(&ok);
     if (!ok || number < 1 || number > 16) {
-        prompt.error(texts::PortRange);
+        prompt.error(texts::portRange);
         return std::nullopt;
     }
     if (number > detectedPorts.size()) {
-        prompt.error(texts::NoScanner);
+        prompt.error(texts::noScanner);
         return std::nullopt;
     }
     return detectedPorts.at(number - 1);

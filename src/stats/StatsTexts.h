@@ -2,12 +2,12 @@
 
 #include <QString>
 
-namespace tekvora::stats::StatsTexts {
+namespace tekvora::stats::texts {
 
 // Questions of the statistics windows, as the user sees them.
-inline const QString DeleteRecord = QStringLiteral("Datensatz löschen?");
-inline const QString DeleteZeroEntries = QStringLiteral("Alle Einträge mit Dauer=0.0 Std löschen?");
-inline const QString DeleteLongVisits = QStringLiteral("Alle Einträge mit Dauer>10.0 Std löschen?");
-inline const QString EmptyTables = QStringLiteral("Alle Datentabellen leeren?");
+inline const QString deleteRecord = QStringLiteral("Datensatz löschen?");
+inline const QString deleteZeroEntries = QStringLiteral("Alle Einträge mit Dauer=0.0 Std löschen?");
+inline const QString deleteLongVisits = QStringLiteral("Alle Einträge mit Dauer>10.0 Std löschen?");
+inline const QString emptyTables = QStringLiteral("Alle Datentabellen leeren?");
 
-} // namespace tekvora::stats::StatsTexts
+} // namespace tekvora::stats::texts

@@ -5,7 +5,7 @@
 #include "cli/CliCommand.h"
 #include "db/ClientUpgrade.h"
 #include "db/TextUpgradeProgress.h"
-#include "db/UpgradeTexts.h"
+#include "db/DbTexts.h"
 
 #include <QFileInfo>
 
@@ -49,7 +49,7 @@ int runInit(CliContext &ctx, const QStringList &args)
     db::TextUpgradeProgress progress(ctx.out);
     db::ClientUpgrade upgrade(dirs, privateDir, QStringLiteral(TEKVORA_PRODUCT_VERSION), ctx.prompt, progress);
     if (!upgrade.run()) {
-        ctx.err << db::upgradetext::StartupFailed << Qt::endl;
+        ctx.err << db::texts::startupFailed << Qt::endl;
         return ExitFailed;
     }
     // Where the manual pages and sounds come from: the root, else the installation.

@@ -383,7 +383,7 @@ void TF_Objekt::copyFromSite()
     const CopyResult copy =
         copySiteActivities(sourceId, siteId, siteNr, QDate::currentDate(), m_sites->record().database());
     if (!copy.result.ok)
-        prompt().error(MasterDataTexts::ActivitiesNotCopied.arg(copy.result.error));
+        prompt().error(texts::activitiesNotCopied.arg(copy.result.error));
     m_activities->refreshRows();
 }
 

@@ -454,7 +454,7 @@ void TF_EditMdeFrei::deleteVisit()
         return;
     }
     const qint64 id = currentVisitId();
-    if (id == 0 || !m_prompt.confirm(StatsTexts::DeleteRecord))
+    if (id == 0 || !m_prompt.confirm(texts::deleteRecord))
         return;
     m_visits->dropPending();
     m_persons->dropPending();
@@ -474,7 +474,7 @@ void TF_EditMdeFrei::deletePerson()
         return;
     }
     const qint64 id = currentPersonId();
-    if (id == 0 || !m_prompt.confirm(StatsTexts::DeleteRecord))
+    if (id == 0 || !m_prompt.confirm(texts::deleteRecord))
         return;
     m_persons->dropPending();
     MdeEditor editor(QSqlDatabase::database(m_connection));
@@ -560,7 +560,7 @@ void TF_EditMdeFrei::personAction(app::RecordNavigator::Button which)
 
 void TF_EditMdeFrei::deleteZeroEntries()
 {
-    if (!postAll() || !m_prompt.confirm(StatsTexts::DeleteZeroEntries))
+    if (!postAll() || !m_prompt.confirm(texts::deleteZeroEntries))
         return;
     MdeEditor editor(QSqlDatabase::database(m_connection));
     if (!editor.deleteZeroEntries(m_period))
@@ -573,7 +573,7 @@ void TF_EditMdeFrei::deleteLongVisits()
     if (!postAll())
         return;
     const qint64 keep = currentVisitId();
-    if (!m_prompt.confirm(StatsTexts::DeleteLongVisits))
+    if (!m_prompt.confirm(texts::deleteLongVisits))
         return;
     MdeEditor editor(QSqlDatabase::database(m_connection));
     if (!editor.deleteLongVisits(m_period))

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+/// The German texts of the database check and upgrade.
+namespace tekvora::db::texts {
+
+inline const QString caption = QStringLiteral("Aktualisierung auf Datenbank-Version %1");
+inline const QString firstLine = QStringLiteral("Anpassung der Datenbanken:");
+inline const QString newClient = QStringLiteral("Neuer Mandant %1 wird angelegt.");
+inline const QString copyingAuxDirs = QStringLiteral("Hilfsverzeichnisse werden kopiert.");
+inline const QString auxDirNotCopied = QStringLiteral("Verzeichnis %1\nkann nicht nach %2\nkopiert werden");
+inline const QString backingUp = QStringLiteral("Datenverzeichnisse werden gesichert.");
+inline const QString emptying = QStringLiteral("Datentabellen in Verzeichnis %1 werden gelöscht.");
+inline const QString creatingTables = QStringLiteral("Datenbanken werden angelegt.");
+inline const QString deleteBackups = QStringLiteral("Sicherungskopien der Datenbanken löschen?");
+inline const QString restoring = QStringLiteral("Datenverzeichnisse werden wiederhergestellt.");
+inline const QString migrating = QStringLiteral("Datenbanken werden an aktuelle Programm-Version angepasst.");
+inline const QString updatingDir = QStringLiteral("Verzeichnis %1 wird aktualisiert.");
+inline const QString connectionFailed = QStringLiteral("Datenbank %1 kann nicht in\nVerzeichnis %2\nerstellt werden!");
+inline const QString askAbort = QStringLiteral("Möchten Sie das Update abbrechen?");
+inline const QString carryingForms = QStringLiteral("Druckformular-Layouts werden aktualisiert.");
+inline const QString tableCopyFailed =
+    QStringLiteral("Fehler beim Datenbank-Update in Tabelle %1\nEs wurden %2 von %3 Sätzen kopiert.");
+inline const QString tableOpenFailed = QStringLiteral("Beim Öffnen der Datei %1 ist ein Fehler aufgetreten!");
+inline const QString startupFailed = QStringLiteral("Datenbanken können nicht erzeugt/angepasst werden!");
+
+// Our own additions: a kept backup copy and an interrupted upgrade whose copy is gone.
+inline const QString tableLeftBehind = QStringLiteral("Tabelle %1 wird nicht übernommen; sie bleibt in %2 erhalten.");
+inline const QString backupKept = QStringLiteral("Die Sicherungskopie %1 wird aufbewahrt.");
+inline const QString resumingUpgrade = QStringLiteral("Die unterbrochene Aktualisierung wird wiederholt.");
+inline const QString backupMissing = QStringLiteral(
+    "Die Aktualisierung der Datenbanken wurde unterbrochen,\naber die Sicherungskopie\n%1\nist nicht vorhanden.");
+
+} // namespace tekvora::db::texts
