@@ -1,9 +1,9 @@
 // Upgrading a version-125 client with 10,000 sites, 2,000 staff and 500,000 person records.
 #include "UpgradeFixture.h"
 
+#include "app/FileUtils.h"
 #include "app/PrivateDir.h"
 #include "app/UserPrompt.h"
-#include "backup/FileUtils.h"
 #include "db/ClientUpgrade.h"
 #include "db/UpgradeProgress.h"
 
@@ -47,7 +47,7 @@ void BM_UpgradeLargeClient(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir root;
         app::ClientDirs dirs = fx::clientDirs(root.path() + u'/');
-        backup::copyTree(prompt, sourceDirs.dataDir(), dirs.dataDir());
+        app::copyTree(prompt, sourceDirs.dataDir(), dirs.dataDir());
         app::PrivateDir privateDir;
         CountingProgress progress;
         db::ClientUpgrade upgrade(dirs, privateDir, QStringLiteral("bench"), prompt, progress);

@@ -1,12 +1,12 @@
 #include "app/ClientSetup.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/DeletionGuard.h"
+#include "app/FileUtils.h"
 #include "app/PathsFile.h"
 #include "app/PrivateDir.h"
 #include "app/UserPrompt.h"
-#include "backup/FileUtils.h"
-#include "backup/FileUtilsTexts.h"
 
 namespace tekvora::app {
 
@@ -14,8 +14,8 @@ namespace {
 
 void createOrTell(UserPrompt &prompt, const QString &dir)
 {
-    if (!backup::forceDirs(dir))
-        prompt.error(backup::texts::dirCouldNotBeCreated(dir));
+    if (!forceDirs(dir))
+        prompt.error(texts::dirCouldNotBeCreated(dir));
 }
 
 } // namespace
@@ -23,19 +23,19 @@ void createOrTell(UserPrompt &prompt, const QString &dir)
 void deriveClientDirs(ClientDirs &dirs, PrivateDir &privateDir)
 {
     protectFromDeletion(dirs.root());
-    backup::forceDirs(dirs.netDir());
+    forceDirs(dirs.netDir());
     privateDir.acquire(dirs.privatesDir());
     dirs.setPrivateDir(privateDir.path());
     for (const QString &dir : {dirs.scanDir(), dirs.imexDir(), dirs.tempDir(), dirs.soundDir()})
-        backup::forceDirs(dir);
+        forceDirs(dir);
 }
 
 bool prepareClientDirs(ClientDirs &dirs, PrivateDir &privateDir, UserPrompt &prompt)
 {
     deriveClientDirs(dirs, privateDir);
     createOrTell(prompt, dirs.netDir());
-    if (!backup::forceDirs(dirs.dataDir())) {
-        prompt.error(backup::texts::dirCouldNotBeCreated(dirs.dataDir()));
+    if (!forceDirs(dirs.dataDir())) {
+        prompt.error(texts::dirCouldNotBeCreated(dirs.dataDir()));
         return false;
     }
     loadPathsFile(dirs, prompt);

@@ -2,8 +2,8 @@
 
 #include "app/ClientDirs.h"
 #include "app/Drives.h"
+#include "app/FileUtils.h"
 #include "app/TextFile.h"
-#include "backup/FileUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,11 +37,11 @@ void loadPathsFile(ClientDirs &dirs, UserPrompt &prompt)
     // A missing or blank line counts as unreadable: the directory from before stays.
     const QString exportLine = lines->value(0).trimmed();
     if (!exportLine.isEmpty()
-        && backup::checkBackupDir(prompt, exportLine, QStringLiteral("Zum Datenexport"), dirs.exportDir()))
+        && checkBackupDir(prompt, exportLine, QStringLiteral("Zum Datenexport"), dirs.exportDir()))
         dirs.setExportDir(exportLine);
     const QString backupLine = lines->value(1).trimmed();
     if (!backupLine.isEmpty()
-        && backup::checkBackupDir(prompt, backupLine, QStringLiteral("Zur Datensicherung"), dirs.backupDir()))
+        && checkBackupDir(prompt, backupLine, QStringLiteral("Zur Datensicherung"), dirs.backupDir()))
         dirs.setBackupDir(backupLine);
 }
 

@@ -1,8 +1,8 @@
 #include "app/SettingsMarkers.h"
 
 #include "app/ClientDirs.h"
+#include "app/FileUtils.h"
 #include "app/TextFile.h"
-#include "backup/FileUtils.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,9 +22,9 @@ constexpr int kMinDirLength = 4;
 void resetWindowSettings(const ClientDirs &dirs, bool createMarker)
 {
     for (const char *name : {"TV9001.ini", "TV9002.ini", "TV9003.ini"})
-        backup::deleteFileForced(dirs.settingsDirFile(QLatin1String(name)));
-    backup::deleteFileForced(dirs.settingsDirFile(kResetMarker));
-    if (createMarker && backup::forceDirs(dirs.settingsDir())) {
+        deleteFileForced(dirs.settingsDirFile(QLatin1String(name)));
+    deleteFileForced(dirs.settingsDirFile(kResetMarker));
+    if (createMarker && forceDirs(dirs.settingsDir())) {
         QFile marker(dirs.settingsDirFile(kResetMarker));
         marker.open(QIODevice::WriteOnly);
     }
@@ -39,12 +39,12 @@ void processMarkers(const ClientDirs &dirs, UserPrompt &prompt)
             const QString dir = line.trimmed();
             if (dir.size() < kMinDirLength)
                 continue;
-            lastSucceeded = QDir::isAbsolutePath(dir) && backup::deleteTree(prompt, dir);
+            lastSucceeded = QDir::isAbsolutePath(dir) && deleteTree(prompt, dir);
             if (!lastSucceeded)
                 break;
         }
         if (lastSucceeded)
-            backup::deleteFileForced(deleteMarker);
+            deleteFileForced(deleteMarker);
     }
     if (QFile::exists(dirs.settingsDirFile(kResetMarker)))
         resetWindowSettings(dirs, false);
@@ -57,7 +57,7 @@ bool registerDirsForDeletion(const ClientDirs &dirs, const QString &first, const
         if (dir.size() > 3)
             lines << dir;
     }
-    return backup::forceDirs(dirs.settingsDir()) && writeTextLines(dirs.settingsDirFile(kDeleteMarker), lines);
+    return forceDirs(dirs.settingsDir()) && writeTextLines(dirs.settingsDirFile(kDeleteMarker), lines);
 }
 
 } // namespace tekvora::app

@@ -1,10 +1,10 @@
 #include "db/ClientTemplates.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
+#include "app/FileUtils.h"
 #include "app/UserPrompt.h"
 #include "app/VersionFile.h"
-#include "backup/FileUtils.h"
-#include "backup/FileUtilsTexts.h"
 #include "db/ClientUpgrade.h"
 #include "db/Database.h"
 #include "db/ImportTemplateFiles.h"
@@ -21,9 +21,9 @@ namespace {
 
 bool createDir(app::UserPrompt &prompt, const QString &dir)
 {
-    if (backup::forceDirs(dir))
+    if (app::forceDirs(dir))
         return true;
-    prompt.error(backup::texts::dirCouldNotBeCreated(dir));
+    prompt.error(app::texts::dirCouldNotBeCreated(dir));
     return false;
 }
 

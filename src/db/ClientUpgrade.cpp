@@ -1,19 +1,19 @@
 #include "db/ClientUpgrade.h"
 
 #include "app/ClientSetup.h"
+#include "app/FileUtils.h"
 #include "app/SettingsMarkers.h"
 #include "app/UserPrompt.h"
 #include "app/VersionFile.h"
-#include "backup/FileUtils.h"
 #include "db/ClientTemplates.h"
 #include "db/Database.h"
 #include "db/Maintenance.h"
 
+#include "db/DbTexts.h"
 #include "db/RecordMigration.h"
 #include "db/UpgradeFiles.h"
 #include "db/UpgradeJournal.h"
 #include "db/UpgradeProgress.h"
-#include "db/DbTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +43,7 @@ bool ClientUpgrade::run()
     std::optional<UpgradeJournal> journal = UpgradeJournal::read(journalFile(m_dirs));
     if (journal && journal->stage == UpgradeJournal::Stage::BackingUp) {
         // Only the copy was under way: the data directory is as it was, the partial copy ours.
-        backup::deleteTree(m_prompt, journal->backupDir);
+        app::deleteTree(m_prompt, journal->backupDir);
         if (!UpgradeJournal::remove(journalFile(m_dirs)))
             return false;
         journal.reset();
@@ -77,14 +77,13 @@ bool ClientUpgrade::upgrade(int oldVersion)
     if (!moveAsideIfUsed(journal.backupDir) || !journal.write(journalFile(m_dirs)))
         return false;
     step(UpgradeStep::BackupStarted);
-    bool copied =
-        backup::forceDirs(journal.backupDir) && backup::copyTree(m_prompt, m_dirs.dataDir(), journal.backupDir);
+    bool copied = app::forceDirs(journal.backupDir) && app::copyTree(m_prompt, m_dirs.dataDir(), journal.backupDir);
     step(UpgradeStep::BackupCopied);
     journal.stage = UpgradeJournal::Stage::BackedUp;
     copied = copied && journal.write(journalFile(m_dirs));
     if (!copied) {
         // The data directory was not touched: drop the partial copy instead of putting it back.
-        backup::deleteTree(m_prompt, journal.backupDir);
+        app::deleteTree(m_prompt, journal.backupDir);
         UpgradeJournal::remove(journalFile(m_dirs));
         return false;
     }
@@ -129,7 +128,7 @@ bool ClientUpgrade::rebuild(const UpgradeJournal &journal)
     emptyDataDir();
     step(UpgradeStep::DataEmptied);
     m_progress.setText(texts::creatingTables);
-    bool ok = backup::copyTree(m_prompt, m_dirs.templateDataDir(), m_dirs.dataDir());
+    bool ok = app::copyTree(m_prompt, m_dirs.templateDataDir(), m_dirs.dataDir());
     step(UpgradeStep::TemplateCopied);
     QStringList leftBehind;
     if (ok && !journal.newClient) {
@@ -168,7 +167,7 @@ void ClientUpgrade::restore(const UpgradeJournal &journal)
     // would corrupt it or make it look current.
     removeDatabaseFiles(m_prompt, m_dirs.dataDir());
     step(UpgradeStep::RestoreEmptied);
-    if (backup::copyTree(m_prompt, journal.backupDir, m_dirs.dataDir()))
+    if (app::copyTree(m_prompt, journal.backupDir, m_dirs.dataDir()))
         UpgradeJournal::remove(journalFile(m_dirs));
 }
 
@@ -180,7 +179,7 @@ void ClientUpgrade::offerBackupDeletion(const QString &backupDir, const QStringL
     }
     if (!m_prompt.confirm(texts::deleteBackups))
         return;
-    if (!backup::deleteTree(m_prompt, backupDir))
+    if (!app::deleteTree(m_prompt, backupDir))
         app::registerDirsForDeletion(m_dirs, backupDir);
 }
 

@@ -1,8 +1,8 @@
 #include "db/UpgradeFiles.h"
 
+#include "app/AppTexts.h"
 #include "app/UserPrompt.h"
 #include "db/Database.h"
-#include "backup/FileUtilsTexts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -46,7 +46,7 @@ bool removeDatabaseFiles(app::UserPrompt &prompt, const QString &dir)
         std::error_code error;
         std::filesystem::remove(std::filesystem::path(file.toStdString()), error);
         if (error) {
-            prompt.error(backup::texts::fileNotDeleted(file, error.value()));
+            prompt.error(app::texts::fileNotDeleted(file, error.value()));
             allGone = false;
         }
     }

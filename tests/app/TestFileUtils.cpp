@@ -1,5 +1,5 @@
 #include "app/DeletionGuard.h"
-#include "backup/FileUtils.h"
+#include "app/FileUtils.h"
 #include "support/PresetPrompt.h"
 #include "support/RecordingProgress.h"
 
@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace tekvora::backup;
+using namespace tekvora::app;
 using tekvora::test::PresetPrompt;
 
 class TestFileUtils : public QObject
@@ -54,7 +54,7 @@ void TestFileUtils::touch(const QString &relative, const QByteArray &content)
 void TestFileUtils::init()
 {
     m_temp = std::make_unique<QTemporaryDir>();
-    tekvora::app::protectFromDeletion(path("root"));
+    protectFromDeletion(path("root"));
 }
 
 void TestFileUtils::confirmWritable_data()
@@ -85,7 +85,7 @@ void TestFileUtils::confirmWritable()
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
     PresetPrompt prompt(answers);
 
-    QTEST(tekvora::backup::confirmWritable(prompt, file), "result");
+    QTEST(tekvora::app::confirmWritable(prompt, file), "result");
     QTEST(exists && !isWriteProtected(file), "writableAfter");
     QCOMPARE(prompt.shown, asked ? QStringList{"? Datei " + file + "\nist schreibgeschützt.\nSchreibschutz entfernen?"}
                                  : QStringList{});
@@ -125,7 +125,7 @@ void TestFileUtils::openBinFile()
     PresetPrompt prompt(answers);
     QFile file;
 
-    QTEST(tekvora::backup::openBinFile(prompt, file, path("f.bin"), OpenMode(mode)), "result");
+    QTEST(tekvora::app::openBinFile(prompt, file, path("f.bin"), OpenMode(mode)), "result");
     if (file.isOpen()) {
         QVERIFY(file.isReadable() && file.isWritable());
         QVERIFY(closeBinFile(file));
@@ -139,13 +139,13 @@ void TestFileUtils::openTextFile()
 {
     touch("t.txt", "zeile\n");
     QFile file;
-    QCOMPARE(tekvora::backup::openTextFile(file, path("t.txt"), OpenMode::Existing), kIoOk);
+    QCOMPARE(tekvora::app::openTextFile(file, path("t.txt"), OpenMode::Existing), kIoOk);
     QVERIFY(!file.isWritable());
     QVERIFY(closeTextFile(file));
-    QCOMPARE(tekvora::backup::openTextFile(file, path("t.txt"), OpenMode::Create), kIoOk);
+    QCOMPARE(tekvora::app::openTextFile(file, path("t.txt"), OpenMode::Create), kIoOk);
     QCOMPARE(file.size(), 0);
     QVERIFY(closeTextFile(file));
-    QVERIFY(tekvora::backup::openTextFile(file, path("none.txt"), OpenMode::Existing) != kIoOk);
+    QVERIFY(tekvora::app::openTextFile(file, path("none.txt"), OpenMode::Existing) != kIoOk);
 }
 
 void TestFileUtils::copyOneFileKeepsTimeAndOverwritesProtected()
@@ -301,13 +301,13 @@ void TestFileUtils::copyFilesByMask()
     touch("forms/notes.txt");
     QVERIFY(QDir().mkpath(path("forms/dir.QFD")));
     PresetPrompt prompt;
-    QCOMPARE(tekvora::backup::copyFilesByMask(prompt, path("forms"), path("copy"), "*.QFD"), 2);
+    QCOMPARE(tekvora::app::copyFilesByMask(prompt, path("forms"), path("copy"), "*.QFD"), 2);
     QCOMPARE(countFiles(path("copy"), "*.qfd"), 2);
     QCOMPARE(countFiles(path("forms"), "*.QFD"), 2);
     QCOMPARE(countFiles(path("forms"), "*"), 3);
 
     touch("blocker");
-    QCOMPARE(tekvora::backup::copyFilesByMask(prompt, path("forms"), path("blocker/x"), "*.QFD"), 0);
+    QCOMPARE(tekvora::app::copyFilesByMask(prompt, path("forms"), path("blocker/x"), "*.QFD"), 0);
     QCOMPARE(prompt.shown, QStringList{"! Verzeichnis " + path("blocker/x") + " kann nicht erstellt werden"});
 }
 
@@ -363,7 +363,7 @@ void TestFileUtils::checkBackupDir()
         text.replace("@", m_temp->path());
     PresetPrompt prompt(answers);
 
-    QTEST(tekvora::backup::checkBackupDir(prompt, dir, "Zur Datensicherung", "/std/"), "result");
+    QTEST(tekvora::app::checkBackupDir(prompt, dir, "Zur Datensicherung", "/std/"), "result");
     QCOMPARE(prompt.shown, shown);
 }
 

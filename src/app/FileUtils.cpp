@@ -1,10 +1,10 @@
-#include "backup/FileUtils.h"
+#include "app/FileUtils.h"
 
+#include "app/AppTexts.h"
 #include "app/DeletionGuard.h"
 #include "app/Drives.h"
 #include "app/ProgressSink.h"
 #include "app/UserPrompt.h"
-#include "backup/FileUtilsTexts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <unistd.h>
 
-namespace tekvora::backup {
+namespace tekvora::app {
 
 namespace {
 
@@ -47,7 +47,7 @@ int removeFile(const QString &path)
     return ::unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
 }
 
-void step(app::ProgressSink *progress, qint64 &count)
+void step(ProgressSink *progress, qint64 &count)
 {
     if (progress)
         progress->setValue(++count);
@@ -55,8 +55,8 @@ void step(app::ProgressSink *progress, qint64 &count)
 
 struct TreeWalk
 {
-    app::UserPrompt &prompt;
-    app::ProgressSink *progress;
+    UserPrompt &prompt;
+    ProgressSink *progress;
     qint64 count = 0;
 
     void deleteFilesBelow(const QString &dir, bool removeDirs)
@@ -122,7 +122,7 @@ bool isWriteProtected(const QString &path)
     return QFileInfo::exists(path) && !(QFile::permissions(path) & QFileDevice::WriteOwner);
 }
 
-bool confirmWritable(app::UserPrompt &prompt, const QString &path)
+bool confirmWritable(UserPrompt &prompt, const QString &path)
 {
     if (!isWriteProtected(path))
         return true;
@@ -131,7 +131,7 @@ bool confirmWritable(app::UserPrompt &prompt, const QString &path)
     return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
 }
 
-int openBinFile(app::UserPrompt &prompt, QFile &file, const QString &path, OpenMode mode)
+int openBinFile(UserPrompt &prompt, QFile &file, const QString &path, OpenMode mode)
 {
     file.setFileName(path);
     if (mode == OpenMode::Create) {
@@ -200,7 +200,7 @@ bool copyOneFile(const QString &source, const QString &target)
     return closeBinFile(out) && timeKept && in.error() == QFileDevice::NoError;
 }
 
-bool copyTree(app::UserPrompt &prompt, const QString &source, const QString &target, app::ProgressSink *progress)
+bool copyTree(UserPrompt &prompt, const QString &source, const QString &target, ProgressSink *progress)
 {
     const QString from = withoutTrailingSlash(source);
     const QString to = withoutTrailingSlash(target);
@@ -214,27 +214,27 @@ bool copyTree(app::UserPrompt &prompt, const QString &source, const QString &tar
     return walk.copy(from, to);
 }
 
-bool deleteTree(app::UserPrompt &prompt, const QString &dir, app::ProgressSink *progress)
+bool deleteTree(UserPrompt &prompt, const QString &dir, ProgressSink *progress)
 {
     const QString path = withoutTrailingSlash(dir);
-    if (app::isDeletionRefused(path) || !isRealDir(QFileInfo(path)))
+    if (isDeletionRefused(path) || !isRealDir(QFileInfo(path)))
         return false;
     TreeWalk walk{prompt, progress};
     walk.deleteFilesBelow(path, true);
     return QDir().rmdir(path);
 }
 
-bool clearTree(app::UserPrompt &prompt, const QString &dir, app::ProgressSink *progress)
+bool clearTree(UserPrompt &prompt, const QString &dir, ProgressSink *progress)
 {
     const QString path = withoutTrailingSlash(dir);
-    if (app::isDeletionRefused(path) || !isRealDir(QFileInfo(path)))
+    if (isDeletionRefused(path) || !isRealDir(QFileInfo(path)))
         return false;
     TreeWalk walk{prompt, progress};
     walk.deleteFilesBelow(path, false);
     return true;
 }
 
-int copyFilesByMask(app::UserPrompt &prompt, const QString &sourceDir, const QString &targetDir, const QString &mask)
+int copyFilesByMask(UserPrompt &prompt, const QString &sourceDir, const QString &targetDir, const QString &mask)
 {
     if (!forceDirs(targetDir)) {
         prompt.error(texts::dirNotCreated(targetDir));
@@ -264,21 +264,21 @@ qint64 getFileSizeOf(const QString &path)
 
 void deleteFilesIn(const QString &dir)
 {
-    if (dir.size() <= 4 || app::isDeletionRefused(dir))
+    if (dir.size() <= 4 || isDeletionRefused(dir))
         return;
     for (const QFileInfo &entry : entriesOf(dir, QDir::Files))
         removeFile(entry.absoluteFilePath());
 }
 
-bool checkBackupDir(app::UserPrompt &prompt, const QString &path, const QString &purpose, const QString &defaultPath)
+bool checkBackupDir(UserPrompt &prompt, const QString &path, const QString &purpose, const QString &defaultPath)
 {
     const QString dir = path.trimmed();
-    const app::DriveType drive = app::driveType(dir);
-    if (dir.isEmpty() || !app::driveUsable(dir) || dir.contains(QLatin1Char('\0'))) {
+    const DriveType drive = driveType(dir);
+    if (dir.isEmpty() || !driveUsable(dir) || dir.contains(QLatin1Char('\0'))) {
         prompt.error(texts::driveUnusable(dir.left(1), purpose, defaultPath));
         return false;
     }
-    if (drive == app::DriveType::Removable || QFileInfo(dir).isDir())
+    if (drive == DriveType::Removable || QFileInfo(dir).isDir())
         return true;
     if (!prompt.confirm(texts::createDirQuestion(dir)))
         return false;
@@ -288,4 +288,4 @@ bool checkBackupDir(app::UserPrompt &prompt, const QString &path, const QString 
     return false;
 }
 
-} // namespace tekvora::backup
+} // namespace tekvora::app

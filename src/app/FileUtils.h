@@ -4,11 +4,9 @@
 #include <QString>
 
 namespace tekvora::app {
+
 class UserPrompt;
 class ProgressSink;
-} // namespace tekvora::app
-
-namespace tekvora::backup {
 
 /// How openBinFile / openTextFile open: an existing file, or a file created anew (truncated).
 enum class OpenMode { Existing = 0, Create = 1 };
@@ -26,10 +24,10 @@ bool isWriteProtected(const QString &path);
 
 /// True when the file is missing or writable; a write-protected one is made writable after the
 /// user agreed.
-bool confirmWritable(app::UserPrompt &prompt, const QString &path);
+bool confirmWritable(UserPrompt &prompt, const QString &path);
 
 /// Opens for reading and writing: an existing file, or a new one after confirmWritable.
-int openBinFile(app::UserPrompt &prompt, QFile &file, const QString &path, OpenMode mode);
+int openBinFile(UserPrompt &prompt, QFile &file, const QString &path, OpenMode mode);
 /// Opens an existing text file read-only, or creates one anew for writing.
 int openTextFile(QFile &file, const QString &path, OpenMode mode);
 /// True when no I/O error is pending, including the one of the close.
@@ -45,20 +43,19 @@ bool copyOneFile(const QString &source, const QString &target);
 
 /// Copies a directory tree; the first failure is shown and stops the copy. Symbolic links are
 /// not copied, and a target inside the source is refused.
-bool copyTree(app::UserPrompt &prompt, const QString &source, const QString &target,
-              app::ProgressSink *progress = nullptr);
+bool copyTree(UserPrompt &prompt, const QString &source, const QString &target, ProgressSink *progress = nullptr);
 
 /// Deletes a directory with everything in it; false without touching anything when the guard
-/// refuses the path (see app::isDeletionRefused). Undeletable files are shown and skipped; the
+/// refuses the path (see isDeletionRefused). Undeletable files are shown and skipped; the
 /// result is whether the directory itself is gone.
-bool deleteTree(app::UserPrompt &prompt, const QString &dir, app::ProgressSink *progress = nullptr);
+bool deleteTree(UserPrompt &prompt, const QString &dir, ProgressSink *progress = nullptr);
 
 /// Deletes every file below the directory and keeps the directories; same guard and messages.
 /// True when the walk has run.
-bool clearTree(app::UserPrompt &prompt, const QString &dir, app::ProgressSink *progress = nullptr);
+bool clearTree(UserPrompt &prompt, const QString &dir, ProgressSink *progress = nullptr);
 
 /// Copies the files matching `mask` ("*.QFD", any case); the number copied, 0 on the first failure.
-int copyFilesByMask(app::UserPrompt &prompt, const QString &sourceDir, const QString &targetDir, const QString &mask);
+int copyFilesByMask(UserPrompt &prompt, const QString &sourceDir, const QString &targetDir, const QString &mask);
 
 /// Number of files matching `mask` (any case) directly in the directory.
 int countFiles(const QString &dir, const QString &mask);
@@ -72,6 +69,6 @@ void deleteFilesIn(const QString &dir);
 
 /// Checks a backup or export directory the user chose; `purpose` is "Zur Datensicherung" or
 /// "Zum Datenexport". Asks before creating a missing one. The caller keeps `defaultPath` on false.
-bool checkBackupDir(app::UserPrompt &prompt, const QString &path, const QString &purpose, const QString &defaultPath);
+bool checkBackupDir(UserPrompt &prompt, const QString &path, const QString &purpose, const QString &defaultPath);
 
-} // namespace tekvora::backup
+} // namespace tekvora::app
