@@ -27,17 +27,17 @@ const QByteArray kHeading =
 // 10,000 labels, three across and eight down an A4 sheet, each with its barcode and text.
 void BM_Code39LabelsToPdf(benchmark::State &state)
 {
-    constexpr int labels = 10'000;
-    constexpr int dpi = 1200;
-    const auto pixels = [](double mm) { return mm * dpi / 25.4; };
+    constexpr int kLabels = 10'000;
+    constexpr int kDpi = 1200;
+    const auto pixels = [](double mm) { return mm * kDpi / 25.4; };
     QTemporaryDir dir;
     for (auto _ : state) {
         QPdfWriter writer(dir.filePath(QStringLiteral("labels.pdf")));
-        writer.setResolution(dpi);
+        writer.setResolution(kDpi);
         writer.setPageSize(QPageSize(QPageSize::A4));
         QPainter painter(&writer);
         const QFont font(QStringLiteral("DejaVu Sans"), 8);
-        for (int i = 0; i < labels; ++i) {
+        for (int i = 0; i < kLabels; ++i) {
             const int onPage = i % 24;
             if (i > 0 && onPage == 0)
                 writer.newPage();
@@ -46,7 +46,7 @@ void BM_Code39LabelsToPdf(benchmark::State &state)
         }
         painter.end();
     }
-    state.counters["labels"] = labels;
+    state.counters["labels"] = kLabels;
 }
 BENCHMARK(BM_Code39LabelsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -112,9 +112,9 @@ void paintCode39(QPainter &painter, const QRectF &target, const QString &barcode
 bool isCode39Font(const QString &fontName)
 {
     // The barcode fonts of that maker in every size: IDAutomationHC39M, IDAutomationC39S, ...
-    static const QRegularExpression code39Fonts(QStringLiteral("^IDAutomation(HC|C)39"),
-                                                QRegularExpression::CaseInsensitiveOption);
-    return code39Fonts.match(fontName.trimmed()).hasMatch();
+    static const QRegularExpression kCode39Fonts(QStringLiteral("^IDAutomation(HC|C)39"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    return kCode39Fonts.match(fontName.trimmed()).hasMatch();
 }
 
 } // namespace tekvora::report

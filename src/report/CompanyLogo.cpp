@@ -17,13 +17,13 @@ constexpr qint64 kMaxPixels = 25'000'000;
 // (count 1, type 0x0100, size of the rest) before the bitmap file itself.
 QByteArray withoutGraphicHeader(const QByteArray &bytes)
 {
-    constexpr qsizetype headerSize = 8;
-    if (bytes.size() <= headerSize)
+    constexpr qsizetype kHeaderSize = 8;
+    if (bytes.size() <= kHeaderSize)
         return bytes;
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     if (qFromLittleEndian<quint16>(data) == 1 && qFromLittleEndian<quint16>(data + 2) == 0x0100
-        && qFromLittleEndian<quint32>(data + 4) == quint32(bytes.size() - headerSize))
-        return bytes.sliced(headerSize);
+        && qFromLittleEndian<quint32>(data + 4) == quint32(bytes.size() - kHeaderSize))
+        return bytes.sliced(kHeaderSize);
     return bytes;
 }
 
@@ -31,8 +31,8 @@ QByteArray withoutGraphicHeader(const QByteArray &bytes)
 // than printed half grey. Uncompressed bitmaps say how many bytes their rows take.
 bool bitmapComplete(const QByteArray &bytes)
 {
-    constexpr qsizetype infoHeaderEnd = 14 + 40;
-    if (bytes.size() < infoHeaderEnd)
+    constexpr qsizetype kInfoHeaderEnd = 14 + 40;
+    if (bytes.size() < kInfoHeaderEnd)
         return false;
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     const quint32 pixelOffset = qFromLittleEndian<quint32>(data + 10);
@@ -41,9 +41,9 @@ bool bitmapComplete(const QByteArray &bytes)
     const qint64 height = qFromLittleEndian<qint32>(data + 22);
     const quint16 bitsPerPixel = qFromLittleEndian<quint16>(data + 28);
     const quint32 compression = qFromLittleEndian<quint32>(data + 30);
-    constexpr quint32 uncompressed = 0;
-    constexpr quint32 bitFields = 3;
-    if (infoSize < 40 || bitsPerPixel > 64 || (compression != uncompressed && compression != bitFields))
+    constexpr quint32 kUncompressed = 0;
+    constexpr quint32 kBitFields = 3;
+    if (infoSize < 40 || bitsPerPixel > 64 || (compression != kUncompressed && compression != kBitFields))
         return true; // older and compressed bitmaps are left to the reader
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     return pixelOffset + rowBytes * std::abs(height) <= bytes.size();

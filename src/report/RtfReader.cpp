@@ -32,19 +32,19 @@ struct GroupState
 // Destinations whose content is not text of the document.
 bool isSkippedDestination(QByteArrayView word)
 {
-    static const QByteArrayList names =
+    static const QByteArrayList kNames =
         QByteArrayLiteral("stylesheet info pict object header headerl headerr headerf footer footerl footerr "
                           "footerf footnote fldinst xe tc txe rxe listtable listoverridetable revtbl rsidtbl filetbl "
                           "pn themedata colorschememapping latentstyles datastore xmlnstbl nonshppict annotation "
                           "atnid atnauthor generator userprops template bkmkstart bkmkend")
             .split(' ');
-    return std::any_of(names.begin(), names.end(), [word](const QByteArray &name) { return word == name; });
+    return std::any_of(kNames.begin(), kNames.end(), [word](const QByteArray &name) { return word == name; });
 }
 
 // Words that stand for one character; a null character for any other word.
 QChar wordCharacter(QByteArrayView word)
 {
-    static const std::pair<QByteArrayView, char16_t> characters[] = {
+    static const std::pair<QByteArrayView, char16_t> kCharacters[] = {
         {"line", QChar::LineSeparator},
         {"tab", u'\t'},
         {"cell", u'\t'},
@@ -56,7 +56,7 @@ QChar wordCharacter(QByteArrayView word)
         {"ldblquote", 0x201C},
         {"rdblquote", 0x201D},
     };
-    for (const auto &[name, character] : characters)
+    for (const auto &[name, character] : kCharacters)
         if (word == name)
             return QChar(character);
     return {};

@@ -47,10 +47,10 @@ constexpr double kPageMarginMm = 5;
 // One small page per case with the barcode inside the page margin, in the writer's own pixels.
 bool writeCasesPdf(const QString &path, const QList<DecodeCase> &cases)
 {
-    constexpr int dpi = 1200;
-    const auto pixels = [](double mm) { return mm * dpi / 25.4; };
+    constexpr int kDpi = 1200;
+    const auto pixels = [](double mm) { return mm * kDpi / 25.4; };
     QPdfWriter writer(path);
-    writer.setResolution(dpi);
+    writer.setResolution(kDpi);
     QPainter painter;
     for (qsizetype i = 0; i < cases.size(); ++i) {
         const QSizeF size = cases[i].sizeMm;
