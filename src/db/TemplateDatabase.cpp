@@ -57,13 +57,13 @@ DbResult insertTemplateRecords(QSqlDatabase db)
 const QList<ExecutionInterval> &templateIntervals()
 {
     // Weekly is key 1 because a new site activity starts with interval 1.
-    static const QList<ExecutionInterval> intervals{
+    static const QList<ExecutionInterval> kIntervals{
         {8, QStringLiteral("einmalig"), 0, 1},      {1, QStringLiteral("wöchentlich"), 1, 2},
         {2, QStringLiteral("14-tägig"), 2, 3},      {3, QStringLiteral("alle 3 Wochen"), 3, 4},
         {4, QStringLiteral("monatlich"), 4, 5},     {5, QStringLiteral("quartalsweise"), 13, 6},
         {6, QStringLiteral("halbjährlich"), 26, 7}, {7, QStringLiteral("jährlich"), 52, 8},
     };
-    return intervals;
+    return kIntervals;
 }
 
 const QList<BuiltInForm> &builtInForms()

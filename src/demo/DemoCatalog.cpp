@@ -406,8 +406,8 @@ int intervalWeeks(int intervalId)
 
 const DemoCatalog &demoCatalog()
 {
-    static const DemoCatalog catalog = buildCatalog();
-    return catalog;
+    static const DemoCatalog kCatalog = buildCatalog();
+    return kCatalog;
 }
 
 int staffNumber(const DemoCatalog &catalog, int staffIndex)

@@ -18,7 +18,7 @@ MasterTable siteTable()
 
 MasterTable siteActivityTable()
 {
-    return {QStringLiteral("OTaetNeu"), QStringLiteral("TS_ID"), {}, MasterDataTexts::DeleteActivity, {}};
+    return {QStringLiteral("OTaetNeu"), QStringLiteral("TS_ID"), {}, texts::deleteActivity, {}};
 }
 
 MasterTable staffTable()

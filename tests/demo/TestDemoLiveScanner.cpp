@@ -109,7 +109,7 @@ void TestDemoLiveScanner::readProcessAndPost()
     const int scans = int(liveShiftScans(catalog, 1, now).size());
 
     {
-        scanner::ui::TF_Scanner dialog(db::database(), m_dirs, m_prompt);
+        scanner::TF_Scanner dialog(db::database(), m_dirs, m_prompt);
         dialog.show();
         QCOMPARE(dialog.findChild<QLineEdit *>("edPort")->text(), device.value());
         dialog.findChild<QPushButton *>("btnReadScanner")->click();

@@ -168,10 +168,10 @@ void TestDemoScans::situations()
             visitStart = r.start;
         switch (Situation(situation)) {
         case EarlyLeaver:
-            seen += r.taetigNr == posting::activityPersonLeaves;
+            seen += r.taetigNr == posting::kActivityPersonLeaves;
             break;
         case SiteChange:
-            seen += r.taetigNr == posting::activitySiteChange;
+            seen += r.taetigNr == posting::kActivitySiteChange;
             break;
         case NightShift:
             seen += r.entryType == posting::EntryPerson
