@@ -17,20 +17,6 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-QString decodeWindows1252(const QByteArray &bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (code >= 0x80 && code < 0xA0 && kHighControls[code - 0x80] != 0)
-            text += QChar(kHighControls[code - 0x80]);
-        else
-            text += QChar(code);
-    }
-    return text;
-}
-
 // One line without its end; the rest of an over-long line is skipped, not returned as a next line.
 std::optional<QByteArray> readCappedLine(QFile &file, int maxBytes)
 {
@@ -50,6 +36,20 @@ std::optional<QByteArray> readCappedLine(QFile &file, int maxBytes)
 }
 
 } // namespace
+
+QString decodeWindows1252(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= 0x80 && code < 0xA0 && kHighControls[code - 0x80] != 0)
+            text += QChar(kHighControls[code - 0x80]);
+        else
+            text += QChar(code);
+    }
+    return text;
+}
 
 QString decodeText(const QByteArray &bytes)
 {

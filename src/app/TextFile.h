@@ -10,6 +10,8 @@ namespace tekvora::app {
 
 /// Text from a file: UTF-8 when the bytes are valid UTF-8 (a BOM is dropped), else Windows-1252.
 QString decodeText(const QByteArray &bytes);
+/// The bytes read as Windows-1252, whatever they hold.
+QString decodeWindows1252(const QByteArray &bytes);
 /// Windows-1252 bytes; characters it cannot hold become "?".
 QByteArray encodeWindows1252(const QString &text);
 

@@ -3,13 +3,13 @@
 #include "app/Startup.h"
 #include "app/ui/DialogPrompt.h"
 #include "app/ui/QtTranslations.h"
+#include "db/ClientName.h"
 #include "db/Database.h"
 #include "db/ui/DatabaseStartup.h"
 #include "demo/ui/DemoStartup.h"
 #include "stats/ui/TF_Tekvora.h"
 
 #include <QApplication>
-#include <QSqlQuery>
 
 #include <cstdio>
 #include <optional>
@@ -44,15 +44,6 @@ private:
     app::DialogPrompt m_dialogs;
 };
 
-// The client name of the caption: the internal name of the first company record in key order.
-std::optional<QString> readClientName()
-{
-    QSqlQuery query(db::database());
-    if (!query.exec(QStringLiteral("SELECT F_NameIntern FROM Firmen ORDER BY F_ID")))
-        return std::nullopt;
-    return query.next() ? query.value(0).toString().trimmed() : QString();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -78,7 +69,7 @@ int main(int argc, char *argv[])
         if (!startup.run(arguments))
             return 1;
         stats::TF_Tekvora mainWindow(state, prompt);
-        mainWindow.setClientNameReader(readClientName);
+        mainWindow.setClientNameReader([] { return db::readClientName(db::database()); });
         mainWindow.show();
         if (demoStartup)
             demoStartup->startLiveScanner(prompt);
