@@ -10,7 +10,7 @@ packages=(
     qt6-translations-l10n libgl-dev
     libsqlite3-dev sqlite3 zlib1g-dev libssl-dev openssl libcurl4-openssl-dev libzint-dev
     libbenchmark-dev
-    python3-pyftpdlib zbar-tools xvfb xauth imagemagick ghostscript poppler-utils socat openbox
+    python3-pyftpdlib python3-openssl zbar-tools xvfb xauth imagemagick ghostscript poppler-utils socat openbox
 )
 mapfile -t runtime < <(grep -v '^#' packaging/runtime-packages)
 packages+=("${runtime[@]}")

@@ -1,0 +1,436 @@
+#include "ftp/VaultTransfer.h"
+
+#include "app/UserPrompt.h"
+#include "ftp/ArchiveDescription.h"
+#include "ftp/ArchivePeek.h"
+#include "ftp/FtpHost.h"
+#include "ftp/FtpTexts.h"
+#include "ftp/ListingLine.h"
+#include "ftp/VaultCipher.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <optional>
+
+namespace tekvora::ftp {
+
+namespace {
+
+constexpr qint64 kBytesPerQuotaMb = 1000000;
+
+QString stamped(const QString &format)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return format.arg(now.toString(QStringLiteral("dd.MM.yyyy")), now.toString(QStringLiteral("hh:mm:ss")));
+}
+
+} // namespace
+
+VaultTransfer::VaultTransfer(TFtpInfoRec account, VaultPaths paths, app::UserPrompt &prompt, TransferView &view,
+                             FtpSessionOptions base)
+    : m_account(std::move(account)),
+      m_paths(std::move(paths)),
+      m_prompt(prompt),
+      m_view(view),
+      m_base(std::move(base)),
+      m_runBlocking([](const std::function<void()> &step) { step(); })
+{
+}
+
+VaultTransfer::~VaultTransfer()
+{
+    closeSession();
+}
+
+template<typename T>
+app::Result<T> VaultTransfer::blocking(const std::function<app::Result<T>()> &step)
+{
+    std::optional<app::Result<T>> result;
+    m_runBlocking([&] { result.emplace(step()); });
+    return std::move(*result);
+}
+
+FtpSessionOptions VaultTransfer::sessionOptions(bool createDir) const
+{
+    FtpSessionOptions options = m_base;
+    options.user = m_account.userName;
+    options.password = m_account.password;
+    options.remoteDir = m_account.userDir.trimmed();
+    options.createRemoteDir = createDir;
+    return options;
+}
+
+QString VaultTransfer::tempFile(const QString &name) const
+{
+    return m_paths.tempDir + QStringLiteral("Ftptemp") + name;
+}
+
+void VaultTransfer::startRun(const QString &heading)
+{
+    m_failureShown = false;
+    m_aborted = false;
+    m_succeeded = false;
+    m_view.runStarted();
+    m_view.setAbortEnabled(true);
+    m_view.setHeading(heading);
+}
+
+void VaultTransfer::reportFailure(const QString &boxText)
+{
+    if (m_failureShown)
+        return;
+    m_failureShown = true;
+    m_prompt.error(boxText);
+}
+
+void VaultTransfer::protocolReason(const app::Error &error)
+{
+    m_view.setText(texts::serverReason.arg(error.text));
+}
+
+bool VaultTransfer::wasAborted(const app::Error &error) const
+{
+    return error.code == FtpSession::kAborted;
+}
+
+void VaultTransfer::noteAbort(bool transferring)
+{
+    m_aborted = true;
+    if (transferring) {
+        m_failureShown = true;
+        m_prompt.error(texts::transferAborted);
+        m_view.setText(texts::transferAborted);
+    }
+    m_view.setText(texts::functionAborted);
+    m_view.setText(stamped(texts::endedAt));
+}
+
+bool VaultTransfer::openSession(bool createDir)
+{
+    closeSession();
+    m_view.setStatus(texts::connecting);
+    m_view.setAbortEnabled(false);
+    const auto endpoint = parseFtpHost(m_account.hostName);
+    app::Result<void> connected = endpoint ? app::Result<void>() : app::Result<void>(endpoint.error());
+    if (endpoint) {
+        FtpSessionOptions options = sessionOptions(createDir);
+        options.endpoint = endpoint.value();
+        m_session = std::make_unique<FtpSession>(options);
+        m_session->setProtocol([this](const QString &line) { m_view.setText(line); });
+        m_session->setCancel([this] { return m_view.cancelRequested(); });
+        m_session->setProgress([this](qint64 done, qint64) { m_view.setValue(done); });
+        connected = blocking<void>([this] { return m_session->connect(); });
+    }
+    m_view.setAbortEnabled(true);
+    if (!connected) {
+        m_view.setStatus({});
+        protocolReason(connected.error());
+        reportFailure(texts::noConnection);
+        return false;
+    }
+    m_view.setStatus(texts::connected);
+    m_view.setText(texts::connectionActive);
+    return true;
+}
+
+bool VaultTransfer::enterDirectory()
+{
+    if (m_account.userDir.trimmed().isEmpty())
+        return true;
+    const auto entered = blocking<void>([this] { return m_session->enterDirectory(); });
+    if (!entered)
+        protocolReason(entered.error());
+    return entered.ok();
+}
+
+void VaultTransfer::closeSession()
+{
+    if (!m_session)
+        return;
+    m_runBlocking([this] { m_session->disconnect(); });
+    m_session.reset();
+}
+
+bool VaultTransfer::finishRun(bool ok, const QString &finishedLine, const QString &doneText, const QString &failedText)
+{
+    closeSession();
+    m_view.setStatus({});
+    m_view.runEnded(true);
+    m_view.setHeading({});
+    m_view.setRange(0, 0);
+    m_view.setValue(0);
+    m_view.setText(stamped(finishedLine));
+    m_succeeded = ok && !m_aborted;
+    if (m_succeeded)
+        m_prompt.inform(doneText);
+    else if (!m_aborted)
+        reportFailure(failedText);
+    return m_succeeded;
+}
+
+// Quota minus what the remote directory holds, each file's size asked from the server.
+std::optional<qint64> VaultTransfer::freeSpace()
+{
+    const auto listing = blocking<QByteArray>([this] { return m_session->list(); });
+    if (!listing) {
+        protocolReason(listing.error());
+        if (wasAborted(listing.error()))
+            noteAbort(false);
+        return std::nullopt;
+    }
+    qint64 used = 0;
+    for (const QString &line : listingLines(listing.value())) {
+        const auto entry = readListingLine(line);
+        if (!entry || entry->type == u'D' || entry->type == u'?' || !isPlainFileName(entry->name))
+            continue;
+        const auto size = blocking<qint64>([&] { return m_session->size(entry->name); });
+        if (!size) {
+            protocolReason(size.error());
+            if (wasAborted(size.error()))
+                noteAbort(false);
+            return std::nullopt;
+        }
+        used += size.value() >= 0 ? size.value() : entry->size;
+    }
+    return static_cast<qint64>(m_account.maxCapacityMb) * kBytesPerQuotaMb - used;
+}
+
+app::Result<void> VaultTransfer::sendRow(const TransferRow &row)
+{
+    const QString temp = tempFile(row.name);
+    const auto removeTemp = qScopeGuard([&] { QFile::remove(temp); });
+    const auto enciphered = blocking<void>([&] { return encipherArchive(row.localPath, temp, m_account.cryptKey); });
+    if (!enciphered)
+        return enciphered;
+    const qint64 expected = QFileInfo(temp).size();
+    m_view.setRange(0, expected);
+    m_view.setValue(0);
+    const auto stored = blocking<void>([&] { return m_session->store(temp, row.name); });
+    if (!stored)
+        return stored;
+    // A server that took less than was sent keeps a damaged copy; that is found out now, not on the day it is needed.
+    const auto arrived = blocking<qint64>([&] { return m_session->size(row.name); });
+    if (arrived && arrived.value() >= 0 && arrived.value() != expected)
+        return app::failure(texts::incompleteOnServer.arg(row.name).arg(arrived.value()).arg(expected));
+    return {};
+}
+
+bool VaultTransfer::upload(const QString &archivePath)
+{
+    m_view.clearProtocol();
+    m_rows.clear();
+    startRun(texts::sendingData);
+    QFile archive(archivePath);
+    if (!archive.open(QIODevice::ReadOnly)) {
+        m_view.showRows(m_rows);
+        reportFailure(texts::cannotOpenFile.arg(archivePath));
+        return finishRun(false, texts::uploadFinished, texts::uploadDone, texts::uploadFailed);
+    }
+    archive.close();
+    m_rows << TransferRow{QFileInfo(archivePath).fileName(), archiveDescription(archivePath).value_or(QString()),
+                          texts::choiceYes, QFileInfo(archivePath).size(), archivePath};
+    m_view.showRows(m_rows);
+
+    if (!openSession(m_account.notServiceAccount()) || !enterDirectory()) {
+        reportFailure(texts::transferNotPossible);
+        m_view.setText(texts::transferNotPossibleLine);
+        return finishRun(false, texts::uploadFinished, texts::uploadDone, texts::uploadFailed);
+    }
+    std::optional<qint64> free = freeSpace();
+    if (!free) {
+        if (!m_aborted)
+            reportFailure(texts::transferNotPossible);
+        return finishRun(false, texts::uploadFinished, texts::uploadDone, texts::uploadFailed);
+    }
+    m_view.setText(texts::freeSpace(*free));
+    m_view.setText(texts::uploadBegins);
+
+    bool ok = true;
+    for (int i = 0; ok && i < m_rows.size(); ++i) {
+        TransferRow &row = m_rows[i];
+        if (row.choice != texts::choiceYes)
+            continue;
+        if (m_view.cancelRequested()) {
+            noteAbort(false);
+            ok = false;
+            break;
+        }
+        m_view.selectRow(i);
+        row.choice = texts::choiceSending;
+        m_view.setChoice(i, row.choice);
+        const qint64 size = QFileInfo(row.localPath).size();
+        if (size >= *free) {
+            reportFailure(texts::notEnoughSpace);
+            m_view.setText(texts::notEnoughSpace);
+            row.choice = texts::choiceError;
+            m_view.setChoice(i, row.choice);
+            ok = false;
+            break;
+        }
+        const auto sent = sendRow(row);
+        m_view.setText(sent ? texts::fileOk(row.name) : texts::fileError(row.name));
+        row.choice = sent ? texts::choiceOk : texts::choiceError;
+        m_view.setChoice(i, row.choice);
+        if (!sent) {
+            ok = false;
+            if (wasAborted(sent.error())) {
+                noteAbort(true);
+                // The server keeps what arrived; a partial archive must not look like a backup. Whether that
+                // succeeds changes nothing for the user.
+                m_session->setCancel({});
+                [[maybe_unused]] const auto removed = blocking<void>([&] { return m_session->remove(row.name); });
+            } else {
+                protocolReason(sent.error());
+            }
+            break;
+        }
+        *free -= size;
+        m_view.setText(texts::freeSpace(*free));
+    }
+    return finishRun(ok, texts::uploadFinished, texts::uploadDone, texts::uploadFailed);
+}
+
+bool VaultTransfer::listDownloads(QChar kindLetter)
+{
+    m_rows.clear();
+    m_firstDownloaded.clear();
+    startRun(texts::fetchingList);
+    bool ok = openSession(false);
+    if (ok) {
+        m_view.setText(texts::listRequested);
+        ok = enterDirectory();
+        if (!ok)
+            reportFailure(texts::listNotPossible);
+    }
+    if (ok) {
+        const auto listing = blocking<QByteArray>([this] { return m_session->list(); });
+        ok = listing.ok();
+        if (!ok && wasAborted(listing.error())) {
+            noteAbort(false);
+        } else if (!ok) {
+            protocolReason(listing.error());
+            reportFailure(texts::listNotPossible);
+        }
+        for (const QString &line : ok ? listingLines(listing.value()) : QStringList()) {
+            const auto entry = readListingLine(line);
+            if (!entry || !isOfferedForDownload(*entry, kindLetter))
+                continue;
+            if (!isPlainFileName(entry->name)) {
+                m_view.setText(texts::unsafeName.arg(entry->name));
+                continue;
+            }
+            m_rows << TransferRow{entry->name, describeArchiveName(entry->name), texts::choiceNo, entry->size, {}};
+        }
+    }
+    if (!ok)
+        m_view.setText(texts::listNotPossibleLine);
+    m_view.setText(texts::listFinished);
+    closeSession();
+    m_view.setStatus({});
+    m_succeeded = ok;
+
+    if (!ok || m_rows.isEmpty()) {
+        m_view.setHeading({});
+        m_view.runEnded(true);
+        if (ok)
+            m_prompt.inform(texts::nothingToDownload);
+        m_rows.clear();
+        m_view.showRows(m_rows);
+        return false;
+    }
+    std::sort(m_rows.begin(), m_rows.end(), [](const TransferRow &a, const TransferRow &b) { return a.name > b.name; });
+    m_view.setHeading(texts::markFiles);
+    m_view.showRows(m_rows);
+    m_view.runEnded(false);
+    m_view.setAbortEnabled(true);
+    return true;
+}
+
+void VaultTransfer::abortBetweenRuns()
+{
+    noteAbort(false);
+    m_view.runEnded(true);
+}
+
+void VaultTransfer::toggleChoice(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_rows[row].choice = m_rows[row].choice == texts::choiceNo ? texts::choiceYes : texts::choiceNo;
+    m_view.setChoice(row, m_rows[row].choice);
+}
+
+app::Result<void> VaultTransfer::fetchRow(const TransferRow &row)
+{
+    const QString temp = tempFile(row.name);
+    const auto removeTemp = qScopeGuard([&] { QFile::remove(temp); });
+    m_view.setRange(0, row.size);
+    m_view.setValue(0);
+    const auto fetched = blocking<void>([&] { return m_session->retrieve(row.name, temp); });
+    if (!fetched)
+        return fetched;
+    return blocking<void>([&] { return decipherToArchive(temp, m_paths.backupDir + row.name, m_account.cryptKey); });
+}
+
+bool VaultTransfer::download(bool deleteAfter)
+{
+    if (std::none_of(m_rows.begin(), m_rows.end(),
+                     [](const TransferRow &row) { return row.choice == texts::choiceYes; })) {
+        m_prompt.error(texts::nothingChosen);
+        return false;
+    }
+    startRun(texts::downloading);
+    if (!openSession(false) || !enterDirectory()) {
+        reportFailure(texts::transferNotPossible);
+        m_view.setText(texts::transferNotPossibleLine);
+        return finishRun(false, texts::downloadFinished, texts::downloadDone, texts::downloadFailed);
+    }
+    m_view.setText(texts::downloadBegins);
+    bool ok = true;
+    for (int i = 0; ok && i < m_rows.size(); ++i) {
+        TransferRow &row = m_rows[i];
+        if (row.choice != texts::choiceYes)
+            continue;
+        if (m_view.cancelRequested()) {
+            noteAbort(false);
+            ok = false;
+            break;
+        }
+        m_view.selectRow(i);
+        row.choice = texts::choiceReceiving;
+        m_view.setChoice(i, row.choice);
+        const auto fetched = fetchRow(row);
+        if (!fetched && wasAborted(fetched.error())) {
+            m_view.setText(texts::fileError(row.name));
+            noteAbort(true);
+        } else if (!fetched) {
+            m_failureShown = true;
+            m_prompt.error(texts::decodeFailed(fetched.errorText()));
+            m_view.setText(texts::fileError(row.name));
+        } else {
+            m_view.setText(texts::fileOk(row.name));
+        }
+        row.choice = fetched ? texts::choiceOk : texts::choiceError;
+        m_view.setChoice(i, row.choice);
+        if (!fetched) {
+            ok = false;
+            break;
+        }
+        if (m_firstDownloaded.isEmpty())
+            m_firstDownloaded = row.name;
+        if (deleteAfter) {
+            const auto removed = blocking<void>([&] { return m_session->remove(row.name); });
+            if (removed)
+                m_view.setText(texts::deletedFromServer(row.name));
+            else
+                protocolReason(removed.error());
+        }
+    }
+    return finishRun(ok, texts::downloadFinished, texts::downloadDone, texts::downloadFailed);
+}
+
+} // namespace tekvora::ftp

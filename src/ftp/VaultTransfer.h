@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ftp/FtpSession.h"
+#include "ftp/TFtpInfoRec.h"
+#include "ftp/TransferView.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace tekvora::app {
+class UserPrompt;
+}
+
+namespace tekvora::ftp {
+
+/// Where a transfer keeps its files.
+struct VaultPaths
+{
+    QString backupDir; ///< downloads land here; ends with "/"
+    QString tempDir;   ///< the private directory, for "Ftptemp" + archive name; ends with "/"
+};
+
+/// Runs a step that blocks (network, enciphering). A window runs it on a worker thread and lets its
+/// events flow meanwhile; elsewhere it runs inline.
+using BlockingRunner = std::function<void(const std::function<void()> &step)>;
+
+/// The runs of the transfer dialog: the upload of an archive, the list of archives ready for download
+/// and the download of the marked ones. Archives are enciphered on the way out and deciphered and checked
+/// on the way in; a downloaded archive replaces a local one only when it deciphered into an archive. The
+/// temporary file is always removed and the connection always closed. Each failure is reported once,
+/// through the prompt; the protocol goes to the view.
+class VaultTransfer
+{
+public:
+    /// `base` gives the time-outs and trusted certificates; the account gives everything else.
+    VaultTransfer(TFtpInfoRec account, VaultPaths paths, app::UserPrompt &prompt, TransferView &view,
+                  FtpSessionOptions base = {});
+    ~VaultTransfer();
+
+    void setBlockingRunner(BlockingRunner runner) { m_runBlocking = std::move(runner); }
+
+    /// Sends the archive; true when it arrived complete.
+    bool upload(const QString &archivePath);
+
+    /// Lists the archives of the kind ("B", "H", "G"; any kind when null) ready for download, newest
+    /// first, all marked "Nein"; true when there is something to choose.
+    bool listDownloads(QChar kindLetter);
+    /// "Ja" becomes "Nein", anything else "Ja".
+    void toggleChoice(int row);
+    /// Downloads the rows marked "Ja" into the backup directory, deleting them on the server afterwards
+    /// when asked; true when all arrived.
+    bool download(bool deleteAfter);
+
+    /// The Abort button while no run is going on: the dialog can only be closed afterwards.
+    void abortBetweenRuns();
+
+    const QList<TransferRow> &rows() const { return m_rows; }
+    /// The first archive downloaded in this dialog; empty when none.
+    const QString &firstDownloaded() const { return m_firstDownloaded; }
+    /// The outcome of the last run; for a listing, whether the server could be asked.
+    bool succeeded() const { return m_succeeded; }
+
+private:
+    template<typename T>
+    app::Result<T> blocking(const std::function<app::Result<T>()> &step);
+    FtpSessionOptions sessionOptions(bool createDir) const;
+
+    void startRun(const QString &heading);
+    bool openSession(bool createDir);
+    bool enterDirectory();
+    void closeSession();
+    void reportFailure(const QString &boxText);
+    void protocolReason(const app::Error &error);
+    void noteAbort(bool transferring);
+    bool wasAborted(const app::Error &error) const;
+    bool finishRun(bool ok, const QString &finishedLine, const QString &doneText, const QString &failedText);
+
+    std::optional<qint64> freeSpace();
+    app::Result<void> sendRow(const TransferRow &row);
+    app::Result<void> fetchRow(const TransferRow &row);
+    QString tempFile(const QString &name) const;
+
+    TFtpInfoRec m_account;
+    VaultPaths m_paths;
+    app::UserPrompt &m_prompt;
+    TransferView &m_view;
+    FtpSessionOptions m_base;
+    BlockingRunner m_runBlocking;
+    std::unique_ptr<FtpSession> m_session;
+    QList<TransferRow> m_rows;
+    QString m_firstDownloaded;
+    bool m_succeeded = false;
+    bool m_failureShown = false;
+    bool m_aborted = false;
+};
+
+} // namespace tekvora::ftp

@@ -1,0 +1,222 @@
+#include "VaultFixture.h"
+#include "ftp/VaultCipher.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace tekvora;
+using test::FtpTestServer;
+using test::VaultFixture;
+
+/// Transfers that meet trouble: a server that goes down or never answers, an abort in the middle, a router
+/// that blocks active data connections, and FTPS.
+class TestVaultFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void serverStopsDuringTransfer_data();
+    void serverStopsDuringTransfer();
+    void abortDuringTransfer_data();
+    void abortDuringTransfer();
+    void passiveWhenActiveIsBlocked();
+    void ftps();
+    void ftpsNeedsATrustedCertificate();
+    void serverNeverAnswers();
+};
+
+namespace {
+
+const QString kArchive = QStringLiteral("FB20260105Bv000.CC9");
+constexpr int kSlowRate = 256 * 1024;
+constexpr int kArchiveSize = 1024 * 1024;
+
+// Puts the vault form of an archive onto the server; returns the archive's bytes.
+QByteArray putVaultFile(const FtpTestServer &server, const QString &dir, const QString &key)
+{
+    QTemporaryDir work;
+    const QByteArray archive = test::archiveBytes("x", kArchiveSize);
+    test::writeFile(work.path() + "/a", archive);
+    if (!ftp::encipherArchive(work.path() + "/a", work.path() + "/v", key))
+        return {};
+    server.putFile(dir + u'/' + kArchive, test::readAll(work.path() + "/v"));
+    return archive;
+}
+
+// Runs an upload, or a listing and the download of the one archive listed.
+bool runTransfer(ftp::VaultTransfer &transfer, bool upload, const QString &archivePath)
+{
+    if (upload)
+        return transfer.upload(archivePath);
+    if (!transfer.listDownloads(u'B'))
+        return false;
+    transfer.toggleChoice(0);
+    return transfer.download(false);
+}
+
+} // namespace
+
+void TestVaultFaults::serverStopsDuringTransfer_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("upload") << true << "! Beim DatenTransfer ist ein Fehler aufgetreten!";
+    QTest::addRow("download") << false << "! Fehler beim Decodieren:\nDie Verbindung zum FTP-Server ist abgebrochen.";
+}
+
+void TestVaultFaults::serverStopsDuringTransfer()
+{
+    QFETCH(bool, upload);
+    QFETCH(QString, message);
+
+    FtpTestServer server({.rate = kSlowRate});
+    QVERIFY(server.isRunning());
+    VaultFixture local;
+    const ftp::TFtpInfoRec account = server.account(2, QStringLiteral("halt"));
+    const QString archive = upload ? local.archive(kArchive, kArchiveSize) : QString();
+    if (!upload)
+        QVERIFY(!putVaultFile(server, QStringLiteral("halt"), account.cryptKey).isEmpty());
+    local.view.onValue = [&](qint64 value) {
+        if (value > 200 * 1024)
+            server.stop();
+    };
+    ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
+    QVERIFY(!runTransfer(transfer, upload, archive));
+    QCOMPARE(local.prompt.shown, QStringList{message});
+    QVERIFY(local.view.logged(kArchive + " (ERR)"));
+    QCOMPARE(transfer.rows().at(0).choice, QStringLiteral("ERR"));
+    QVERIFY(local.noTemporaryFiles());
+    if (upload)
+        QVERIFY(QFile::exists(archive));
+    else
+        QVERIFY(QDir(local.backup.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestVaultFaults::abortDuringTransfer_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addRow("upload") << true;
+    QTest::addRow("download") << false;
+}
+
+void TestVaultFaults::abortDuringTransfer()
+{
+    QFETCH(bool, upload);
+
+    FtpTestServer server({.rate = kSlowRate});
+    QVERIFY(server.isRunning());
+    VaultFixture local;
+    const ftp::TFtpInfoRec account = server.account(2, QStringLiteral("abbruch"));
+    const QString archive = upload ? local.archive(kArchive, kArchiveSize) : QString();
+    if (!upload)
+        QVERIFY(!putVaultFile(server, QStringLiteral("abbruch"), account.cryptKey).isEmpty());
+    local.view.onValue = [&](qint64 value) {
+        if (value > 100 * 1024)
+            local.view.cancel = true;
+    };
+    QElapsedTimer took;
+    took.start();
+    ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
+    QVERIFY(!runTransfer(transfer, upload, archive));
+    QVERIFY2(took.elapsed() < 3000, "the abort took effect only when the file was through");
+    QCOMPARE(local.prompt.shown, QStringList{"! Der FTP-Transfer wurde abgebrochen"});
+    QVERIFY(local.view.logged("Der FTP-Transfer wurde abgebrochen"));
+    QVERIFY(local.view.logged("Die Funktion wurde abgebrochen"));
+    QVERIFY(local.view.logged("Beendet: "));
+    QVERIFY(local.view.closeButton);
+    QVERIFY(local.noTemporaryFiles());
+    // A partial archive is neither left on the server nor in the backup directory.
+    if (upload)
+        QVERIFY(!QFile::exists(server.home() + "abbruch/" + kArchive));
+    else
+        QVERIFY(QDir(local.backup.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(server.allConnectionsClosed());
+}
+
+void TestVaultFaults::passiveWhenActiveIsBlocked()
+{
+    FtpTestServer server({.noActive = true});
+    QVERIFY(server.isRunning());
+    VaultFixture local;
+    const QString archive = local.archive(kArchive);
+    ftp::VaultTransfer transfer(server.account(2, QStringLiteral("passiv")), local.paths(), local.prompt, local.view,
+                                VaultFixture::quickOptions());
+    QVERIFY(transfer.upload(archive));
+    QCOMPARE(local.view.protocol.filter("passiven Modus").size(), 1);
+    QVERIFY(local.view.logged("Aktive Datenverbindung nicht möglich, weiter im passiven Modus."));
+    QCOMPARE(QFileInfo(server.home() + "passiv/" + kArchive).size(), ftp::vaultSize(QFileInfo(archive).size()));
+    QVERIFY(server.allConnectionsClosed());
+}
+
+void TestVaultFaults::ftps()
+{
+    FtpTestServer server({.tls = true});
+    QVERIFY(server.isRunning());
+    VaultFixture local;
+    const QString archive = local.archive(kArchive);
+    const QByteArray original = test::readAll(archive);
+    ftp::TFtpInfoRec account = server.account(2, QStringLiteral("sicher"));
+    account.hostName = server.hostName(true);
+    {
+        ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
+        QVERIFY(transfer.upload(archive));
+        QFile::remove(archive);
+        QVERIFY(transfer.listDownloads(u'B'));
+        transfer.toggleChoice(0);
+        QVERIFY(transfer.download(false));
+    }
+    QCOMPARE(test::readAll(archive), original);
+
+    // The same server refuses the account written without "ftps://".
+    VaultFixture plain;
+    ftp::VaultTransfer refused(server.account(2, QStringLiteral("sicher")), plain.paths(), plain.prompt, plain.view,
+                               VaultFixture::quickOptions());
+    QVERIFY(!refused.listDownloads(u'B'));
+    QCOMPARE(plain.prompt.shown.size(), 1);
+    QVERIFY(plain.prompt.shown.at(0).startsWith("! Keine FTP-Verbindung möglich!"));
+    QVERIFY(server.allConnectionsClosed());
+}
+
+void TestVaultFaults::ftpsNeedsATrustedCertificate()
+{
+    FtpTestServer server({.tls = true});
+    QVERIFY(server.isRunning());
+    VaultFixture local;
+    ftp::TFtpInfoRec account = server.account(2, QStringLiteral("sicher"));
+    account.hostName = server.hostName(true);
+    ftp::FtpSessionOptions systemTrust = VaultFixture::quickOptions();
+    systemTrust.caFile.clear();
+    ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, systemTrust);
+    QVERIFY(!transfer.upload(local.archive(kArchive)));
+    QVERIFY(local.view.logged("Grund: Die verschlüsselte Verbindung (TLS) kam nicht zustande."));
+    QVERIFY(!QDir(server.home() + "sicher").exists());
+}
+
+void TestVaultFaults::serverNeverAnswers()
+{
+    QTcpServer silent; // accepted by the system, never greeted
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    VaultFixture local;
+    ftp::TFtpInfoRec account;
+    account.id = 2;
+    account.hostName = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
+    account.userName = QStringLiteral("u");
+    account.password = QStringLiteral("p");
+    account.userDir = QStringLiteral("d");
+    ftp::FtpSessionOptions options = VaultFixture::quickOptions();
+    options.connectTimeoutMs = 1500;
+    options.responseTimeoutS = 1;
+    QElapsedTimer took;
+    took.start();
+    ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, options);
+    QVERIFY(!transfer.listDownloads(u'B'));
+    QVERIFY(took.elapsed() < 10000);
+    QCOMPARE(local.prompt.shown.size(), 1);
+    QVERIFY(local.prompt.shown.at(0).startsWith("! Keine FTP-Verbindung möglich!"));
+    QVERIFY(local.view.logged("Grund: Der FTP-Server antwortet nicht (Zeitüberschreitung)."));
+}
+
+QTEST_GUILESS_MAIN(TestVaultFaults)
+#include "TestVaultFaults.moc"
