@@ -249,48 +249,29 @@ bool VaultTransfer::upload(const QString &archivePath)
     m_view.setText(texts::freeSpace(*free));
     m_view.setText(texts::uploadBegins);
 
-    bool ok = true;
-    for (int i = 0; ok && i < m_rows.size(); ++i) {
-        TransferRow &row = m_rows[i];
-        if (row.choice != texts::choiceYes)
-            continue;
-        if (m_view.cancelRequested()) {
-            noteAbort(false);
-            ok = false;
-            break;
-        }
-        m_view.selectRow(i);
-        row.choice = texts::choiceSending;
-        m_view.setChoice(i, row.choice);
+    const bool ok = moveMarkedRows(texts::choiceSending, [&](const TransferRow &row) {
         const qint64 size = QFileInfo(row.localPath).size();
         if (size >= *free) {
             reportFailure(texts::notEnoughSpace);
             m_view.setText(texts::notEnoughSpace);
-            row.choice = texts::choiceError;
-            m_view.setChoice(i, row.choice);
-            ok = false;
-            break;
+            return false;
         }
         const auto sent = sendRow(row);
         m_view.setText(sent ? texts::fileOk(row.name) : texts::fileError(row.name));
-        row.choice = sent ? texts::choiceOk : texts::choiceError;
-        m_view.setChoice(i, row.choice);
-        if (!sent) {
-            ok = false;
-            if (wasAborted(sent.error())) {
-                noteAbort(true);
-                // The server keeps what arrived; a partial archive must not look like a backup. Whether that
-                // succeeds changes nothing for the user.
-                m_session->setCancel({});
-                [[maybe_unused]] const auto removed = blocking<void>([&] { return m_session->remove(row.name); });
-            } else {
-                protocolReason(sent.error());
-            }
-            break;
+        if (sent) {
+            *free -= size;
+            m_view.setText(texts::freeSpace(*free));
+        } else if (wasAborted(sent.error())) {
+            noteAbort(true);
+            // The server keeps what arrived; a partial archive must not look like a backup. Whether that
+            // succeeds changes nothing for the user.
+            m_session->setCancel({});
+            [[maybe_unused]] const auto removed = blocking<void>([&] { return m_session->remove(row.name); });
+        } else {
+            protocolReason(sent.error());
         }
-        *free -= size;
-        m_view.setText(texts::freeSpace(*free));
-    }
+        return sent.ok();
+    });
     return finishRun(ok, texts::uploadFinished, texts::uploadDone, texts::uploadFailed);
 }
 
@@ -350,6 +331,30 @@ bool VaultTransfer::listDownloads(QChar kindLetter)
     return true;
 }
 
+// Moves the rows marked "Ja" in order, each shown with `movingChoice` while it moves and with "OK" or "ERR"
+// afterwards; stops at the first failure or when the user aborts between two files.
+bool VaultTransfer::moveMarkedRows(const QString &movingChoice, const std::function<bool(const TransferRow &)> &move)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        TransferRow &row = m_rows[i];
+        if (row.choice != texts::choiceYes)
+            continue;
+        if (m_view.cancelRequested()) {
+            noteAbort(false);
+            return false;
+        }
+        m_view.selectRow(i);
+        row.choice = movingChoice;
+        m_view.setChoice(i, row.choice);
+        const bool moved = move(row);
+        row.choice = moved ? texts::choiceOk : texts::choiceError;
+        m_view.setChoice(i, row.choice);
+        if (!moved)
+            return false;
+    }
+    return true;
+}
+
 void VaultTransfer::abortBetweenRuns()
 {
     noteAbort(false);
@@ -390,35 +395,15 @@ bool VaultTransfer::download(bool deleteAfter)
         return finishRun(false, texts::downloadFinished, texts::downloadDone, texts::downloadFailed);
     }
     m_view.setText(texts::downloadBegins);
-    bool ok = true;
-    for (int i = 0; ok && i < m_rows.size(); ++i) {
-        TransferRow &row = m_rows[i];
-        if (row.choice != texts::choiceYes)
-            continue;
-        if (m_view.cancelRequested()) {
-            noteAbort(false);
-            ok = false;
-            break;
-        }
-        m_view.selectRow(i);
-        row.choice = texts::choiceReceiving;
-        m_view.setChoice(i, row.choice);
+    const bool ok = moveMarkedRows(texts::choiceReceiving, [&](const TransferRow &row) {
         const auto fetched = fetchRow(row);
-        if (!fetched && wasAborted(fetched.error())) {
-            m_view.setText(texts::fileError(row.name));
-            noteAbort(true);
-        } else if (!fetched) {
-            m_failureShown = true;
-            m_prompt.error(texts::decodeFailed(fetched.errorText()));
-            m_view.setText(texts::fileError(row.name));
-        } else {
-            m_view.setText(texts::fileOk(row.name));
-        }
-        row.choice = fetched ? texts::choiceOk : texts::choiceError;
-        m_view.setChoice(i, row.choice);
+        m_view.setText(fetched ? texts::fileOk(row.name) : texts::fileError(row.name));
         if (!fetched) {
-            ok = false;
-            break;
+            if (wasAborted(fetched.error()))
+                noteAbort(true);
+            else
+                reportFailure(texts::decodeFailed(fetched.errorText()));
+            return false;
         }
         if (m_firstDownloaded.isEmpty())
             m_firstDownloaded = row.name;
@@ -429,7 +414,8 @@ bool VaultTransfer::download(bool deleteAfter)
             else
                 protocolReason(removed.error());
         }
-    }
+        return true;
+    });
     return finishRun(ok, texts::downloadFinished, texts::downloadDone, texts::downloadFailed);
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tekvora::app {
 class UserPrompt;
@@ -79,6 +80,7 @@ private:
     bool wasAborted(const app::Error &error) const;
     bool finishRun(bool ok, const QString &finishedLine, const QString &doneText, const QString &failedText);
 
+    bool moveMarkedRows(const QString &movingChoice, const std::function<bool(const TransferRow &)> &move);
     std::optional<qint64> freeSpace();
     app::Result<void> sendRow(const TransferRow &row);
     app::Result<void> fetchRow(const TransferRow &row);

@@ -7,9 +7,10 @@ field: TLS required (FTPS), active data connections refused (a client behind a r
 
 import argparse
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -60,9 +61,26 @@ def main():
         Handler.ftp_PORT = refuse
         Handler.ftp_EPRT = refuse
     if args.rate:
-        class SlowData(ThrottledDTPHandler):
-            read_limit = args.rate
-            write_limit = args.rate
+        # Sleeps after every chunk, both ways; the server does nothing else meanwhile, which a test
+        # with one client does not mind.
+        class SlowData(DTPHandler):
+            ac_in_buffer_size = 16384
+            ac_out_buffer_size = 16384
+
+            def use_sendfile(self):
+                return False
+
+            def handle_read(self):
+                before = self.tot_bytes_received
+                super().handle_read()
+                time.sleep((self.tot_bytes_received - before) / args.rate)
+
+            handle_read_event = handle_read
+
+            def send(self, data):
+                sent = super().send(data)
+                time.sleep(sent / args.rate)
+                return sent
 
         Handler.dtp_handler = SlowData
 
