@@ -1,12 +1,28 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace tekvora::platform {
 
-/// Device paths of the serial ports a scanner may hang on, in a stable order: the named links of
-/// `<devRoot>/serial/by-id` (resolved, by name), then the remaining ttyACM* and ttyUSB* by number.
+/// A serial port a scanner may hang on.
+struct SerialPort
+{
+    QString path;         ///< its stable name: the link in /dev/serial/by-id, else the device itself
+    QString device;       ///< the device node (/dev/ttyACM0)
+    bool opticon = false; ///< an Opticon device by its USB vendor id (065a) or its name
+
+    bool operator==(const SerialPort &) const = default;
+};
+
+/// The serial ports a scanner may hang on, in a stable order, which gives the n-th port its number: the
+/// named links of `<devRoot>/serial/by-id` (by name), then the remaining ttyACM* and ttyUSB* by number.
+/// USB facts are read below `sysRoot`.
+QList<SerialPort> detectSerialPortList(const QString &devRoot = QStringLiteral("/dev"),
+                                       const QString &sysRoot = QStringLiteral("/sys"));
+
+/// The device nodes of detectSerialPortList, in its order.
 QStringList detectSerialPorts(const QString &devRoot = QStringLiteral("/dev"));
 
 } // namespace tekvora::platform

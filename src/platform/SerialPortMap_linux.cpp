@@ -1,6 +1,7 @@
 #include "platform/SerialPortMap.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -9,6 +10,8 @@
 namespace tekvora::platform {
 
 namespace {
+
+const QByteArray kOpticonVendor = "065a";
 
 // ttyACM10 after ttyACM9, ACM before USB.
 bool byKindAndNumber(const QString &a, const QString &b)
@@ -21,26 +24,52 @@ bool byKindAndNumber(const QString &a, const QString &b)
     return ma.captured(2).toInt() < mb.captured(2).toInt();
 }
 
+// The USB vendor of a tty: its sysfs device is the USB interface, whose parent is the USB device.
+bool isOpticonDevice(const QString &device, const QString &sysRoot)
+{
+    const QString interface =
+        QFileInfo(sysRoot + QStringLiteral("/class/tty/") + QFileInfo(device).fileName() + QStringLiteral("/device"))
+            .canonicalFilePath();
+    if (interface.isEmpty())
+        return false;
+    QFile vendor(QFileInfo(interface).path() + QStringLiteral("/idVendor"));
+    return vendor.open(QIODevice::ReadOnly) && vendor.readAll().trimmed() == kOpticonVendor;
+}
+
 } // namespace
 
-QStringList detectSerialPorts(const QString &devRoot)
+QList<SerialPort> detectSerialPortList(const QString &devRoot, const QString &sysRoot)
 {
-    QStringList ports;
+    QList<SerialPort> ports;
+    const auto known = [&ports](const QString &device) {
+        return std::any_of(ports.cbegin(), ports.cend(), [&](const SerialPort &p) { return p.device == device; });
+    };
     const QDir byId(devRoot + QStringLiteral("/serial/by-id"));
     for (const QFileInfo &link : byId.entryInfoList(QDir::Files | QDir::System, QDir::Name)) {
-        const QString target = link.canonicalFilePath();
-        if (!target.isEmpty() && !ports.contains(target))
-            ports << target;
+        const QString device = link.canonicalFilePath();
+        if (device.isEmpty() || known(device))
+            continue;
+        const bool opticon =
+            isOpticonDevice(device, sysRoot) || link.fileName().contains(QLatin1String("opticon"), Qt::CaseInsensitive);
+        ports.append({link.absoluteFilePath(), device, opticon});
     }
     QStringList devices =
         QDir(devRoot).entryList({QStringLiteral("ttyACM*"), QStringLiteral("ttyUSB*")}, QDir::Files | QDir::System);
     std::sort(devices.begin(), devices.end(), byKindAndNumber);
-    for (const QString &device : devices) {
-        const QString path = QFileInfo(devRoot + QLatin1Char('/') + device).canonicalFilePath();
-        if (!path.isEmpty() && !ports.contains(path))
-            ports << path;
+    for (const QString &name : devices) {
+        const QString device = QFileInfo(devRoot + QLatin1Char('/') + name).canonicalFilePath();
+        if (!device.isEmpty() && !known(device))
+            ports.append({device, device, isOpticonDevice(device, sysRoot)});
     }
     return ports;
+}
+
+QStringList detectSerialPorts(const QString &devRoot)
+{
+    QStringList devices;
+    for (const SerialPort &port : detectSerialPortList(devRoot))
+        devices << port.device;
+    return devices;
 }
 
 } // namespace tekvora::platform

@@ -15,7 +15,7 @@ int Csp2Link::csp2Init(const QString &devicePath)
     m_packets.clear();
     m_port.setPortName(devicePath);
     if (!m_port.open(QIODevice::ReadWrite))
-        return OpenFailed;
+        return m_port.error() == QSerialPort::PermissionError ? AccessDenied : OpenFailed;
     // A pseudo-terminal ignores parity and refuses DTR; a real port takes both.
     m_port.setBaudRate(QSerialPort::Baud9600);
     m_port.setDataBits(QSerialPort::Data8);
@@ -155,6 +155,8 @@ QString Csp2Link::linkErrorText(int result)
         return QStringLiteral("Die Antwort des Scanners ist unlesbar.");
     case NotOpen:
         return QStringLiteral("Die Verbindung zum Scanner ist nicht geöffnet.");
+    case AccessDenied:
+        return QStringLiteral("Der Zugriff auf die Schnittstelle des Scanners wurde verweigert.");
     default:
         return {};
     }

@@ -26,6 +26,7 @@ public:
         Refused = -5,
         Garbled = -6,
         NotOpen = -7,
+        AccessDenied = -8, ///< the device is there, but this user may not open it
     };
 
     struct Timing

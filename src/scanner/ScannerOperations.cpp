@@ -12,6 +12,7 @@
 #include "scanner/ScannerTexts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace tekvora::scanner {
 
@@ -54,6 +55,13 @@ std::optional<QString> ScannerOperations::openLink(const ScannerSetup &setup)
     if (!device)
         return std::nullopt;
     const int result = m_link.csp2Init(*device);
+    if (result == Csp2Link::AccessDenied) {
+        // Not "no scanner": it is there, the user only needs the right to it.
+        const QString group = QFileInfo(*device).group();
+        m_prompt.error(texts::accessDenied(*device, group.isEmpty() ? QStringLiteral("dialout") : group,
+                                           qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"))));
+        return std::nullopt;
+    }
     if (result != 0) {
         m_prompt.error(withReason(texts::initError + QString::number(result), result));
         return std::nullopt;

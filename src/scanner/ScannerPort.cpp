@@ -1,7 +1,10 @@
 #include "scanner/ScannerPort.h"
 
 #include "app/UserPrompt.h"
+#include "platform/SerialPortMap.h"
 #include "scanner/ScannerTexts.h"
+
+#include <QFileInfo>
 
 namespace tekvora::scanner {
 
@@ -22,6 +25,22 @@ std::optional<QString> scannerDevicePath(const QString &portField, const QString
         return std::nullopt;
     }
     return detectedPorts.at(number - 1);
+}
+
+std::optional<QString> detectedScannerPort(const QString &portField, const QList<platform::SerialPort> &ports)
+{
+    const QString field = portField.trimmed();
+    bool isNumber = false;
+    const int number = field.toInt(&isNumber);
+    const bool present = isNumber ? number >= 1 && number <= ports.size()
+                                  : field.startsWith(QLatin1Char('/')) && QFileInfo::exists(field);
+    if (present)
+        return std::nullopt;
+    for (const platform::SerialPort &port : ports) {
+        if (port.opticon)
+            return port.path;
+    }
+    return std::nullopt;
 }
 
 } // namespace tekvora::scanner

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace tekvora::platform {
+struct SerialPort;
+}
+
 namespace tekvora::app {
 class UserPrompt;
 }
@@ -15,5 +19,10 @@ namespace tekvora::scanner {
 /// path is taken as it stands. Anything else is told through `prompt` and gives nothing.
 std::optional<QString> scannerDevicePath(const QString &portField, const QStringList &detectedPorts,
                                          app::UserPrompt &prompt);
+
+/// The scanner's port when the dialog opens: the field as it stands while it names a present port (a
+/// number up to the count detected, or an existing path); otherwise the first detected Opticon scanner by
+/// its stable name, as the driver's entry named it on Windows. Nothing when the field stays as it is.
+std::optional<QString> detectedScannerPort(const QString &portField, const QList<platform::SerialPort> &ports);
 
 } // namespace tekvora::scanner

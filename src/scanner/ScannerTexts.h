@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /// The scanner dialog's own words, in one place.
 namespace tekvora::scanner::texts {
@@ -32,6 +33,32 @@ inline const QString confirmDiscard = QStringLiteral("Wollen Sie die Importdatei
 inline const QString discardFailed = QStringLiteral("Kann Datei  %1 nicht löschen!");
 inline const QString scanFileExists =
     QStringLiteral("Die Importdatei %1 ist noch nicht verarbeitet.\rVerarbeiten oder verwerfen Sie sie zuerst.");
+/// The device exists, but this user lacks the right to open it: say so and name the fix.
+inline QString accessDenied(const QString &device, const QString &group, const QString &user)
+{
+    return QStringLiteral("Der Scanner an %1 ist angeschlossen, aber Sie dürfen ihn nicht öffnen.\r"
+                          "Das Gerät gehört der Gruppe \"%2\". Nehmen Sie den Benutzer \"%3\" in diese Gruppe auf\r"
+                          "(sudo usermod -aG %2 %3) und melden Sie sich danach neu an.")
+        .arg(device, group, user);
+}
+
+inline const QString portHint = QStringLiteral("Erkannter Scanner-Anschluss aus der Liste, seine Nummer (1 = erster "
+                                               "erkannter) oder ein Gerätepfad wie /dev/ttyACM0");
+
+/// A detected port in the port list: its number for the n-th-port rule and its stable name.
+inline QString portChoice(int number, const QString &path, const QString &device, bool opticon)
+{
+    QString text = QString::number(number) + QStringLiteral(": ") + path;
+    QStringList notes;
+    if (path != device)
+        notes << device;
+    if (opticon)
+        notes << QStringLiteral("Opticon");
+    if (!notes.isEmpty())
+        text += QStringLiteral("  (") + notes.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return text;
+}
+
 inline const QString iniCreateFailed = QStringLiteral("Kann Datei  %1 nicht erzeugen!");
 inline const QString iniReadFailed = QStringLiteral("Kann Datei  %1 nicht lesen!");
 inline const QString iniWriteFailed = QStringLiteral("Kann in Datei  %1 nicht schreiben!");

@@ -5,8 +5,11 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using tekvora::test::EmulatedScanner;
 
@@ -21,6 +24,7 @@ private slots:
     void clockAndClear();
     void badPortTouchesNothing_data();
     void badPortTouchesNothing();
+    void refusedDeviceNamesTheGroup();
 
 private:
     struct Run
@@ -130,6 +134,40 @@ void TestScanCli::badPortTouchesNothing()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QString("Gültige Port-Werte sind \"1\" .. \"16\"\n"));
     QVERIFY(!QFile::exists(scanFile()));
+}
+
+void TestScanCli::refusedDeviceNamesTheGroup()
+{
+    if (geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+        QSKIP("Runs the command as the user nobody: needs root and setpriv");
+    EmulatedScanner scanner;
+    QVERIFY(scanner.opened);
+    // The pseudo-terminal belongs to root and the group "tty": nobody may not open it, as a user outside
+    // "dialout" may not open a real scanner.
+    const QString device = scanner.devicePath();
+    const QString group = QFileInfo(device).group();
+    QVERIFY(!group.isEmpty());
+    const QString root = m_root->path();
+    for (const QString &path : {root, root + "/Data0001", root + "/Data0001/Tekvora.sqlite"}) {
+        QFile::setPermissions(path, QFileInfo(path).isDir() ? QFile::Permissions(0x7777) : QFile::Permissions(0x6666));
+    }
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("USER", "nobody");
+    env.insert("HOME", root);
+    env.insert("XDG_CONFIG_HOME", root + "/cfg");
+    process.setProcessEnvironment(env);
+    process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", QStringLiteral(TEKVORA_CLI), "--root",
+                              root, "scan", "clock", "--port", device});
+    QVERIFY(process.waitForFinished(20000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("Der Scanner an " + device + " ist angeschlossen, aber Sie dürfen ihn nicht öffnen."),
+             qPrintable(err));
+    QVERIFY2(err.contains("Das Gerät gehört der Gruppe \"" + group + "\""), qPrintable(err));
+    QVERIFY2(err.contains("(sudo usermod -aG " + group + " nobody)"), qPrintable(err));
+    QVERIFY(!err.contains("kein Scanner angeschlossen"));
 }
 
 QTEST_GUILESS_MAIN(TestScanCli)

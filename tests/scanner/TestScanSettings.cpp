@@ -22,6 +22,8 @@ private slots:
     void portField_data();
     void portField();
     void detectsPorts();
+    void scannerPortOnOpening_data();
+    void scannerPortOnOpening();
 };
 
 void TestScanSettings::createsDefaultsWhenMissing()
@@ -114,17 +116,58 @@ void TestScanSettings::portField()
 
 void TestScanSettings::detectsPorts()
 {
-    QTemporaryDir dev;
-    QDir root(dev.path());
+    QTemporaryDir temp;
+    QDir dev(temp.filePath("dev"));
+    QVERIFY(dev.mkpath("serial/by-id"));
     for (const char *name : {"ttyUSB0", "ttyACM10", "ttyACM2", "ttyS0", "ttyACM1"}) {
-        QFile file(root.filePath(name));
+        QFile file(dev.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QVERIFY(root.mkpath("serial/by-id"));
-    QVERIFY(QFile::link("../../ttyACM2", root.filePath("serial/by-id/usb-Opticon_OPN2001-if00")));
+    QVERIFY(QFile::link("../../ttyACM2", dev.filePath("serial/by-id/usb-Opticon_OPN2001-if00")));
+    QVERIFY(QFile::link("../../ttyUSB0", dev.filePath("serial/by-id/usb-FTDI_FT232R-if00-port0")));
+    // sysfs: ttyACM10 is an interface of a USB device with Opticon's vendor id.
+    QDir sys(temp.filePath("sys"));
+    QVERIFY(sys.mkpath("devices/usb1/1-2/1-2:1.0") && sys.mkpath("class/tty/ttyACM10"));
+    QFile vendor(sys.filePath("devices/usb1/1-2/idVendor"));
+    QVERIFY(vendor.open(QIODevice::WriteOnly));
+    vendor.write("065a\n");
+    vendor.close();
+    QVERIFY(QFile::link("../../../devices/usb1/1-2/1-2:1.0", sys.filePath("class/tty/ttyACM10/device")));
+
     const QString base = QFileInfo(dev.path()).canonicalFilePath() + '/';
+    using tekvora::platform::SerialPort;
+    QCOMPARE(tekvora::platform::detectSerialPortList(dev.path(), sys.path()),
+             (QList<SerialPort>{{dev.path() + "/serial/by-id/usb-FTDI_FT232R-if00-port0", base + "ttyUSB0", false},
+                                {dev.path() + "/serial/by-id/usb-Opticon_OPN2001-if00", base + "ttyACM2", true},
+                                {base + "ttyACM1", base + "ttyACM1", false},
+                                {base + "ttyACM10", base + "ttyACM10", true}}));
+    // The n-th port rule counts in the same order.
     QCOMPARE(tekvora::platform::detectSerialPorts(dev.path()),
-             QStringList({base + "ttyACM2", base + "ttyACM1", base + "ttyACM10", base + "ttyUSB0"}));
+             QStringList({base + "ttyUSB0", base + "ttyACM2", base + "ttyACM1", base + "ttyACM10"}));
+}
+
+void TestScanSettings::scannerPortOnOpening_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("opticonDetected");
+    QTest::addColumn<QString>("port"); // empty: the field stays
+
+    QTest::addRow("number of a detected port stays") << "2" << true << "";
+    QTest::addRow("existing path stays") << "/dev/null" << true << "";
+    QTest::addRow("number beyond the detected: the Opticon") << "4" << true << "/dev/serial/by-id/usb-Opticon";
+    QTest::addRow("missing path: the Opticon") << "/dev/ttyACM7" << true << "/dev/serial/by-id/usb-Opticon";
+    QTest::addRow("empty: the Opticon") << "" << true << "/dev/serial/by-id/usb-Opticon";
+    QTest::addRow("no Opticon: stays") << "4" << false << "";
+}
+
+void TestScanSettings::scannerPortOnOpening()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, opticonDetected);
+    QFETCH(QString, port);
+    const QList<tekvora::platform::SerialPort> ports{
+        {"/dev/ttyUSB0", "/dev/ttyUSB0", false}, {"/dev/serial/by-id/usb-Opticon", "/dev/ttyACM0", opticonDetected}};
+    QCOMPARE(detectedScannerPort(field, ports).value_or(QString()), port);
 }
 
 QTEST_GUILESS_MAIN(TestScanSettings)

@@ -1,5 +1,6 @@
 #include "ScannerFixture.h"
 #include "scanner/StandardNumbers.h"
+#include "scanner/ui/ScannerPortBox.h"
 #include "scanner/ui/TF_Scanner.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@ private slots:
     void registerTabShowsColumnsAndHints();
     void savesSettingsOnClose();
     void doubleClickChoices();
+    void portListShowsDetectedPorts();
 
 private:
     // With TEKVORA_SCREENSHOTS=DIR set, the window is saved there for a look by eye.
@@ -155,6 +157,27 @@ void TestTF_Scanner::doubleClickChoices()
     QVERIFY(query.exec("SELECT SV_Pers, SV_ErhaltenAm FROM Scandev WHERE SV_ID = 1") && query.next());
     QCOMPARE(query.value(0).toInt(), 42);
     QCOMPARE(query.value(1).toString(), QString("2026-04-01"));
+}
+
+void TestTF_Scanner::portListShowsDetectedPorts()
+{
+    QList<tekvora::platform::SerialPort> detected{{"/dev/serial/by-id/usb-OPTICON_OPN2001-if00", "/dev/ttyACM0", true},
+                                                  {"/dev/ttyUSB0", "/dev/ttyUSB0", false}};
+    ScannerPortBox box([&detected] { return detected; });
+    box.setPort("4");
+    QCOMPARE(box.count(), 2);
+    QCOMPARE(box.itemText(0), QString("1: /dev/serial/by-id/usb-OPTICON_OPN2001-if00  (/dev/ttyACM0, Opticon)"));
+    QCOMPARE(box.itemText(1), QString("2: /dev/ttyUSB0"));
+    QCOMPARE(box.port(), QString("4"));
+
+    // Choosing enters the stable name; typing keeps what was typed, also when the list is read again.
+    box.activated(0);
+    QCOMPARE(box.port(), QString("/dev/serial/by-id/usb-OPTICON_OPN2001-if00"));
+    box.setPort(" /dev/ttyS4 ");
+    detected.removeLast();
+    box.refresh();
+    QCOMPARE(box.count(), 1);
+    QCOMPARE(box.port(), QString("/dev/ttyS4"));
 }
 
 QTEST_MAIN(TestTF_Scanner)

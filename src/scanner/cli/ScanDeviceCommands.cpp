@@ -2,17 +2,21 @@
 #include "app/ProgramRoot.h"
 #include "app/UserPrompt.h"
 #include "db/Database.h"
+#include "platform/SerialPortMap.h"
 #include "scanner/Csp2Link.h"
 #include "scanner/ScanFile.h"
 #include "scanner/ScanSettings.h"
 #include "scanner/ScannerMonitor.h"
 #include "scanner/ScannerOperations.h"
 #include "scanner/ScannerRegister.h"
+#include "scanner/ScannerTexts.h"
 #include "scanner/cli/ScanSubcommand.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+
+#include <optional>
 
 using tekvora::cli::CliContext;
 using tekvora::cli::ExitFailed;
@@ -172,10 +176,9 @@ int runClear(CliContext &ctx, const QStringList &args)
                         });
 }
 
-int runDiscard(CliContext &ctx, const QStringList &args)
+// A subcommand without options: --help prints its usage, anything else is refused with it.
+std::optional<int> helpOrStrayArgument(CliContext &ctx, const QStringList &args, const QString &usage)
 {
-    const QString usage = QStringLiteral("Aufruf: tekvora-cli [--yes] scan discard\n\n"
-                                         "Verwirft die Importdatei Scanimp.txt (mit Rückfrage; --yes bestätigt).\n");
     if (tekvora::cli::wantsHelp(args)) {
         ctx.out << usage;
         return ExitOk;
@@ -184,6 +187,30 @@ int runDiscard(CliContext &ctx, const QStringList &args)
         ctx.err << "Unbekanntes Argument: " << args.first() << Qt::endl << usage;
         return ExitUsage;
     }
+    return std::nullopt;
+}
+
+int runPorts(CliContext &ctx, const QStringList &args)
+{
+    const QString usage = QStringLiteral("Aufruf: tekvora-cli scan ports\n\n"
+                                         "Listet die erkannten Scanner-Anschlüsse: die Nummer, unter der --port und\n"
+                                         "SCANPORT sie meinen, den festen Namen und das Gerät.\n");
+    if (const std::optional<int> exitCode = helpOrStrayArgument(ctx, args, usage))
+        return *exitCode;
+    const QList<platform::SerialPort> ports = platform::detectSerialPortList();
+    if (ports.isEmpty())
+        ctx.out << texts::noScanner << Qt::endl;
+    for (qsizetype i = 0; i < ports.size(); ++i)
+        ctx.out << texts::portChoice(int(i + 1), ports[i].path, ports[i].device, ports[i].opticon) << Qt::endl;
+    return ExitOk;
+}
+
+int runDiscard(CliContext &ctx, const QStringList &args)
+{
+    const QString usage = QStringLiteral("Aufruf: tekvora-cli [--yes] scan discard\n\n"
+                                         "Verwirft die Importdatei Scanimp.txt (mit Rückfrage; --yes bestätigt).\n");
+    if (const std::optional<int> exitCode = helpOrStrayArgument(ctx, args, usage))
+        return *exitCode;
     const app::ClientDirs dirs(app::programRoot(ctx.root));
     const QString scanFile = scanFilePath(dirs.scanDir());
     if (!QFile::exists(scanFile)) {
@@ -199,6 +226,8 @@ const RegisterScanSubcommand clockRegistration{
     {QStringLiteral("clock"), QStringLiteral("Scanner-Uhrzeit setzen"), &runClock}};
 const RegisterScanSubcommand clearRegistration{
     {QStringLiteral("clear"), QStringLiteral("Scannerspeicher löschen"), &runClear}};
+const RegisterScanSubcommand portsRegistration{
+    {QStringLiteral("ports"), QStringLiteral("Erkannte Scanner-Anschlüsse auflisten"), &runPorts}};
 const RegisterScanSubcommand discardRegistration{
     {QStringLiteral("discard"), QStringLiteral("Importdatei verwerfen"), &runDiscard}};
 

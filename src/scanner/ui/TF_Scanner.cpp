@@ -5,9 +5,11 @@
 #include "app/ui/WaitCursor.h"
 #include "posting/ScanProcessing.h"
 #include "scanner/ScanFile.h"
+#include "scanner/ScannerPort.h"
 #include "scanner/ScannerRegister.h"
 #include "scanner/ScannerRegisterColumns.h"
 #include "scanner/StandardNumbers.h"
+#include "scanner/ui/ScannerPortBox.h"
 #include "scanner/ui/ScannerRegisterModel.h"
 
 #include <QApplication>
@@ -102,7 +104,7 @@ TF_Scanner::TF_Scanner(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
     const ScanSettings settings = loadScanSettings(
         scanSettingsPath(m_scanDir),
         {QString(), QString::number(standardNumbers().site), QString::number(standardNumbers().person)}, m_prompt);
-    m_port->setText(settings.port);
+    m_port->setPort(detectedScannerPort(settings.port, m_port->detected()).value_or(settings.port));
     m_standardSite->setText(settings.standardSite);
     m_standardPerson->setText(settings.standardPerson);
     takeStandardNumbers(settings);
@@ -118,9 +120,7 @@ TF_Scanner::~TF_Scanner()
 
 void TF_Scanner::buildReadingTab(QWidget *tab)
 {
-    m_port = new QLineEdit;
-    m_port->setObjectName(QStringLiteral("edPort"));
-    m_port->setToolTip(QStringLiteral("Nummer des erkannten Scanner-Anschlusses (1 = erster) oder Gerätepfad"));
+    m_port = new ScannerPortBox;
     m_autoSync = new QCheckBox(QStringLiteral("Automatisch Zeitsynchronisation durchführen"));
     m_autoSync->setObjectName(QStringLiteral("cbAutoSync"));
     m_autoSync->setChecked(true);
@@ -153,7 +153,7 @@ void TF_Scanner::buildReadingTab(QWidget *tab)
 
     auto *portRow = new QHBoxLayout;
     portRow->addWidget(new QLabel(QStringLiteral("Port")));
-    portRow->addWidget(m_port);
+    portRow->addWidget(m_port, 1);
     auto *left = new QVBoxLayout;
     left->addLayout(portRow);
     left->addWidget(m_read);
@@ -399,7 +399,7 @@ bool TF_Scanner::eventFilter(QObject *watched, QEvent *event)
 
 ScannerSetup TF_Scanner::setup() const
 {
-    return {m_port->text(), scanFilePath(m_scanDir), {}};
+    return {m_port->port(), scanFilePath(m_scanDir), {}};
 }
 
 void TF_Scanner::setButtons()
@@ -466,7 +466,7 @@ void TF_Scanner::saveSettings()
     if (m_settingsSaved)
         return;
     m_settingsSaved = true;
-    saveScanSettings(scanSettingsPath(m_scanDir), {m_port->text(), m_standardSite->text(), m_standardPerson->text()},
+    saveScanSettings(scanSettingsPath(m_scanDir), {m_port->port(), m_standardSite->text(), m_standardPerson->text()},
                      m_prompt);
     if (m_model)
         m_model->submitAll();

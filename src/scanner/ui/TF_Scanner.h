@@ -29,6 +29,7 @@ class UserPrompt;
 
 namespace tekvora::scanner {
 
+class ScannerPortBox;
 class ScannerRegisterModel;
 
 /// The choices the register tab offers on double-click; each gives nothing when cancelled.
@@ -94,7 +95,7 @@ private:
     bool m_settingsSaved = false;
 
     QTabWidget *m_pages = nullptr;
-    QLineEdit *m_port = nullptr;
+    ScannerPortBox *m_port = nullptr;
     QCheckBox *m_autoSync = nullptr;
     QCheckBox *m_clearAfterRead = nullptr;
     QPushButton *m_read = nullptr;
