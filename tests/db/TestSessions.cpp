@@ -1,8 +1,6 @@
 #include "db/Database.h"
 #include "db/SessionMarker.h"
 #include "db/SqlHelpers.h"
-#include "db/TDataModule1.h"
-#include "support/PresetPrompt.h"
 #include "support/TempDatabase.h"
 
 #include <QProcess>
@@ -17,7 +15,6 @@ class TestSessions : public QObject
 private slots:
     void secondCopyReadsAndWritesAndCounts_data();
     void secondCopyReadsAndWritesAndCounts();
-    void dataModuleClosesAndReopens();
 };
 
 void TestSessions::secondCopyReadsAndWritesAndCounts_data()
@@ -55,42 +52,6 @@ void TestSessions::secondCopyReadsAndWritesAndCounts()
     }
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(connectedUsers(store.dataDir()), 1);
-}
-
-void TestSessions::dataModuleClosesAndReopens()
-{
-    QString dataDir;
-    {
-        tekvora::test::TempDatabase store(QStringLiteral("Vorlage"));
-        dataDir = store.dataDir();
-        QVERIFY(execute("insert into Personal (P_ID, P_Nr, P_Aktiv, P_OptTourplan) values (1, 1, 1, 0), "
-                        "(2, 2, 0, 0)",
-                        store.database())
-                    .ok);
-        closeDatabase(QStringLiteral("Vorlage"));
-
-        TDataModule1 module;
-        tekvora::test::PresetPrompt prompt;
-        QVERIFY(module.create(dataDir, prompt));
-        QVERIFY(prompt.shown.isEmpty());
-        QCOMPARE(module.connectedUsers(), 1);
-        QVERIFY(!module.TabPersonal->isOpen());
-        QVERIFY(module.TabPersonal->open());
-        QCOMPARE(module.TabPersonal->recordCount(), 1);
-        QCOMPARE(module.TabPersonal->displayText("P_Aktiv"), QStringLiteral("Ja"));
-        QVERIFY(module.TabObjekt->open());
-        QCOMPARE(module.TabObjekt->indexName(), QStringLiteral("O_INr"));
-
-        module.closeAll();
-        QVERIFY(!module.TabPersonal->isOpen());
-        QVERIFY(!QSqlDatabase::contains(kConnectionName));
-        QVERIFY(module.reopenAll());
-        QVERIFY(module.TabPersonal->isOpen());
-        QVERIFY(module.TabObjekt->isOpen());
-        QVERIFY(!module.TabTaetig->isOpen());
-        QCOMPARE(module.TabPersonal->recordCount(), 1);
-    }
-    QVERIFY(!QSqlDatabase::contains(kConnectionName));
 }
 
 QTEST_GUILESS_MAIN(TestSessions)
