@@ -56,13 +56,16 @@ QString localText(int width, int decimals, double x)
 int textToInt(const QString &text, int fallback)
 {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
+    const int value = trimmedText(text).toInt(&ok, 10);
     return ok ? value : fallback;
 }
 
 double textToFloat(const QString &text)
 {
-    QString normal = text.trimmed();
+    QString normal = trimmedText(text);
+    // Qt's reader skips any Unicode blank, but only what trimming removed counts as one here.
+    if (!normal.isEmpty() && (normal.front().isSpace() || normal.back().isSpace()))
+        return 0.0;
     normal.replace(germanLocale().decimalPoint(), QStringLiteral("."));
     bool ok = false;
     const double value = normal.toDouble(&ok);

@@ -19,16 +19,17 @@ QString fixedText(int width, int decimals, double x);
 /// As fixedText, with the German decimal comma.
 QString localText(int width, int decimals, double x);
 
-/// The trimmed text as a decimal integer; fallback when it is no valid number.
+/// The text trimmed (trimmedText) as a decimal integer; fallback when it is no valid number.
 int textToInt(const QString &text, int fallback = 0);
-/// The trimmed text as a number, accepting a decimal comma; 0 when it is no valid number.
+/// The text trimmed (trimmedText) as a number, accepting a decimal comma; 0 when it is no valid number.
 double textToFloat(const QString &text);
 
 /// Cut to width characters and filled with blanks behind.
 QString leftJustified(const QString &text, int width);
 /// Cut to width characters and filled with blanks in front.
 QString rightJustified(const QString &text, int width);
-/// Without leading and trailing blanks and control characters.
+/// Without leading and trailing blanks and control characters (codes up to 32); other Unicode
+/// blanks such as the no-break space stay.
 QString trimmedText(const QString &text);
 
 /// Rounded to two decimals, halves away from zero.

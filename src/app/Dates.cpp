@@ -9,10 +9,10 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 
-/// A strict unsigned decimal (blanks around allowed); -1 when not one.
+/// A strict unsigned decimal (blanks and control characters around allowed); -1 when not one.
 int decimalPart(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = trimmedText(text);
     if (trimmed.isEmpty() || trimmed.size() > 9)
         return -1;
     for (const QChar c : trimmed)
@@ -91,14 +91,14 @@ QDate textToDate(const QString &text)
 
 QDateTime textToDateTime(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = trimmedText(text);
     const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
     const QDate date = textToDate(blank < 0 ? trimmed : trimmed.left(blank));
     if (!date.isValid())
         return {};
     if (blank < 0)
         return QDateTime(date, QTime(0, 0));
-    const QString timePart = trimmed.mid(blank + 1).trimmed();
+    const QString timePart = trimmedText(trimmed.mid(blank + 1));
     QTime time = QTime::fromString(timePart, QStringLiteral("h:mm:ss"));
     if (!time.isValid())
         time = QTime::fromString(timePart, QStringLiteral("h:mm"));

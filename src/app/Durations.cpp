@@ -46,21 +46,26 @@ QString durationText(int width, double hours)
 
 int textToMinutes(const QString &text)
 {
-    QString rest = text.trimmed();
+    QString rest = trimmedText(text);
     const bool negative = rest.startsWith(QLatin1Char('-'));
     if (negative)
         rest = rest.mid(1);
     qsizetype separator = rest.indexOf(QLatin1Char(':'));
     if (separator < 0)
         separator = rest.indexOf(QLatin1Char(','));
-    int minutes = 0;
+    // Both parts may be as large as an int; their sum is taken where it cannot wrap.
+    qint64 minutes = 0;
     if (separator < 0) {
-        minutes = textToInt(rest) * 60;
+        minutes = qint64(textToInt(rest)) * 60;
     } else {
         const QString minutePart = rest.mid(separator + 1).leftJustified(2, QLatin1Char('0'));
-        minutes = textToInt(rest.left(separator)) * 60 + textToInt(minutePart);
+        minutes = qint64(textToInt(rest.left(separator))) * 60 + textToInt(minutePart);
     }
-    return negative ? -minutes : minutes;
+    if (negative)
+        minutes = -minutes;
+    if (minutes < std::numeric_limits<int>::min() || minutes > std::numeric_limits<int>::max())
+        return 0;
+    return int(minutes);
 }
 
 double textToHours(const QString &text)

@@ -12,7 +12,7 @@ double minutesToHours(int minutes);
 /// in place of the leading blank or zero ("- 1:30", "-:30").
 QString durationText(int width, double hours);
 /// "h:mm" (or "h,mm") as minutes; a one-digit minute part counts as tens ("1:5" is 110),
-/// a text without separator as whole hours, a leading "-" negates.
+/// a text without separator as whole hours, a leading "-" negates; 0 when the minutes do not fit an int.
 int textToMinutes(const QString &text);
 double textToHours(const QString &text);
 /// Hours from start to end by the times of day only, across midnight when end is earlier; seconds ignored.

@@ -93,6 +93,8 @@ void TestConversions::textToInt_data()
     QTest::addRow("empty") << "" << 0 << 99;
     QTest::addRow("decimal") << "1,5" << 0 << 99;
     QTest::addRow("overflow") << "99999999999" << 0 << 99;
+    QTest::addRow("control characters are trimmed") << "\03242\r" << 42 << 42;
+    QTest::addRow("no-break space is no blank") << "\u00a042" << 0 << 99;
 }
 
 void TestConversions::textToInt()
@@ -116,6 +118,9 @@ void TestConversions::textToFloat_data()
     QTest::addRow("empty") << "" << 0.0;
     QTest::addRow("infinity") << "inf" << 0.0;
     QTest::addRow("grouped") << "1.234,5" << 0.0;
+    QTest::addRow("control characters are trimmed") << "\0321,5\032" << 1.5;
+    QTest::addRow("leading no-break space is no blank") << "\u00a01,5" << 0.0;
+    QTest::addRow("trailing no-break space is no blank") << "1,5\u00a0" << 0.0;
 }
 
 void TestConversions::textToFloat()
@@ -138,6 +143,7 @@ void TestConversions::trimmed()
 {
     QCOMPARE(trimmedText(QStringLiteral("\t\x01 Müller \r\n")), QStringLiteral("Müller"));
     QCOMPARE(trimmedText(QStringLiteral("  ")), QString());
+    QCOMPARE(trimmedText(QStringLiteral(u"\u00a0x\u00a0")), QStringLiteral(u"\u00a0x\u00a0"));
 }
 
 void TestConversions::cents_data()

@@ -127,6 +127,8 @@ void TestDates::textToDate_data()
     QTest::addRow("empty") << "" << QDate();
     QTest::addRow("blank date") << "  .  .    " << QDate();
     QTest::addRow("third point") << "24.12.2009." << QDate();
+    QTest::addRow("control characters are trimmed") << "\03224.12.2009\032" << QDate(2009, 12, 24);
+    QTest::addRow("no-break space is no blank") << "\u00a024.12.2009" << QDate();
 }
 
 void TestDates::textToDate()
@@ -147,6 +149,9 @@ void TestDates::textToDateTime_data()
     QTest::addRow("bad time") << "05.03.2009 25:00" << QDateTime();
     QTest::addRow("bad date") << "35.03.2009 10:00" << QDateTime();
     QTest::addRow("empty") << "" << QDateTime();
+    QTest::addRow("control characters are trimmed") << "\03205.03.2009 14:07\r\n"
+                                                    << QDateTime(QDate(2009, 3, 5), QTime(14, 7));
+    QTest::addRow("no-break space is no blank") << "05.03.2009 14:07\u00a0" << QDateTime();
 }
 
 void TestDates::textToDateTime()

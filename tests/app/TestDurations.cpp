@@ -83,6 +83,12 @@ void TestDurations::textToMinutes_data()
     QTest::addRow("negative") << "-1:30" << -90;
     QTest::addRow("negative aligned") << "- 1:30" << -90;
     QTest::addRow("negative below an hour") << "-:30" << -30;
+    QTest::addRow("control characters are trimmed") << "\032-1:30\032" << -90;
+    QTest::addRow("largest") << "35791394:07" << 2147483647;
+    QTest::addRow("largest negative") << "-35791394:07" << -2147483647;
+    QTest::addRow("hours beyond range") << "99999999" << 0;
+    QTest::addRow("sum beyond range") << "35791394:08" << 0;
+    QTest::addRow("minutes beyond range") << "1:2147483647" << 0;
 }
 
 void TestDurations::textToMinutes()
