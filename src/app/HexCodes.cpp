@@ -1,5 +1,7 @@
 #include "app/HexCodes.h"
 
+#include "app/TextFile.h"
+
 namespace tekvora::app {
 
 namespace {
@@ -24,18 +26,18 @@ QString textHex(const QString &text)
 {
     QString hex;
     hex.reserve(text.size() * 2);
-    for (const char byte : text.toLatin1())
+    for (const char byte : encodeWindows1252(text))
         hex += byteHex(static_cast<quint8>(byte));
     return hex;
 }
 
 QString hexText(const QString &hex)
 {
-    QString text;
-    text.reserve(hex.size() / 2);
+    QByteArray bytes;
+    bytes.reserve(hex.size() / 2);
     for (qsizetype i = 0; i + 1 < hex.size(); i += 2)
-        text += QChar(nibble(hex.at(i)) * 16 + nibble(hex.at(i + 1)));
-    return text;
+        bytes += char(nibble(hex.at(i)) * 16 + nibble(hex.at(i + 1)));
+    return decodeWindows1252(bytes);
 }
 
 } // namespace tekvora::app

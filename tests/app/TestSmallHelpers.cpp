@@ -31,6 +31,11 @@ void TestSmallHelpers::hex()
     QCOMPARE(hexText("41E4"), QStringLiteral("Aä"));
     QCOMPARE(hexText("41e"), "A");
     QCOMPARE(hexText("ZZ41"), QString(QChar(0)) + QLatin1Char('A'));
+    // Windows-1252 like every text the program writes; its unused codes pass through.
+    QCOMPARE(textHex(QStringLiteral("€„")), "8084");
+    QCOMPARE(hexText("8084"), QStringLiteral("€„"));
+    QCOMPARE(hexText("81"), QString(QChar(0x81)));
+    QCOMPARE(textHex(QStringLiteral("日")), "3F");
 }
 
 void TestSmallHelpers::switches()
