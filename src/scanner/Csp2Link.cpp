@@ -112,6 +112,9 @@ int Csp2Link::transact(Opcode opcode, const QByteArray &payload, QByteArray &rep
         if (received.size() < 5 || received.at(0) != csp2::kAck || received.at(1) != csp2::kStx)
             return Garbled;
         if (csp2::hasValidCrc(received)) {
+            // A reply read whole by the frame rule that still is not this operation's is out of step.
+            if (!csp2::hasExpectedPayload(opcode, received))
+                return Garbled;
             reply = received;
             return Ok;
         }

@@ -28,37 +28,45 @@ bool hasValidCrc(const QByteArray &frame)
     return quint8(frame.at(frame.size() - 2)) == (crc >> 8) && quint8(frame.at(frame.size() - 1)) == (crc & 0xFF);
 }
 
-QByteArray requestFrame(Opcode opcode, const QByteArray &payload)
-{
-    QByteArray frame;
-    frame.append(char(opcode));
-    frame.append(kStx);
-    frame.append(char(payload.size() & 0x1F));
-    frame.append(payload);
-    if (!payload.isEmpty())
-        frame.append('\0');
-    appendCrc(frame);
-    return frame;
-}
-
-int requestLength(const QByteArray &received)
-{
-    if (received.size() < 3)
-        return -1;
-    const int payload = quint8(received.at(2)) & 0x1F;
-    return 3 + payload + (payload > 0 ? 1 : 0) + 2;
-}
-
 namespace {
 
-// Header, device id, records up to the zero length byte, CRC.
+constexpr int kHeaderLength = 3; // first byte, STX, length byte
+constexpr int kCrcLength = 2;
+
+QByteArray frame(char first, const QByteArray &payload)
+{
+    QByteArray bytes;
+    bytes.append(first);
+    bytes.append(kStx);
+    bytes.append(char(payload.size() & 0x1F));
+    bytes.append(payload);
+    if (!payload.isEmpty())
+        bytes.append('\0');
+    appendCrc(bytes);
+    return bytes;
+}
+
+int payloadLength(const QByteArray &bytes)
+{
+    return quint8(bytes.at(2)) & 0x1F;
+}
+
+int frameLength(const QByteArray &received)
+{
+    if (received.size() < kHeaderLength)
+        return -1;
+    const int payload = payloadLength(received);
+    return kHeaderLength + payload + (payload > 0 ? 1 : 0) + kCrcLength;
+}
+
+// ACK, STX, device id, records up to the zero length byte, CRC.
 int barcodeReplyLength(const QByteArray &received)
 {
     qsizetype pos = 2 + kDeviceIdLength;
     while (pos < received.size()) {
         const int length = quint8(received.at(pos));
         if (length == 0)
-            return int(pos + 1 + 2);
+            return int(pos + 1 + kCrcLength);
         pos += 1 + length;
     }
     return -1;
@@ -66,25 +74,55 @@ int barcodeReplyLength(const QByteArray &received)
 
 } // namespace
 
+QByteArray requestFrame(Opcode opcode, const QByteArray &payload)
+{
+    return frame(char(opcode), payload);
+}
+
+int requestLength(const QByteArray &received)
+{
+    return frameLength(received);
+}
+
+QByteArray replyFrame(const QByteArray &payload)
+{
+    return frame(kAck, payload);
+}
+
+int replyPayloadLength(Opcode opcode)
+{
+    switch (opcode) {
+    case Opcode::Interrogate:
+        return kInterrogatePayloadLength;
+    case Opcode::ClearMemory:
+    case Opcode::PowerDown:
+        return 0;
+    case Opcode::SetClock:
+    case Opcode::GetClock:
+        return kClockLength;
+    case Opcode::GetBarcodes:
+        break;
+    }
+    return -1;
+}
+
 int replyLength(Opcode opcode, const QByteArray &received)
 {
     if (received.isEmpty())
         return -1;
     if (received.at(0) == kNak)
         return 1;
-    switch (opcode) {
-    case Opcode::Interrogate:
-        return kInterrogateReplyLength;
-    case Opcode::ClearMemory:
-    case Opcode::PowerDown:
-        return kClearReplyLength;
-    case Opcode::SetClock:
-    case Opcode::GetClock:
-        return kClockReplyLength;
-    case Opcode::GetBarcodes:
-        return barcodeReplyLength(received);
-    }
-    return -1;
+    return opcode == Opcode::GetBarcodes ? barcodeReplyLength(received) : frameLength(received);
+}
+
+bool hasExpectedPayload(Opcode opcode, const QByteArray &reply)
+{
+    const int expected = replyPayloadLength(opcode);
+    if (expected < 0)
+        return true;
+    if (reply.size() != frameLength(reply) || payloadLength(reply) != expected)
+        return false;
+    return expected == 0 || reply.at(kHeaderLength + expected) == '\0';
 }
 
 std::optional<QByteArray> clockBytes(const QDateTime &time)

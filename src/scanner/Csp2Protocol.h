@@ -23,10 +23,10 @@ constexpr char kStx = 0x02;
 constexpr char kNak = 0x15;
 
 constexpr int kDeviceIdLength = 8;
+constexpr int kFirmwareLength = 8;
 constexpr int kClockLength = 6;
-constexpr int kInterrogateReplyLength = 23;
-constexpr int kClearReplyLength = 5;
-constexpr int kClockReplyLength = 12;
+/// Status byte, device id and firmware text.
+constexpr int kInterrogatePayloadLength = 1 + kDeviceIdLength + kFirmwareLength;
 constexpr quint8 kStatusOk = 0;
 constexpr quint8 kStatusBatteryLow = 22;
 constexpr quint8 kSymbologyCode39 = 0x01;
@@ -41,9 +41,16 @@ QByteArray requestFrame(Opcode opcode, const QByteArray &payload = {});
 /// Length of the request that starts `received`, or -1 while its length byte has not arrived.
 int requestLength(const QByteArray &received);
 
-/// Total length of the reply to `opcode` that starts `received`, or -1 while that cannot be told yet.
-/// A NAK is one byte long.
+/// A reply frame: ACK, STX, then the payload framed as in a request.
+QByteArray replyFrame(const QByteArray &payload);
+/// The payload length of the reply to `opcode`; -1 for the barcode reply, which has no length byte.
+int replyPayloadLength(Opcode opcode);
+/// Total length of the reply to `opcode` that starts `received`, read by the frame rule (the barcode
+/// reply by its records), or -1 while that cannot be told yet. A NAK is one byte long.
 int replyLength(Opcode opcode, const QByteArray &received);
+/// True when a complete reply to `opcode` carries the payload length that operation expects and
+/// the zero byte after a payload.
+bool hasExpectedPayload(Opcode opcode, const QByteArray &reply);
 
 /// The 6 clock bytes (second, minute, hour, day, month, year - 2000); nothing when the year lies
 /// outside 2000..2255.

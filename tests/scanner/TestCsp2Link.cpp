@@ -87,6 +87,7 @@ void TestCsp2Link::faultsGiveErrorResults_data()
     QTest::addRow("short") << Fault::Short << int(Csp2Link::Incomplete) << 0;
     QTest::addRow("slow") << Fault::Slow << int(Csp2Link::NoReply) << 0;
     QTest::addRow("negative") << Fault::Negative << 0 << int(Csp2Link::Refused);
+    QTest::addRow("length") << Fault::Length << int(Csp2Link::Garbled) << 0;
 }
 
 void TestCsp2Link::faultsGiveErrorResults()

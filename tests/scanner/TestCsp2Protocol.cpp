@@ -1,9 +1,12 @@
 #include "scanner/Csp2Link.h"
 #include "scanner/Csp2Protocol.h"
+#include "scanner/emu/ScannerEmulator.h"
 
 #include <QTest>
 
 using namespace tekvora::scanner;
+
+Q_DECLARE_METATYPE(tekvora::scanner::csp2::Opcode)
 
 class TestCsp2Protocol : public QObject
 {
@@ -12,6 +15,9 @@ class TestCsp2Protocol : public QObject
 private slots:
     void crcCheckValue();
     void requestFrames();
+    void emulatorRepliesFollowTheFrameRule_data();
+    void emulatorRepliesFollowTheFrameRule();
+    void replyOfAnotherLengthIsRefused();
     void timeStampText_data();
     void timeStampText();
     void clockBytes_data();
@@ -36,6 +42,50 @@ void TestCsp2Protocol::requestFrames()
     QCOMPARE(setClock.size(), 12);
     QCOMPARE(csp2::requestLength(setClock.left(3)), 12);
     QCOMPARE(csp2::requestLength(setClock.left(2)), -1);
+}
+
+void TestCsp2Protocol::emulatorRepliesFollowTheFrameRule_data()
+{
+    QTest::addColumn<csp2::Opcode>("opcode");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("lengthByte");
+    QTest::addColumn<int>("size");
+
+    QTest::addRow("interrogate") << csp2::Opcode::Interrogate << QByteArray() << 0x11 << 23;
+    QTest::addRow("clear memory") << csp2::Opcode::ClearMemory << QByteArray() << 0 << 5;
+    QTest::addRow("power down") << csp2::Opcode::PowerDown << QByteArray() << 0 << 5;
+    QTest::addRow("set clock") << csp2::Opcode::SetClock << QByteArray::fromHex("3b3b171f0c63") << 6 << 12;
+    QTest::addRow("get clock") << csp2::Opcode::GetClock << QByteArray() << 6 << 12;
+}
+
+void TestCsp2Protocol::emulatorRepliesFollowTheFrameRule()
+{
+    QFETCH(csp2::Opcode, opcode);
+    QFETCH(QByteArray, payload);
+    QFETCH(int, lengthByte);
+    QFETCH(int, size);
+
+    emu::ScannerEmulator emulator;
+    const QByteArray reply = emulator.feed(csp2::requestFrame(opcode, payload));
+    QCOMPARE(reply.size(), size);
+    QCOMPARE(reply.left(3), QByteArray("\x06\x02") + char(lengthByte));
+    if (lengthByte > 0)
+        QCOMPARE(reply.at(3 + lengthByte), '\0');
+    QVERIFY(csp2::hasValidCrc(reply));
+    // Read as the link reads it: by the length byte, then checked against the operation.
+    QCOMPARE(csp2::replyLength(opcode, reply.left(3)), size);
+    QVERIFY(csp2::hasExpectedPayload(opcode, reply));
+}
+
+void TestCsp2Protocol::replyOfAnotherLengthIsRefused()
+{
+    const QByteArray clockReply = csp2::replyFrame(QByteArray(csp2::kClockLength, '\1'));
+    QVERIFY(csp2::hasExpectedPayload(csp2::Opcode::GetClock, clockReply));
+    QVERIFY(!csp2::hasExpectedPayload(csp2::Opcode::Interrogate, clockReply));
+    QVERIFY(!csp2::hasExpectedPayload(csp2::Opcode::ClearMemory, clockReply));
+    QByteArray noEndMark = clockReply.left(3 + csp2::kClockLength) + '\1';
+    csp2::appendCrc(noEndMark);
+    QVERIFY(!csp2::hasExpectedPayload(csp2::Opcode::GetClock, noEndMark));
 }
 
 void TestCsp2Protocol::timeStampText_data()

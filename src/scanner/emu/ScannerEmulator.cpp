@@ -9,7 +9,6 @@ using csp2::Opcode;
 
 namespace {
 
-constexpr char kProtocolVersion = 0x01;
 const QByteArray kFirmware = QByteArrayLiteral("RBBV0216");
 constexpr int kSlowDelayMs = 4000;
 
@@ -18,9 +17,10 @@ constexpr int kSlowDelayMs = 4000;
 std::optional<Fault> faultFromName(const QString &name)
 {
     static const QList<std::pair<QString, Fault>> kNames{
-        {QStringLiteral("none"), Fault::None}, {QStringLiteral("silent"), Fault::Silent},
-        {QStringLiteral("crc"), Fault::Crc},   {QStringLiteral("short"), Fault::Short},
-        {QStringLiteral("slow"), Fault::Slow}, {QStringLiteral("negative"), Fault::Negative},
+        {QStringLiteral("none"), Fault::None},     {QStringLiteral("silent"), Fault::Silent},
+        {QStringLiteral("crc"), Fault::Crc},       {QStringLiteral("short"), Fault::Short},
+        {QStringLiteral("slow"), Fault::Slow},     {QStringLiteral("negative"), Fault::Negative},
+        {QStringLiteral("length"), Fault::Length},
     };
     for (const auto &[text, fault] : kNames)
         if (text == name)
@@ -70,13 +70,11 @@ QByteArray ScannerEmulator::answer(const QByteArray &request)
     QByteArray reply;
     switch (opcode) {
     case Opcode::Interrogate:
-        reply =
-            replyFrame(QByteArray(1, kProtocolVersion) + char(m_batteryLow ? csp2::kStatusBatteryLow : csp2::kStatusOk)
-                       + m_deviceId + kFirmware + '\0');
+        reply = framedReply(char(m_batteryLow ? csp2::kStatusBatteryLow : csp2::kStatusOk) + m_deviceId + kFirmware);
         break;
     case Opcode::ClearMemory:
     case Opcode::PowerDown:
-        reply = replyFrame(QByteArray(1, '\0'));
+        reply = framedReply({});
         break;
     case Opcode::GetBarcodes:
         reply = barcodeReply();
@@ -86,12 +84,11 @@ QByteArray ScannerEmulator::answer(const QByteArray &request)
         const QDateTime time = csp2::clockTime(bytes);
         if (request.size() != 3 + csp2::kClockLength + 3 || !time.isValid())
             return QByteArray(1, csp2::kNak);
-        reply = replyFrame(char(csp2::kClockLength) + bytes + '\0');
+        reply = framedReply(bytes);
         break;
     }
     case Opcode::GetClock:
-        reply =
-            replyFrame(char(csp2::kClockLength) + csp2::clockBytes(clockLocked()).value_or(QByteArray(6, '\0')) + '\0');
+        reply = framedReply(csp2::clockBytes(clockLocked()).value_or(QByteArray(csp2::kClockLength, '\0')));
         break;
     default:
         return QByteArray(1, csp2::kNak);
@@ -119,28 +116,30 @@ QByteArray ScannerEmulator::answer(const QByteArray &request)
     return reply;
 }
 
-QByteArray ScannerEmulator::replyFrame(const QByteArray &body) const
+QByteArray ScannerEmulator::framedReply(QByteArray payload) const
 {
-    QByteArray frame;
-    frame.append(csp2::kAck);
-    frame.append(csp2::kStx);
-    frame.append(body);
-    csp2::appendCrc(frame);
-    return frame;
+    if (m_fault == Fault::Length)
+        payload.append('\0');
+    return csp2::replyFrame(payload);
 }
 
 QByteArray ScannerEmulator::barcodeReply() const
 {
-    QByteArray body = m_deviceId;
+    // The one reply without a length byte: the id and the records follow ACK and STX directly.
+    QByteArray reply;
+    reply.append(csp2::kAck);
+    reply.append(csp2::kStx);
+    reply.append(m_deviceId);
     for (const StoredBarcode &barcode : m_barcodes) {
         const QByteArray code = barcode.code.left(250);
-        body.append(char(code.size() + 5));
-        body.append(char(csp2::kSymbologyCode39));
-        body.append(code);
-        body.append(csp2::packTimeStamp(barcode.time));
+        reply.append(char(code.size() + 5));
+        reply.append(char(csp2::kSymbologyCode39));
+        reply.append(code);
+        reply.append(csp2::packTimeStamp(barcode.time));
     }
-    body.append('\0');
-    return replyFrame(body);
+    reply.append('\0');
+    csp2::appendCrc(reply);
+    return reply;
 }
 
 QDateTime ScannerEmulator::clockLocked() const

@@ -21,6 +21,7 @@ enum class Fault {
     Short,    ///< every reply stops half-way
     Slow,     ///< answers only after the link has given up
     Negative, ///< refuses everything but the interrogation
+    Length,   ///< every reply with a length byte carries one payload byte too many
 };
 
 std::optional<Fault> faultFromName(const QString &name);
@@ -57,7 +58,7 @@ public:
 
 private:
     QByteArray answer(const QByteArray &request);
-    QByteArray replyFrame(const QByteArray &body) const;
+    QByteArray framedReply(QByteArray payload) const;
     QByteArray barcodeReply() const;
     QDateTime clockLocked() const;
 

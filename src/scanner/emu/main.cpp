@@ -20,7 +20,7 @@ void stopOnSignal(int)
 
 constexpr const char *kUsage =
     "Aufruf: tekvora-scanner-emu [--id HEX16] [--barcodes DATEI] [--clock \"tt.mm.jjjj hh:mm:ss\"]\n"
-    "                            [--fault silent|crc|short|slow|negative] [BARCODE ...]\n\n"
+    "                            [--fault silent|crc|short|slow|negative|length] [BARCODE ...]\n\n"
     "Ahmt einen Opticon OPN-2001 an einem Pseudo-Terminal nach. Die erste Ausgabezeile ist der\n"
     "Gerätepfad für den Scanner-Port. BARCODE-Argumente werden mit der Scanner-Uhrzeit gespeichert,\n"
     "DATEI enthält Zeilen \"tt.mm.jjjj hh:mm:ss BARCODE\". Läuft, bis es beendet wird.\n";
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
         } else if (arg == QLatin1String("--fault")) {
             const auto fault = faultFromName(value);
             if (!fault) {
-                err << "--fault kennt silent, crc, short, slow und negative.\n";
+                err << "--fault kennt silent, crc, short, slow, negative und length.\n";
                 return 2;
             }
             emulator.setFault(*fault);
