@@ -22,7 +22,8 @@ void printOverview(QTextStream &out)
            "  --root VERZEICHNIS  Programmverzeichnis (sonst $TEKVORA_ROOT oder das Standardverzeichnis)\n"
            "  --yes, --no         Antwort auf alle Rückfragen\n"
            "  --version           Programmversion ausgeben\n"
-           "  --help              diese Hilfe; BEFEHL --help zeigt die Hilfe eines Befehls\n\n"
+           "  --help              diese Hilfe; BEFEHL --help zeigt die Hilfe eines Befehls\n"
+           "--root, --yes und --no dürfen auch nach dem Befehl stehen.\n\n"
            "Befehle:\n";
     auto commands = cliCommands();
     std::sort(commands.begin(), commands.end(),
@@ -57,6 +58,29 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+enum class Taken { No, Yes, Failed };
+
+/// Takes the global option at args[i] (--root DIR, --yes, --no) out of args.
+Taken takeGlobalOption(QStringList &args, qsizetype i, QString &root, CliPrompt::Answer &answer, QTextStream &err)
+{
+    const QString option = args.at(i);
+    if (option == QLatin1String("--root")) {
+        if (i + 1 >= args.size()) {
+            err << "--root braucht ein Verzeichnis." << Qt::endl;
+            return Taken::Failed;
+        }
+        root = args.at(i + 1);
+        args.remove(i, 2);
+        return Taken::Yes;
+    }
+    if (option == QLatin1String("--yes") || option == QLatin1String("--no")) {
+        answer = option == QLatin1String("--yes") ? CliPrompt::Answer::Yes : CliPrompt::Answer::No;
+        args.remove(i);
+        return Taken::Yes;
+    }
+    return Taken::No;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -70,18 +94,13 @@ int main(int argc, char *argv[])
     QString root;
     CliPrompt::Answer answer = CliPrompt::Answer::Default;
     while (!args.isEmpty() && args.first().startsWith(QLatin1Char('-'))) {
+        const Taken taken = takeGlobalOption(args, 0, root, answer, err);
+        if (taken == Taken::Failed)
+            return ExitUsage;
+        if (taken == Taken::Yes)
+            continue;
         const QString option = args.takeFirst();
-        if (option == QLatin1String("--root")) {
-            if (args.isEmpty()) {
-                err << "--root braucht ein Verzeichnis." << Qt::endl;
-                return ExitUsage;
-            }
-            root = args.takeFirst();
-        } else if (option == QLatin1String("--yes")) {
-            answer = CliPrompt::Answer::Yes;
-        } else if (option == QLatin1String("--no")) {
-            answer = CliPrompt::Answer::No;
-        } else if (option == QLatin1String("--version")) {
+        if (option == QLatin1String("--version")) {
             out << "Tekvora " << TEKVORA_PRODUCT_VERSION << Qt::endl;
             return ExitOk;
         } else if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
@@ -104,6 +123,14 @@ int main(int argc, char *argv[])
     if (found == commands.end()) {
         err << "Unbekannter Befehl: " << name << " (tekvora-cli --help listet die Befehle)" << Qt::endl;
         return ExitUsage;
+    }
+    // Users type the global options after the command as well ("scan process --yes").
+    for (qsizetype i = 0; i < args.size();) {
+        const Taken taken = takeGlobalOption(args, i, root, answer, err);
+        if (taken == Taken::Failed)
+            return ExitUsage;
+        if (taken == Taken::No)
+            ++i;
     }
     CliPrompt prompt(out, err, answer);
     CliContext context{tekvora::app::programRoot(root), prompt, out, err};

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCliMain : public QObject
@@ -29,6 +30,17 @@ void TestCliMain::exitCodes_data()
                                     << "Unbekannte Option: --frob";
     QTest::addRow("root without dir") << QStringList{"--root"} << 2 << ""
                                       << "--root braucht ein Verzeichnis.";
+    // ROOT stands for a fresh directory.
+    QTest::addRow("global options after the command")
+        << QStringList{"init", "--no", "--root", "ROOT"} << 0 << "Mandant 0001 vorbereitet: ROOT/"
+        << "";
+    QTest::addRow("global options on both sides")
+        << QStringList{"--yes", "init", "--root", "ROOT"} << 0 << "Mandant 0001 vorbereitet: ROOT/"
+        << "";
+    QTest::addRow("root without dir after the command") << QStringList{"init", "--root"} << 2 << ""
+                                                        << "--root braucht ein Verzeichnis.";
+    QTest::addRow("command options stay the command's") << QStringList{"init", "--no", "--frob"} << 2 << ""
+                                                        << "Unbekanntes Argument: --frob";
 }
 
 void TestCliMain::exitCodes()
@@ -37,8 +49,15 @@ void TestCliMain::exitCodes()
     QFETCH(int, exitCode);
     QFETCH(QString, stdoutHas);
     QFETCH(QString, stderrHas);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    args.replaceInStrings(QStringLiteral("ROOT"), root.path());
+    stdoutHas.replace(QStringLiteral("ROOT"), root.path());
 
     QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", root.path() + "/cfg");
+    cli.setProcessEnvironment(env);
     cli.start(QStringLiteral(TEKVORA_CLI), args);
     QVERIFY(cli.waitForFinished(10000));
     QCOMPARE(cli.exitCode(), exitCode);
