@@ -53,6 +53,54 @@ inline const QString saveChanges = QStringLiteral("Möchten Sie die Änderungen 
 inline const QString serviceAccountProtected = QStringLiteral("Das Norka-Servicekonto kann nicht gelöscht werden.");
 inline const QString deleteAccount = QStringLiteral("FTP-Konto \"%1\" löschen?");
 
+// The account editor.
+inline const QString editorCaption = QStringLiteral("FTP-Zugang einrichten");
+inline const QString saveButton = QStringLiteral("Speichern");
+inline const QString labelHost = QStringLiteral("FTP-Hostname");
+inline const QString labelUser = QStringLiteral("Ftp-Benutzername");
+inline const QString labelPassword = QStringLiteral("Ftp-Passwort");
+inline const QString labelUserDir = QStringLiteral("FTP-Verzeichnis");
+inline const QString labelKey = QStringLiteral("Chiffrierschlüssel");
+inline const QString labelQuota = QStringLiteral("Maximal verwendbarer Speicherplatz");
+inline const QString labelMegabytes = QStringLiteral("MB");
+inline const QString labelSendMail = QStringLiteral("Benachrichtigung per Email");
+inline const QString labelAuthentication = QStringLiteral("Email-Authentifizierung");
+inline const QString labelSubject = QStringLiteral("Mail-Betreff");
+inline const QString labelMailText = QStringLiteral("Nachricht");
+inline const QString labelMailHost = QStringLiteral("Hostname (SMTP)");
+inline const QString labelMailUser = QStringLiteral("Mail-Benutzername");
+inline const QString labelMailPassword = QStringLiteral("Mail-Passwort");
+
+// Hints of the account editor, one per control.
+inline const QString hintDescription = QStringLiteral("Geben Sie hier einen Suchbegriff für den FTP-Zugang ein.");
+inline const QString hintSender = QStringLiteral("Tragen Sie hier Ihre eigene Emailadresse ein, wenn Sie eine "
+                                                 "Benachrichtigung per Email wünschen.");
+inline const QString hintRecipient = QStringLiteral("Tragen Sie hier die Emailadresse des Empfängers ein, wenn Sie "
+                                                    "eine Benachrichtigung per Email wünschen.");
+inline const QString hintHost =
+    QStringLiteral("Geben Sie hier die Bezeichnung des FTP-Servers ein. Diese Bezeichnung entspricht normalerweise "
+                   "dem Namen\nIhrer Internetpräsenz mit vorangestelltem \"ftp.\", zum Beispiel ftp.ihre-firma.de");
+inline const QString hintUserDir =
+    QStringLiteral("Geben Sie hier ein Unterverzeichnis ein, das für den Datenaustausch verwendet werden soll. "
+                   "Tekvora-FTP\nerzeugt dieses Verzeichnis beim ersten Zugriff, wenn es noch nicht existiert. Für "
+                   "den Norka-Servicezugang muss\ndas Verzeichnis bereits existieren. Tragen Sie den Namen ein, der "
+                   "Ihnen von Norka mitgeteilt wurde");
+inline const QString hintUser =
+    QStringLiteral("Der Benutzername wird Ihnen von Ihrem Internet-Provider mitgeteilt. Geben Sie diese "
+                   "Zugangskennung exakt so ein,\nwie Sie Ihnen mitgeteilt wurde.");
+inline const QString hintPassword = QStringLiteral("Geben Sie hier das Passwort ein, das Sie bei der Einrichtung "
+                                                   "Ihres FTP-Servers angegeben haben. (max 20 Zeichen)");
+inline const QString hintKey = QStringLiteral("Geben Sie hier ein Schlüsselwort ein, mit dem Ihre Daten vor dem "
+                                              "Transfer verschlüsselt werden sollen. (max 40 Zeichen)");
+inline const QString hintQuota =
+    QStringLiteral("Geben Sie hier an, wieviel Speicherplatz auf Ihrem Webserver für den Datentresor verwendet "
+                   "werden darf.\nDer eingegebene Wert (in MB) darf den gemieteten Speicherplatz abzüglich des für "
+                   "Ihre Website benötigten\nSpeicherbedarfs nicht überschreiten!  Wenn Sie mehrere Tresore "
+                   "verwalten, müssen Sie den verfügbaren\nSpeicherplatz durch die Anzahl der Tresore dividieren!");
+inline const QString hintSendMail = QStringLiteral("Setzen hier den Haken, wenn Sie möchten, dass der Empfänger der "
+                                                   "Ftp-Daten automatisch benachrichtigt wird.");
+inline const QString hintNotUsed = QStringLiteral("Zur Zeit nicht verwendet");
+
 // Host names.
 inline const QString hostWithBlanks = QStringLiteral("Der FTP-Hostname \"%1\" enthält Leerzeichen.");
 inline const QString hostInvalid = QStringLiteral("Der FTP-Hostname \"%1\" ist ungültig.");

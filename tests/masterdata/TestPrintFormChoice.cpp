@@ -4,7 +4,7 @@
 #include "db/ui/SqlGridModel.h"
 #include "masterdata/PrintFormField.h"
 #include "masterdata/ui/TF_DbSelect.h"
-#include "ModalDialog.h"
+#include "support/ModalDialog.h"
 #include "SelectionTables.h"
 #include "support/PresetPrompt.h"
 

@@ -1,7 +1,7 @@
 #include "masterdata/ui/TFSelStringFromList.h"
 #include "masterdata/ui/TF_SelRB.h"
 
-#include "ModalDialog.h"
+#include "support/ModalDialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>

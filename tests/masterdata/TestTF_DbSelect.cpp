@@ -3,7 +3,7 @@
 #include "db/ui/SortGridView.h"
 #include "db/ui/SqlGridModel.h"
 #include "masterdata/ui/TableChoices.h"
-#include "ModalDialog.h"
+#include "support/ModalDialog.h"
 #include "SelectionTables.h"
 #include "support/PresetPrompt.h"
 

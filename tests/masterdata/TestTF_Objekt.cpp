@@ -1,4 +1,4 @@
-#include "ModalDialog.h"
+#include "support/ModalDialog.h"
 #include "SiteFixture.h"
 #include "app/AppState.h"
 #include "app/ClientDirs.h"

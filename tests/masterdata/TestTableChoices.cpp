@@ -2,7 +2,7 @@
 
 #include "masterdata/ui/TF_DbSelect.h"
 #include "db/ui/SortGridView.h"
-#include "ModalDialog.h"
+#include "support/ModalDialog.h"
 #include "SelectionTables.h"
 #include "support/PresetPrompt.h"
 
