@@ -5,7 +5,7 @@ configure_file(${CMAKE_SOURCE_DIR}/tests/support/TestDataDir.h.in ${CMAKE_BINARY
 set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 
 # tekvora_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [GUI])
-# One QtTest executable per unit, registered with CTest. GUI tests run headless.
+# One QtTest executable per unit, registered with CTest. GUI tests run headless, on one 1280 x 1024 screen.
 function(tekvora_add_test)
     cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
@@ -17,7 +17,8 @@ function(tekvora_add_test)
     endif()
     target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_BINARY_DIR}/tests/generated)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/data/offscreen/one-screen.json;LC_ALL=C.UTF-8")
 endfunction()
 
 # tekvora_add_bench(NAME <name> SOURCES <files...> [LIBS <targets...>])

@@ -250,7 +250,7 @@ void TestMessageDialogs::placementFollowsMainWindow()
     main.setObjectName("TF_Tekvora");
     main.setGeometry(100, 120, 800, 600);
     QWidget dialog;
-    placeRelativeToMainWindow(&dialog, 100, 64, -75, 100);
+    placeRelativeToMainWindow(dialog, {100, 64, -75, 100});
     QCOMPARE(dialog.pos(), main.pos() + QPoint(100, 64));
     QCOMPARE(dialog.size(), QSize(725, 700));
 }

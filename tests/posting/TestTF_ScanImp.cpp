@@ -3,6 +3,7 @@
 
 #include "app/AppState.h"
 #include "app/ClientDirs.h"
+#include "app/ui/WindowPlacement.h"
 #include "posting/ui/ScanImpModel.h"
 #include "posting/ui/TF_ScanImp.h"
 
@@ -10,6 +11,7 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QDir>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTableView>
 
@@ -27,6 +29,7 @@ private slots:
     void cleanup();
     void showsColumnsAndColours();
     void keepsPlacement();
+    void opensLessHighThanTheMainWindow();
     void showsDurationsInBothFormats();
     void checksThenPosts();
     void editsAndRecalculates();
@@ -121,6 +124,15 @@ void TestTF_ScanImp::keepsPlacement()
     QVERIFY(QFile(m_dirs->settingsFile()).open(QIODevice::ReadOnly));
     TF_ScanImp again(m_store->db, *m_dirs, m_prompt);
     QCOMPARE(again.geometry(), placed);
+}
+
+void TestTF_ScanImp::opensLessHighThanTheMainWindow()
+{
+    QMainWindow main;
+    main.setObjectName("TF_Tekvora");
+    main.setGeometry(0, 0, 1024, 800);
+    TF_ScanImp dialog(m_store->db, *m_dirs, m_prompt, &main);
+    QCOMPARE(app::frameRect(dialog), QRect(100, 64, 949, 700));
 }
 
 void TestTF_ScanImp::showsDurationsInBothFormats()

@@ -117,13 +117,14 @@ void TestTF_Scanner::savesSettingsOnClose()
     ScannerFixture f;
     {
         TF_Scanner window(f.db, f.dirs, f.prompt);
+        window.show();
         window.findChild<QLineEdit *>("edPort")->setText("2");
         window.close();
     }
     QFile file(scanSettingsPath(f.dirs.scanDir()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("SCANPORT=2\r\nSTOBJEKT=999999\r\nSTPERSON=9999\r\n"));
-    QVERIFY(QSettings(f.dirs.settingsFile(), QSettings::IniFormat).contains("Scanner/Geometry"));
+    QVERIFY(QSettings(f.dirs.settingsFile(), QSettings::IniFormat).contains("Scanner/Left"));
 }
 
 void TestTF_Scanner::doubleClickChoices()

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
@@ -64,7 +65,8 @@ void TestEditMdeFrei::opensOnTheVisitPlacedUnderTheMainWindow()
     fx.addVisit(QStringLiteral("01.01.2027 00:00"), 2.0, 3); // the day after the end is listed here
     fx.addVisit(QStringLiteral("01.01.2027 00:01"), 2.0, 4);
     fx.addPerson(second, QStringLiteral("03.12.2026 08:00"), 1.0, 0.5, 7, 2);
-    QWidget main;
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("TF_Tekvora"));
     main.setGeometry(10, 20, 1024, 800);
     PresetPrompt prompt;
     tekvora::app::appState().hourMinuteFormat = true;

@@ -1,7 +1,7 @@
 #include "app/ui/FormStorage.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "app/ui/WindowPlacement.h"
+
 #include <QSettings>
 #include <QWidget>
 
@@ -28,18 +28,6 @@ std::optional<int> storedInt(const QSettings &settings, const QString &key, int 
     return value;
 }
 
-// A window whose stored place lies off every screen now comes back on the first one.
-QRect visible(QRect rect)
-{
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    for (const QScreen *screen : screens) {
-        if (screen->availableGeometry().intersects(rect))
-            return rect;
-    }
-    rect.moveTopLeft(QPoint(0, 0));
-    return rect;
-}
-
 } // namespace
 
 FormStorage::FormStorage(QString settingsFile, QString section)
@@ -56,7 +44,7 @@ void FormStorage::restorePlacement(QWidget &window, PlacementKind kind) const
     const auto width = storedInt(settings, kWidth, kMinSize, kMaxExtent);
     const auto height = storedInt(settings, kHeight, kMinSize, kMaxExtent);
     if (left && top && width && height)
-        window.setGeometry(visible(QRect(*left, *top, *width, *height)));
+        setFrameRect(window, QRect(*left, *top, *width, *height));
     if (kind == PlacementKind::WithState && storedInt(settings, kState, Normal, Maximized) == Maximized)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
@@ -65,7 +53,9 @@ void FormStorage::savePlacement(const QWidget &window, PlacementKind kind) const
 {
     QSettings settings(m_settingsFile, QSettings::IniFormat);
     settings.beginGroup(m_section);
-    const QRect rect = window.isMaximized() || window.isMinimized() ? window.normalGeometry() : window.geometry();
+    const QRect rect = window.isMaximized() || window.isMinimized()
+                           ? window.normalGeometry().marginsAdded(frameMargins(window))
+                           : frameRect(window);
     settings.setValue(kLeft, rect.left());
     settings.setValue(kTop, rect.top());
     settings.setValue(kWidth, rect.width());

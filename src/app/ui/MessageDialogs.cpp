@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ui/SoundPlayer.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -58,7 +59,7 @@ bool runBox(Kind kind, const QString &text, QWidget *parent, const QPoint *topLe
         box.addButton(QMessageBox::Ok)->setObjectName(QStringLiteral("btnOK"));
     }
     if (topLeft)
-        box.move(*topLeft);
+        placeAt(box, *topLeft);
     box.exec();
     return yes && box.clickedButton() == yes;
 }

@@ -1,7 +1,13 @@
 #include "app/ui/RecordNavigator.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
 #include <QToolButton>
+
+#include <algorithm>
+#include <climits>
 
 namespace tekvora::app {
 
@@ -34,6 +40,36 @@ const QList<ButtonInfo> &buttonInfos()
     return kInfos;
 }
 
+/// Rows the grid shows at once, for the page moves.
+int pageRows(const QAbstractItemView &grid)
+{
+    const auto *table = qobject_cast<const QTableView *>(&grid);
+    const int rowHeight = table ? table->verticalHeader()->defaultSectionSize() : grid.sizeHintForRow(0);
+    return std::max(1, grid.viewport()->height() / std::max(1, rowHeight));
+}
+
+void moveTo(QAbstractItemView &grid, int row)
+{
+    QAbstractItemModel *model = grid.model();
+    if (!model)
+        return;
+    while (row >= model->rowCount() && model->canFetchMore({}))
+        model->fetchMore({});
+    const int count = model->rowCount();
+    if (count == 0)
+        return;
+    const QModelIndex current = grid.currentIndex();
+    const QModelIndex target = model->index(std::clamp(row, 0, count - 1), current.isValid() ? current.column() : 0);
+    grid.setCurrentIndex(target);
+    grid.scrollTo(target);
+}
+
+void run(const std::function<void()> &action)
+{
+    if (action)
+        action();
+}
+
 } // namespace
 
 RecordNavigator::RecordNavigator(Buttons buttons, QWidget *parent) : QWidget(parent)
@@ -55,6 +91,52 @@ RecordNavigator::RecordNavigator(Buttons buttons, QWidget *parent) : QWidget(par
         layout->addWidget(button);
     }
     layout->addStretch();
+}
+
+void RecordNavigator::bindTo(QAbstractItemView *grid, RecordActions actions)
+{
+    connect(this, &RecordNavigator::clicked, grid, [grid, actions = std::move(actions)](Button which) {
+        grid->setFocus();
+        const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : -1;
+        switch (which) {
+        case First:
+            moveTo(*grid, 0);
+            break;
+        case PriorPage:
+            moveTo(*grid, row - pageRows(*grid));
+            break;
+        case Prior:
+            moveTo(*grid, row - 1);
+            break;
+        case Next:
+            moveTo(*grid, row + 1);
+            break;
+        case NextPage:
+            moveTo(*grid, row + pageRows(*grid));
+            break;
+        case Last:
+            moveTo(*grid, INT_MAX);
+            break;
+        case Insert:
+            run(actions.insert);
+            break;
+        case Delete:
+            run(actions.remove);
+            break;
+        case Post:
+            run(actions.post);
+            break;
+        case Cancel:
+            run(actions.cancel);
+            break;
+        case Refresh:
+            run(actions.refresh);
+            break;
+        case Filter:
+            run(actions.filter);
+            break;
+        }
+    });
 }
 
 QToolButton *RecordNavigator::button(Button which) const

@@ -3,12 +3,28 @@
 #include <QFlags>
 #include <QWidget>
 
+#include <functional>
+
+class QAbstractItemView;
 class QToolButton;
 
 namespace tekvora::app {
 
-/// The button row over a grid: moving through the records and, as configured, refresh, filter
-/// and the editing buttons. Moves are done by the owner on the signals.
+/// What a navigator's buttons do besides moving; an empty action leaves its button without effect.
+struct RecordActions
+{
+    std::function<void()> insert = {};
+    std::function<void()> remove = {};
+    std::function<void()> post = {};
+    std::function<void()> cancel = {};
+    std::function<void()> refresh = {};
+    std::function<void()> filter = {};
+};
+
+/// The button row over a grid: moving through the records and, as configured, refresh, filter and the
+/// editing buttons. A window creates it with the buttons its description lists and binds it to its grid:
+///     auto *navigator = new app::RecordNavigator(app::RecordNavigator::First | ... , this);
+///     navigator->bindTo(grid, {.insert = [this] { insertRecord(); }, .remove = ...});
 class RecordNavigator : public QWidget
 {
     Q_OBJECT
@@ -33,6 +49,11 @@ public:
     RecordNavigator(Buttons buttons, QWidget *parent = nullptr);
 
     QToolButton *button(Button which) const;
+
+    /// The moves go to the grid's first, prior, next or last row, or a page (what the grid shows) up or down,
+    /// keeping the column and fetching rows a lazy model has not read yet; the other buttons run `actions`.
+    /// The grid takes the focus first, so a cell being typed into hands its value over before the action.
+    void bindTo(QAbstractItemView *grid, RecordActions actions);
 
 signals:
     void clicked(tekvora::app::RecordNavigator::Button which);

@@ -134,15 +134,21 @@ void SortGridView::attachSearchBox(QLineEdit *searchBox, app::UserPrompt &prompt
     connect(searchBox, &QLineEdit::textEdited, this, &SortGridView::searchFor);
 }
 
+QLineEdit *SortGridView::searchBox() const
+{
+    return qobject_cast<QLineEdit *>(m_searchBox.data());
+}
+
 void SortGridView::startSearchWith(QChar key)
 {
-    if (!m_searchBox)
+    QLineEdit *box = searchBox();
+    if (!box)
         return;
-    m_searchBox->clear();
-    m_searchBox->setFocus();
-    if (takeSearchKey(key)) {
-        m_searchBox->setText(QString(key));
-        searchFor(m_searchBox->text());
+    box->clear();
+    box->setFocus();
+    if (takeSearchKey(*box, key)) {
+        box->setText(QString(key));
+        searchFor(box->text());
     }
 }
 
@@ -152,22 +158,25 @@ void SortGridView::searchFor(const QString &text)
         goToRow(m_model->rowOfNearest(text));
 }
 
-bool SortGridView::takeSearchKey(QChar key)
+bool SortGridView::takeSearchKey(QLineEdit &box, QChar key)
 {
     const int column = m_model ? m_model->sortColumn() : -1;
     const SearchKeyDecision decision = decideSearchKey(
-        column, m_model ? m_model->searchKind(column) : SearchFieldKind::NotSearchable, m_searchBox->text(), key);
+        column, m_model ? m_model->searchKind(column) : SearchFieldKind::NotSearchable, box.text(), key);
     if (decision.notSearchable && m_prompt)
         m_prompt->inform(QStringLiteral("Dieses Feld ist kein Suchfeld!"));
     if (decision.clearText)
-        m_searchBox->clear();
+        box.clear();
     return decision.accept;
 }
 
 bool SortGridView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_searchBox || event->type() != QEvent::KeyPress)
+    if (watched != m_searchBox.data() || event->type() != QEvent::KeyPress)
         return QTableView::eventFilter(watched, event);
+    QLineEdit *box = searchBox();
+    if (!box)
+        return false;
     const auto *keyEvent = static_cast<QKeyEvent *>(event);
     const QString text = keyEvent->text();
     if (text.size() != 1 || keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
@@ -176,7 +185,7 @@ bool SortGridView::eventFilter(QObject *watched, QEvent *event)
     // Only typed characters are filtered; Enter, Esc, Tab and editing keys keep their meaning.
     if (key != kBackspaceKey && !key.isPrint())
         return false;
-    return !takeSearchKey(key);
+    return !takeSearchKey(*box, key);
 }
 
 void SortGridView::focusInEvent(QFocusEvent *event)

@@ -64,13 +64,17 @@ protected:
 
 private:
     void searchFor(const QString &text);
-    bool takeSearchKey(QChar key);
+    bool takeSearchKey(QLineEdit &box, QChar key);
     void setBackground(QPalette::ColorRole role);
 
     QList<IndexDef> m_indexes;
     SortRule m_rule = SortRule::FieldBegins;
     SqlGridModel *m_model = nullptr;
-    QPointer<QLineEdit> m_searchBox;
+    QLineEdit *searchBox() const;
+
+    // Held as a plain object: events reach the filter while the box is being destroyed, when it is no
+    // QLineEdit any more and a typed pointer to it must not be formed.
+    QPointer<QObject> m_searchBox;
     app::UserPrompt *m_prompt = nullptr;
 };
 

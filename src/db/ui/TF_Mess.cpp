@@ -1,5 +1,6 @@
 #include "db/ui/TF_Mess.h"
 
+#include "app/ui/WindowPlacement.h"
 #include "db/Maintenance.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ void TF_Mess::openList(const QString &caption, const QString &firstLine, int lef
         return;
     g_window = new TF_Mess;
     g_window->m_designedSize = g_window->size();
-    g_window->move(left, top);
+    app::placeAt(*g_window, QPoint(left, top));
     g_window->setWindowTitle(caption);
     g_window->m_list->clear();
     g_window->m_status->clear();

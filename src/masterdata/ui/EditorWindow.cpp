@@ -1,6 +1,5 @@
 #include "masterdata/ui/EditorWindow.h"
 
-#include "app/ui/WindowPlacement.h"
 #include "db/ui/SortGridView.h"
 #include "masterdata/ui/MasterEditor.h"
 #include "app/ui/RecordNavigator.h"
@@ -40,12 +39,6 @@ EditorTopBar makeEditorTopBar(MasterEditor &editor, const QString &manualPage, Q
     editor.attachSearchBox(bar.searchBox);
     editor.addFocusJump(bar.searchBox, Qt::Key_PageDown, editor.grid());
     return bar;
-}
-
-void placeEditorWindow(QWidget &window, const app::FormStorage &storage, app::PlacementKind kind)
-{
-    app::placeRelativeToMainWindow(&window, 0, 32, 0, -32);
-    storage.restorePlacement(window, kind);
 }
 
 void saveColumnWidths(const QTableView &grid, const app::FormStorage &storage, const QString &key)

@@ -29,10 +29,6 @@ struct EditorTopBar
 };
 EditorTopBar makeEditorTopBar(MasterEditor &editor, const QString &manualPage, QWidget *parent);
 
-/// A master-data editor's first placement: over the main window, same left edge and width, 32 pixels
-/// lower and 32 less high; then the placement kept in its section of "TV9001.ini", when there is one.
-void placeEditorWindow(QWidget &window, const app::FormStorage &storage, app::PlacementKind kind);
-
 /// The grid's column widths kept under `key` ("GridPersonal.Columns") and restored from there.
 void saveColumnWidths(const QTableView &grid, const app::FormStorage &storage, const QString &key);
 void restoreColumnWidths(QTableView &grid, const app::FormStorage &storage, const QString &key);

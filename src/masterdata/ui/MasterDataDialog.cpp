@@ -1,7 +1,7 @@
 #include "masterdata/ui/MasterDataDialog.h"
 
 #include "app/ClientDirs.h"
-#include "masterdata/ui/EditorWindow.h"
+#include "app/ui/WindowPlacement.h"
 #include "masterdata/ui/MasterEditor.h"
 
 namespace tekvora::masterdata {
@@ -18,14 +18,13 @@ MasterDataDialog::MasterDataDialog(const app::ClientDirs &dirs, const QString &s
 
 void MasterDataDialog::placeWindow()
 {
-    placeEditorWindow(*this, m_storage, m_kind);
+    app::keepPlacement(*this, m_storage, app::kOverMainWindow, m_kind);
 }
 
 void MasterDataDialog::done(int result)
 {
     if (!m_editor->commitEdit())
         return;
-    m_storage.savePlacement(*this, m_kind);
     saveSettings();
     QDialog::done(result);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/FormStorage.h"
-#include "db/ui/GridColumn.h"
+#include "db/GridColumn.h"
 #include "masterdata/MasterTable.h"
 
 #include <QDialog>
@@ -30,7 +30,7 @@ protected:
     MasterDataDialog(const app::ClientDirs &dirs, const QString &section, app::PlacementKind kind, MasterTable table,
                      db::GridColumns columns, app::UserPrompt &prompt, QWidget *parent);
 
-    /// Places the window; called by the window once its layout stands.
+    /// Places the window over the main window, or where the user left it; called once its layout stands.
     void placeWindow();
     const app::FormStorage &storage() const { return m_storage; }
     app::UserPrompt &prompt() const { return m_prompt; }

@@ -106,41 +106,11 @@ void MasterEditor::sortBy(const QString &field)
 void MasterEditor::attachNavigator(app::RecordNavigator *navigator)
 {
     m_navigator = navigator;
-    connect(navigator, &app::RecordNavigator::clicked, this, [this](app::RecordNavigator::Button which) {
-        const int row = currentRow();
-        switch (which) {
-        case app::RecordNavigator::First:
-            goToRow(0);
-            break;
-        case app::RecordNavigator::Prior:
-            goToRow(row - 1);
-            break;
-        case app::RecordNavigator::Next:
-            goToRow(row + 1);
-            break;
-        case app::RecordNavigator::Last:
-            goToRow(m_model->rowCount() - 1);
-            break;
-        case app::RecordNavigator::Insert:
-            insertRecord();
-            break;
-        case app::RecordNavigator::Delete:
-            deleteRecord();
-            break;
-        case app::RecordNavigator::Post:
-            commitEdit();
-            break;
-        case app::RecordNavigator::Cancel:
-            cancelEdit();
-            break;
-        case app::RecordNavigator::Refresh:
-            refreshRows();
-            break;
-        default:
-            break;
-        }
-        m_grid->setFocus();
-    });
+    navigator->bindTo(m_grid, {.insert = [this] { insertRecord(); },
+                               .remove = [this] { deleteRecord(); },
+                               .post = [this] { commitEdit(); },
+                               .cancel = [this] { cancelEdit(); },
+                               .refresh = [this] { refreshRows(); }});
 }
 
 void MasterEditor::attachSearchBox(QLineEdit *searchBox)
@@ -438,7 +408,7 @@ bool MasterEditor::markKey(int key)
     return true;
 }
 
-void MasterEditor::searchBoxFocus(bool in)
+void MasterEditor::searchBoxFocus(QLineEdit &box, bool in)
 {
     if (in) {
         const QModelIndex index = m_grid->currentIndex();
@@ -447,9 +417,9 @@ void MasterEditor::searchBoxFocus(bool in)
             m_grid->sortGridByColumn(index.column());
         }
     }
-    QPalette palette = m_searchBox->palette();
+    QPalette palette = box.palette();
     palette.setColor(QPalette::Base, QGuiApplication::palette().color(in ? QPalette::ToolTipBase : QPalette::Base));
-    m_searchBox->setPalette(palette);
+    box.setPalette(palette);
     if (m_navigator)
         m_navigator->setEnabled(!in);
 }
@@ -478,8 +448,10 @@ bool MasterEditor::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_grid && plainKey && !m_markField.isEmpty()
             && currentField().compare(m_markField, Qt::CaseInsensitive) == 0)
             return markKey(key->key());
-    } else if (watched == m_searchBox && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        searchBoxFocus(event->type() == QEvent::FocusIn);
+    } else if (watched == m_searchBox.data()
+               && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched))
+            searchBoxFocus(*box, event->type() == QEvent::FocusIn);
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && m_fields.contains(edit)) {
             if (const auto action = m_doubleClicks.constFind(m_fields.value(edit)); action != m_doubleClicks.cend()) {

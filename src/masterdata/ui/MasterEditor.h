@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ui/GridColumn.h"
+#include "db/GridColumn.h"
 #include "masterdata/MasterRecord.h"
 
 #include <QHash>
@@ -103,7 +103,7 @@ private:
     void syncRecord();
     void updateFields();
     void followMaster();
-    void searchBoxFocus(bool in);
+    void searchBoxFocus(QLineEdit &box, bool in);
     bool markKey(int key);
     QString currentField() const;
 
@@ -112,7 +112,8 @@ private:
     db::SqlGridModel *m_model;
     db::SortGridView *m_grid;
     QPointer<app::RecordNavigator> m_navigator;
-    QPointer<QLineEdit> m_searchBox;
+    // A plain object: its focus-out reaches the filter while it is being destroyed and no QLineEdit any more.
+    QPointer<QObject> m_searchBox;
     QHash<QLineEdit *, QString> m_fields;
     QHash<QString, std::function<void()>> m_doubleClicks;
     QHash<QObject *, QHash<int, QPointer<QWidget>>> m_focusJumps;

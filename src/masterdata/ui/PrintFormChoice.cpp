@@ -4,7 +4,7 @@
 #include "masterdata/PrintFormChoiceRules.h"
 #include "masterdata/PrintFormField.h"
 #include "masterdata/PrintFormGroups.h"
-#include "masterdata/ui/DialogPlacement.h"
+#include "app/ui/WindowPlacement.h"
 #include "masterdata/ui/TF_DbSelect.h"
 #include "printforms/FormIds.h"
 
@@ -20,8 +20,8 @@ QPoint choiceTopLeft(QWidget *anchor)
 {
     if (anchor)
         return printFormChoiceTopLeft(QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()), {});
-    if (QWidget *main = mainWindow())
-        return printFormChoiceTopLeft(std::nullopt, main->frameGeometry());
+    if (QWidget *main = app::mainWindow())
+        return printFormChoiceTopLeft(std::nullopt, app::frameRect(*main));
     const QScreen *screen = QGuiApplication::primaryScreen();
     return printFormChoiceTopLeft(std::nullopt, screen ? screen->availableGeometry() : QRect());
 }
@@ -55,7 +55,7 @@ int choosePrintForm(QWidget *anchor, PrintFormField *field, int baseNumber, bool
     QVariant key = fieldForm.value_or(0);
     QString sortField;
     std::optional<int> chosen;
-    if (TF_DbSelect::choose(request, key, sortField, prompt, anchor ? anchor->window() : mainWindow()))
+    if (TF_DbSelect::choose(request, key, sortField, prompt, anchor ? anchor->window() : app::mainWindow()))
         chosen = key.toInt();
 
     const PrintFormOutcome outcome = resolvePrintFormChoice(chosen, fieldForm);

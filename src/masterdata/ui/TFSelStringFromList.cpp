@@ -1,13 +1,12 @@
 #include "masterdata/ui/TFSelStringFromList.h"
 
-#include "masterdata/ui/DialogPlacement.h"
+#include "app/ui/DialogButtons.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tekvora::masterdata {
@@ -19,11 +18,11 @@ QString TFSelStringFromList::choose(int left, int top, const QString &caption, c
     if (left != 0 || top != 0) {
         dialog.adjustSize();
         const QScreen *screen = QGuiApplication::primaryScreen();
-        const QRect around = parent   ? parent->window()->frameGeometry()
+        const QRect around = parent   ? app::frameRect(*parent->window())
                              : screen ? screen->availableGeometry()
                                       : QRect();
         const QPoint centred = around.center() - QPoint(dialog.width() / 2, dialog.height() / 2);
-        placeOnScreen(&dialog, QPoint(left != 0 ? left : centred.x(), top != 0 ? top : centred.y()));
+        app::placeAt(dialog, QPoint(left != 0 ? left : centred.x(), top != 0 ? top : centred.y()));
     }
     return dialog.exec() == QDialog::Accepted ? dialog.currentString() : QString();
 }
@@ -42,18 +41,10 @@ TFSelStringFromList::TFSelStringFromList(const QString &caption, const QString &
     m_list->setMinimumWidth(220);
     label->setBuddy(m_list);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_list);
-    layout->addWidget(buttons);
+    layout->addWidget(app::makeOkCancelButtons(*this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

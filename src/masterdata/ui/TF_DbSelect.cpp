@@ -3,7 +3,7 @@
 #include "app/UserPrompt.h"
 #include "db/ui/SortGridView.h"
 #include "db/ui/SqlGridModel.h"
-#include "masterdata/ui/DialogPlacement.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -75,7 +75,7 @@ TF_DbSelect::TF_DbSelect(const DbSelectRequest &request, const QVariant &presele
     m_grid->goToKey(preselected);
     const int bars = layout()->sizeHint().height() - m_grid->sizeHint().height();
     resize(m_grid->designedWidth(), bars + request.gridHeight);
-    placeOnScreen(this, request.topLeft);
+    app::placeAt(*this, request.topLeft);
 }
 
 TF_DbSelect::~TF_DbSelect() = default;

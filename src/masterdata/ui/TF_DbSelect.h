@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ui/GridColumn.h"
+#include "db/GridColumn.h"
 
 #include <QDialog>
 #include <QPoint>

@@ -1,12 +1,11 @@
 #include "masterdata/ui/TF_SelRB.h"
 
 #include "masterdata/OptionItems.h"
-#include "masterdata/ui/DialogPlacement.h"
+#include "app/ui/DialogButtons.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -15,7 +14,7 @@ namespace tekvora::masterdata {
 int TF_SelRB::choose(int left, int top, int preselected, const QString &title, const QString &itemList, QWidget *parent)
 {
     TF_SelRB dialog(preselected, title, itemList, parent);
-    placeOnScreen(&dialog, QPoint(left, top));
+    app::placeAt(dialog, QPoint(left, top));
     return dialog.exec() == QDialog::Accepted ? dialog.checkedIndex() : -1;
 }
 
@@ -38,17 +37,9 @@ TF_SelRB::TF_SelRB(int preselected, const QString &title, const QString &itemLis
     if (QAbstractButton *ticked = m_group->button(preselected))
         ticked->setChecked(true);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    QPushButton *abort = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    abort->setObjectName(QStringLiteral("btnCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(box);
-    layout->addWidget(buttons);
+    layout->addWidget(app::makeOkCancelButtons(*this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -2,8 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ClientDirs.h"
-#include "app/Placement.h"
-#include "app/ui/FormStorage.h"
+#include "app/ui/WindowPlacement.h"
 #include "app/ProgressSink.h"
 #include "app/UserPrompt.h"
 #include "posting/PostingActions.h"
@@ -61,9 +60,8 @@ TF_ScanImp::TF_ScanImp(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
     setWindowTitle(QStringLiteral("Scanner-Daten verbuchen"));
     buildControls();
 
-    if (parent)
-        setGeometry(app::relativeGeometry(parent->window()->geometry(), 100, 64, -75, 100));
-    placementStorage().restorePlacement(*this);
+    // "100 lower" shrinks the dialog as the scanner dialog's "200 lower" does, so it fits a 1024 x 800 screen.
+    app::keepPlacement(*this, app::FormStorage(m_dirs.settingsFile(), QStringLiteral("ScanImp")), {100, 64, -75, -100});
 
     const scanner::ScanSettings current{QString(), QString::number(scanner::standardNumbers().site),
                                         QString::number(scanner::standardNumbers().person)};
@@ -74,48 +72,6 @@ TF_ScanImp::TF_ScanImp(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
 }
 
 TF_ScanImp::~TF_ScanImp() = default;
-
-app::FormStorage TF_ScanImp::placementStorage() const
-{
-    return app::FormStorage(m_dirs.settingsFile(), QStringLiteral("ScanImp"));
-}
-
-void TF_ScanImp::done(int result)
-{
-    placementStorage().savePlacement(*this);
-    QDialog::done(result);
-}
-
-void TF_ScanImp::navigatorClicked(app::RecordNavigator::Button which)
-{
-    switch (which) {
-    case app::RecordNavigator::First:
-        navigate(0);
-        break;
-    case app::RecordNavigator::Prior:
-        navigate(currentRow() - 1);
-        break;
-    case app::RecordNavigator::Next:
-        navigate(currentRow() + 1);
-        break;
-    case app::RecordNavigator::Last:
-        navigate(m_model->rowCount() - 1);
-        break;
-    case app::RecordNavigator::Delete:
-        deleteCurrent();
-        break;
-    case app::RecordNavigator::Post:
-        // An open cell editor hands its value to the model, which saves it, when it loses the focus.
-        m_grid->setFocus();
-        break;
-    case app::RecordNavigator::Cancel:
-    case app::RecordNavigator::Refresh:
-        reloadKeeping(m_model->recordId(currentRow()));
-        break;
-    default:
-        break;
-    }
-}
 
 void TF_ScanImp::buildControls()
 {
@@ -191,7 +147,11 @@ void TF_ScanImp::buildControls()
     connect(m_grid, &QTableView::customContextMenuRequested, this,
             [this, menu](const QPoint &pos) { menu->popup(m_grid->viewport()->mapToGlobal(pos)); });
     connect(recalculate, &QAction::triggered, this, &TF_ScanImp::recalculateDurationClick);
-    connect(navigator, &app::RecordNavigator::clicked, this, &TF_ScanImp::navigatorClicked);
+    // "Post" needs nothing more: a cell being typed into hands its value to the model, which saves it, when the
+    // navigator gives the grid the focus.
+    navigator->bindTo(m_grid, {.remove = [this] { deleteCurrent(); },
+                               .cancel = [this] { reloadKeeping(m_model->recordId(currentRow())); },
+                               .refresh = [this] { reloadKeeping(m_model->recordId(currentRow())); }});
 }
 
 int TF_ScanImp::currentRow() const

@@ -12,7 +12,6 @@ class QTableView;
 
 namespace tekvora::app {
 class ClientDirs;
-class FormStorage;
 class UserPrompt;
 } // namespace tekvora::app
 
@@ -36,13 +35,8 @@ public:
     void btnDeleteAllClick();
     void recalculateDurationClick();
 
-protected:
-    void done(int result) override;
-
 private:
-    app::FormStorage placementStorage() const;
     void buildControls();
-    void navigatorClicked(app::RecordNavigator::Button which);
     void reloadKeeping(int recordId);
     void navigate(int row);
     void deleteCurrent();

@@ -1,6 +1,6 @@
 #include "scanner/ui/TF_Scanner.h"
 
-#include "app/Placement.h"
+#include "app/ui/WindowPlacement.h"
 #include "app/UserPrompt.h"
 #include "app/ui/WaitCursor.h"
 #include "posting/ScanProcessing.h"
@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
@@ -73,20 +72,11 @@ QLabel *valueLabel(const QString &objectName)
 } // namespace
 
 TF_Scanner::TF_Scanner(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
-    : QDialog(parent),
-      m_db(std::move(db)),
-      m_scanDir(dirs.scanDir()),
-      m_settingsFile(dirs.settingsFile()),
-      m_prompt(prompt)
+    : QDialog(parent), m_db(std::move(db)), m_scanDir(dirs.scanDir()), m_prompt(prompt)
 {
     setObjectName(QStringLiteral("TF_Scanner"));
     setWindowTitle(QStringLiteral("Scanner-Support"));
     resize(760, 520);
-    if (parent)
-        setGeometry(app::relativeGeometry(parent->geometry(), 50, 100, -50, -200));
-    const QSettings placement(m_settingsFile, QSettings::IniFormat);
-    if (placement.contains(QStringLiteral("Scanner/Geometry")))
-        restoreGeometry(placement.value(QStringLiteral("Scanner/Geometry")).toByteArray());
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
@@ -100,6 +90,7 @@ TF_Scanner::TF_Scanner(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
     buildRegisterTab(registerTab);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
+    app::keepPlacement(*this, app::FormStorage(dirs.settingsFile(), QStringLiteral("Scanner")), {50, 100, -50, -200});
 
     const ScanSettings settings = loadScanSettings(
         scanSettingsPath(m_scanDir),
@@ -470,8 +461,6 @@ void TF_Scanner::saveSettings()
                      m_prompt);
     if (m_model)
         m_model->submitAll();
-    QSettings placement(m_settingsFile, QSettings::IniFormat);
-    placement.setValue(QStringLiteral("Scanner/Geometry"), saveGeometry());
 }
 
 void TF_Scanner::closeEvent(QCloseEvent *event)

@@ -88,7 +88,6 @@ private:
 
     QSqlDatabase m_db;
     QString m_scanDir;
-    QString m_settingsFile;
     app::UserPrompt &m_prompt;
     ScannerChoices m_choices;
     Csp2Link m_link;

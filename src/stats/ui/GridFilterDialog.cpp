@@ -1,5 +1,7 @@
 #include "stats/ui/GridFilterDialog.h"
 
+#include "app/ui/DialogButtons.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -38,11 +40,8 @@ GridFilterDialog::GridFilterDialog(const ViewDefinition &definition, const GridF
     remove->setObjectName(QStringLiteral("btnRemove"));
     auto *clear = new QPushButton(QStringLiteral("&Alle entfernen"), this);
     clear->setObjectName(QStringLiteral("btnClear"));
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&Übernehmen"), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("btnOk"));
-    buttons->addButton(QStringLiteral("Abbre&chen"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("btnCancel"));
+    QDialogButtonBox *buttons =
+        app::makeOkCancelButtons(*this, QStringLiteral("&Übernehmen"), QStringLiteral("Abbre&chen"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Spalte"), this), 0, 0);
@@ -67,8 +66,6 @@ GridFilterDialog::GridFilterDialog(const ViewDefinition &definition, const GridF
         m_filter.clear();
         showConditions();
     });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_column->setCurrentIndex(qBound(0, column, int(definition.columns.size()) - 1));
     columnChosen(m_column->currentIndex());

@@ -57,7 +57,7 @@ StatsGrid::StatsGrid(const ViewDefinition &definition, app::RecordNavigator::But
 
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { emit currentRowChanged(current.isValid() ? current.row() : -1); });
-    connect(m_navigator, &app::RecordNavigator::clicked, this, &StatsGrid::navigate);
+    m_navigator->bindTo(m_view, {.refresh = [this] { emit refreshRequested(); }, .filter = [this] { editFilter(); }});
     m_searchTimer.setSingleShot(true);
     m_searchTimer.setInterval(kSearchPauseMs);
     connect(&m_searchTimer, &QTimer::timeout, this, &StatsGrid::endSearch);
@@ -95,41 +95,6 @@ void StatsGrid::rowsReloaded()
         setCurrentRow(0);
     else
         emit currentRowChanged(-1);
-}
-
-void StatsGrid::navigate(app::RecordNavigator::Button which)
-{
-    const int page = qMax(1, m_view->viewport()->height() / qMax(1, m_view->verticalHeader()->defaultSectionSize()));
-    const int row = currentRow();
-    switch (which) {
-    case app::RecordNavigator::First:
-        setCurrentRow(0);
-        break;
-    case app::RecordNavigator::PriorPage:
-        setCurrentRow(qMax(0, row - page));
-        break;
-    case app::RecordNavigator::Prior:
-        setCurrentRow(qMax(0, row - 1));
-        break;
-    case app::RecordNavigator::Next:
-        setCurrentRow(row + 1);
-        break;
-    case app::RecordNavigator::NextPage:
-        setCurrentRow(row + page);
-        break;
-    case app::RecordNavigator::Last:
-        m_model->fetchAll();
-        setCurrentRow(m_model->rowCount() - 1);
-        break;
-    case app::RecordNavigator::Refresh:
-        emit refreshRequested();
-        break;
-    case app::RecordNavigator::Filter:
-        editFilter();
-        break;
-    default:
-        break;
-    }
 }
 
 void StatsGrid::editFilter()

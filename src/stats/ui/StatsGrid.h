@@ -46,7 +46,6 @@ signals:
     void filterChanged();
 
 private:
-    void navigate(app::RecordNavigator::Button which);
     void editFilter();
     void searchKey(const QString &text);
     void endSearch();

@@ -1,7 +1,7 @@
 #include "stats/ui/TF_EditMdeFrei.h"
 
 #include "app/AppState.h"
-#include "app/Placement.h"
+#include "app/ui/WindowPlacement.h"
 #include "app/UserPrompt.h"
 #include "db/Numbers.h"
 #include "stats/MdeEditor.h"
@@ -70,8 +70,8 @@ QString dateText(const QDate &date)
 } // namespace
 
 TF_EditMdeFrei::TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, qint64 visitId,
-                               const StatsPeriod &period, QWidget *mainWindow)
-    : QDialog(mainWindow),
+                               const StatsPeriod &period, QWidget *parent)
+    : QDialog(parent),
       m_connection(std::move(connectionName)),
       m_prompt(prompt),
       m_period(period),
@@ -92,8 +92,6 @@ TF_EditMdeFrei::TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, 
 {
     setObjectName(QStringLiteral("TF_EditMdeFrei"));
     setWindowTitle(QStringLiteral("Mde-Freie Erfassungen bearbeiten"));
-    if (mainWindow)
-        setGeometry(app::relativeGeometry(mainWindow->geometry(), 0, 32, 0, -32));
 
     m_from->setObjectName(QStringLiteral("edVon"));
     m_to->setObjectName(QStringLiteral("edBis"));
@@ -157,14 +155,35 @@ TF_EditMdeFrei::TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, 
     layout->addLayout(top);
     layout->addWidget(split, 1);
     layout->addLayout(bottom);
+    app::placeRelativeToMainWindow(*this, app::kOverMainWindow);
 
     connect(apply, &QPushButton::clicked, this, &TF_EditMdeFrei::apply);
     connect(zero, &QPushButton::clicked, this, &TF_EditMdeFrei::deleteZeroEntries);
     connect(longer, &QPushButton::clicked, this, &TF_EditMdeFrei::deleteLongVisits);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_hourFormat, &QCheckBox::clicked, this, &TF_EditMdeFrei::hourFormatClicked);
-    connect(visitNavigator, &app::RecordNavigator::clicked, this, &TF_EditMdeFrei::visitAction);
-    connect(personNavigator, &app::RecordNavigator::clicked, this, &TF_EditMdeFrei::personAction);
+    visitNavigator->bindTo(m_visitGrid, {.insert = [this] { insertVisit(); },
+                                         .remove = [this] { deleteVisit(); },
+                                         .post = [this] { postVisit(); },
+                                         .cancel =
+                                             [this] {
+                                                 m_visits->dropPending();
+                                                 reloadPersons();
+                                             },
+                                         .refresh =
+                                             [this] {
+                                                 if (postAll())
+                                                     reloadVisits(currentVisitId());
+                                             }});
+    personNavigator->bindTo(m_personGrid, {.insert = [this] { insertPerson(); },
+                                           .remove = [this] { deletePerson(); },
+                                           .post = [this] { postPerson(); },
+                                           .cancel = [this] { m_persons->dropPending(); },
+                                           .refresh =
+                                               [this] {
+                                                   if (postAll())
+                                                       reloadPersons();
+                                               }});
     connect(m_visitGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current, const QModelIndex &previous) {
                 visitRowChanged(current.isValid() ? current.row() : -1, previous.isValid() ? previous.row() : -1);
@@ -481,81 +500,6 @@ void TF_EditMdeFrei::deletePerson()
     if (!editor.deletePerson(id))
         m_prompt.error(editor.error());
     reloadVisits(currentVisitId());
-}
-
-void TF_EditMdeFrei::visitAction(app::RecordNavigator::Button which)
-{
-    const int row = currentRowOf(m_visitGrid);
-    switch (which) {
-    case app::RecordNavigator::First:
-        moveTo(m_visitGrid, 0);
-        break;
-    case app::RecordNavigator::Prior:
-        moveTo(m_visitGrid, row - 1);
-        break;
-    case app::RecordNavigator::Next:
-        moveTo(m_visitGrid, row + 1);
-        break;
-    case app::RecordNavigator::Last:
-        moveTo(m_visitGrid, m_visits->rowCount() - 1);
-        break;
-    case app::RecordNavigator::Insert:
-        insertVisit();
-        break;
-    case app::RecordNavigator::Delete:
-        deleteVisit();
-        break;
-    case app::RecordNavigator::Post:
-        postVisit();
-        break;
-    case app::RecordNavigator::Cancel:
-        m_visits->dropPending();
-        reloadPersons();
-        break;
-    case app::RecordNavigator::Refresh:
-        if (postAll())
-            reloadVisits(currentVisitId());
-        break;
-    default:
-        break;
-    }
-}
-
-void TF_EditMdeFrei::personAction(app::RecordNavigator::Button which)
-{
-    const int row = currentRowOf(m_personGrid);
-    switch (which) {
-    case app::RecordNavigator::First:
-        moveTo(m_personGrid, 0);
-        break;
-    case app::RecordNavigator::Prior:
-        moveTo(m_personGrid, row - 1);
-        break;
-    case app::RecordNavigator::Next:
-        moveTo(m_personGrid, row + 1);
-        break;
-    case app::RecordNavigator::Last:
-        moveTo(m_personGrid, m_persons->rowCount() - 1);
-        break;
-    case app::RecordNavigator::Insert:
-        insertPerson();
-        break;
-    case app::RecordNavigator::Delete:
-        deletePerson();
-        break;
-    case app::RecordNavigator::Post:
-        postPerson();
-        break;
-    case app::RecordNavigator::Cancel:
-        m_persons->dropPending();
-        break;
-    case app::RecordNavigator::Refresh:
-        if (postAll())
-            reloadPersons();
-        break;
-    default:
-        break;
-    }
 }
 
 void TF_EditMdeFrei::deleteZeroEntries()

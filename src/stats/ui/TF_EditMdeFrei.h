@@ -38,7 +38,7 @@ class TF_EditMdeFrei : public QDialog
 
 public:
     TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, qint64 visitId, const StatsPeriod &period,
-                   QWidget *mainWindow);
+                   QWidget *parent);
     ~TF_EditMdeFrei() override;
 
     StatsPeriod period() const { return m_period; }
@@ -64,8 +64,6 @@ private:
     qint64 currentPersonId() const;
     void visitRowChanged(int row, int previous);
     void personRowChanged(int row, int previous);
-    void visitAction(app::RecordNavigator::Button which);
-    void personAction(app::RecordNavigator::Button which);
     bool postVisit();
     bool postPerson();
     void deleteVisit();

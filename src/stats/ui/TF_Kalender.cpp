@@ -4,6 +4,7 @@
 #include "app/Dates.h"
 #include "app/Holidays.h"
 #include "app/Placement.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -206,7 +207,7 @@ bool TF_Kalender::run(const QPoint &position, const QDate &start, const FieldSet
 {
     TF_Kalender dialog(QApplication::activeWindow());
     dialog.setSelectedDate(start.isValid() ? start : QDate::currentDate());
-    dialog.move(position);
+    app::placeAt(dialog, position);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     setField(dialog.selectedDate());

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/SettingsMarkers.h"
 #include "app/ui/FormStorage.h"
+#include "app/ui/WindowPlacement.h"
 #include "db/Database.h"
 #include "stats/ui/StatsPanel.h"
 
@@ -30,7 +31,7 @@ TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *p
     : QMainWindow(parent), m_state(state), m_prompt(prompt), m_panel(new StatsPanel(db::kConnectionName, prompt, this))
 {
     setObjectName(QStringLiteral("TF_Tekvora"));
-    setGeometry(kInitialGeometry);
+    app::setFrameRect(*this, kInitialGeometry);
     // A pending reset must go before the placement is read.
     app::processMarkers(m_state.dirs, prompt);
     storage(m_state).restorePlacement(*this);
