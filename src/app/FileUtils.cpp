@@ -126,7 +126,7 @@ bool confirmWritable(UserPrompt &prompt, const QString &path)
 {
     if (!isWriteProtected(path))
         return true;
-    if (!prompt.confirm(texts::writeProtected(path)))
+    if (!prompt.confirm(texts::writeProtected(path), app::UserPrompt::Preset::No))
         return false;
     return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
 }

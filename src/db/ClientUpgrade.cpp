@@ -177,7 +177,7 @@ void ClientUpgrade::offerBackupDeletion(const QString &backupDir, const QStringL
         m_progress.setText(texts::backupKept.arg(backupDir));
         return;
     }
-    if (!m_prompt.confirm(texts::deleteBackups))
+    if (!m_prompt.confirm(texts::deleteBackups, app::UserPrompt::Preset::No))
         return;
     if (!app::deleteTree(m_prompt, backupDir))
         app::registerDirsForDeletion(m_dirs, backupDir);

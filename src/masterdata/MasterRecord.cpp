@@ -201,7 +201,7 @@ bool MasterRecord::remove()
     }
     if (!hasRecord())
         return false;
-    if (!m_table.deleteQuestion.isEmpty() && !m_prompt.confirm(m_table.deleteQuestion))
+    if (!m_table.deleteQuestion.isEmpty() && !m_prompt.confirm(m_table.deleteQuestion, app::UserPrompt::Preset::No))
         return false;
     QSqlDatabase db = database();
     db::SqlTransaction transaction(db);
@@ -229,7 +229,8 @@ bool MasterRecord::proposeNumber()
     if (rule.field.isEmpty() || !rule.nextFree || !hasRecord())
         return false;
     const QVariant number = value(rule.field);
-    if (!number.isNull() && number.toLongLong() != 0 && !m_prompt.confirm(rule.changeQuestion))
+    if (!number.isNull() && number.toLongLong() != 0
+        && !m_prompt.confirm(rule.changeQuestion, app::UserPrompt::Preset::No))
         return false;
     return setValue(rule.field, rule.nextFree(database()));
 }

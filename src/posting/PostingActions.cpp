@@ -49,7 +49,7 @@ bool runScanPosting(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink 
 
 bool deleteAllRawScans(QSqlDatabase db, app::UserPrompt &prompt)
 {
-    if (!prompt.confirm(texts::confirmDeleteAll))
+    if (!prompt.confirm(texts::confirmDeleteAll, app::UserPrompt::Preset::No))
         return false;
     QSqlQuery remove(db);
     if (!remove.exec(QStringLiteral("DELETE FROM Scanimp"))) {

@@ -36,7 +36,8 @@ ScanProcessingResult processScanFile(const ScanProcessingRequest &request, app::
         // The scans of a scanner not registered yet are kept for the run after its registration; a script's
         // blanket "yes" must not throw them away.
         if (!run.unregisteredScannerId
-            && prompt.confirm(run.barcodeCount == 0 ? texts::noUsableScans : texts::noRecordsMade))
+            && prompt.confirm(run.barcodeCount == 0 ? texts::noUsableScans : texts::noRecordsMade,
+                              app::UserPrompt::Preset::No))
             QFile::remove(request.scanFile);
         return result;
     }

@@ -214,7 +214,7 @@ bool ScannerOperations::setClock(const ScannerSetup &setup)
 
 bool discardScanFile(const QString &scanFile, app::UserPrompt &prompt)
 {
-    if (!prompt.confirm(texts::confirmDiscard))
+    if (!prompt.confirm(texts::confirmDiscard, app::UserPrompt::Preset::No))
         return false;
     if (QFile::exists(scanFile) && !QFile::remove(scanFile)) {
         prompt.error(texts::discardFailed.arg(scanFile));

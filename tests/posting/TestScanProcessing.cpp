@@ -239,6 +239,7 @@ void TestScanProcessing::asksWhenNothingUsable()
     const ScanProcessingResult result = process(prompt);
     QVERIFY(!result.saved);
     QCOMPARE(prompt.shown, QStringList{question});
+    QCOMPARE(prompt.presets, QList<tekvora::app::UserPrompt::Preset>{tekvora::app::UserPrompt::Preset::No});
     QCOMPARE(QFile::exists(m_scanFile), !answer);
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"0"});
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scandev WHERE SV_LetzterScan IS NOT NULL"), QStringList{"0"});

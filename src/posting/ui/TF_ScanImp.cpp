@@ -181,7 +181,7 @@ void TF_ScanImp::reloadKeeping(int recordId)
 void TF_ScanImp::deleteCurrent()
 {
     const int row = currentRow();
-    if (row < 0 || !m_prompt.confirm(QStringLiteral("Datensatz löschen?")))
+    if (row < 0 || !m_prompt.confirm(QStringLiteral("Datensatz löschen?"), app::UserPrompt::Preset::No))
         return;
     m_model->removeRecord(row);
     navigate(row);

@@ -240,7 +240,7 @@ void TF_Scanner::buildRegisterTab(QWidget *tab)
     });
     navButton(QStringLiteral("navDelete"), QStringLiteral("−"), QStringLiteral("Datensatz löschen"), [=, this] {
         const int row = current();
-        if (row < 0 || !m_prompt.confirm(QStringLiteral("Datensatz löschen?")))
+        if (row < 0 || !m_prompt.confirm(QStringLiteral("Datensatz löschen?"), app::UserPrompt::Preset::No))
             return;
         m_model->removeRow(row);
         m_model->submitAll();

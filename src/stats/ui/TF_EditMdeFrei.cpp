@@ -473,7 +473,7 @@ void TF_EditMdeFrei::deleteVisit()
         return;
     }
     const qint64 id = currentVisitId();
-    if (id == 0 || !m_prompt.confirm(texts::deleteRecord))
+    if (id == 0 || !m_prompt.confirm(texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
     m_visits->dropPending();
     m_persons->dropPending();
@@ -493,7 +493,7 @@ void TF_EditMdeFrei::deletePerson()
         return;
     }
     const qint64 id = currentPersonId();
-    if (id == 0 || !m_prompt.confirm(texts::deleteRecord))
+    if (id == 0 || !m_prompt.confirm(texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
     m_persons->dropPending();
     MdeEditor editor(QSqlDatabase::database(m_connection));
@@ -504,7 +504,7 @@ void TF_EditMdeFrei::deletePerson()
 
 void TF_EditMdeFrei::deleteZeroEntries()
 {
-    if (!postAll() || !m_prompt.confirm(texts::deleteZeroEntries))
+    if (!postAll() || !m_prompt.confirm(texts::deleteZeroEntries, app::UserPrompt::Preset::No))
         return;
     MdeEditor editor(QSqlDatabase::database(m_connection));
     if (!editor.deleteZeroEntries(m_period))
@@ -517,7 +517,7 @@ void TF_EditMdeFrei::deleteLongVisits()
     if (!postAll())
         return;
     const qint64 keep = currentVisitId();
-    if (!m_prompt.confirm(texts::deleteLongVisits))
+    if (!m_prompt.confirm(texts::deleteLongVisits, app::UserPrompt::Preset::No))
         return;
     MdeEditor editor(QSqlDatabase::database(m_connection));
     if (!editor.deleteLongVisits(m_period))

@@ -135,7 +135,7 @@ void TF_Tekvora::openFreeEditing()
 
 void TF_Tekvora::emptyTables()
 {
-    if (!m_prompt.confirm(texts::emptyTables))
+    if (!m_prompt.confirm(texts::emptyTables, app::UserPrompt::Preset::No))
         return;
     m_panel->closeCurrentView();
     // Each on its own; a missing table is no reason to keep the others.
