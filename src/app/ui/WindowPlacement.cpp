@@ -72,8 +72,9 @@ void applyFrame(QWidget &window, const QRect &frame, bool resize)
 }
 
 /// The frame of a window that is not shown yet rests on a guess of its border and, for a message box, of its
-/// size: once shown, the place is checked once more with the real ones, unless someone else has placed the
-/// window since.
+/// size: once shown, the place is set again with the real ones. A window manager draws the border a moment
+/// after the window appears, so while there is none yet the place is set again for a short while, until
+/// someone else places the window.
 class PlaceAgainWhenShown : public QObject
 {
 public:
@@ -95,27 +96,40 @@ public:
     {
         m_topLeft = frame.topLeft();
         m_size = withSize ? std::optional<QSize>(frame.size()) : std::nullopt;
-        m_given = QRect(m_window.pos(), m_window.size());
+        m_given = given();
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == &m_window && event->type() == QEvent::Show) {
             m_window.removeEventFilter(this);
-            if (QRect(m_window.pos(), m_window.size()) != m_given) {
-                deleteLater();
-                return false;
-            }
-            QTimer::singleShot(0, this, [this] {
-                const QRect frame(m_topLeft, m_size.value_or(frameRect(m_window).size()));
-                applyFrame(m_window, onItsScreen(frame), m_size.has_value());
-                deleteLater();
-            });
+            QTimer::singleShot(0, this, [this] { placeAgain(0); });
         }
         return false;
     }
 
 private:
+    static constexpr int kWaits = 20;
+    static constexpr int kWaitMs = 50;
+
+    QRect given() const { return QRect(m_window.pos(), m_window.size()); }
+
+    void placeAgain(int waited)
+    {
+        if (given() != m_given) {
+            deleteLater();
+            return;
+        }
+        const QRect frame(m_topLeft, m_size.value_or(frameRect(m_window).size()));
+        applyFrame(m_window, onItsScreen(frame), m_size.has_value());
+        m_given = given();
+        if (!drawnFrameMargins(m_window).isNull() || waited >= kWaits) {
+            deleteLater();
+            return;
+        }
+        QTimer::singleShot(kWaitMs, this, [this, waited] { placeAgain(waited + 1); });
+    }
+
     QWidget &m_window;
     QPoint m_topLeft;
     std::optional<QSize> m_size;
