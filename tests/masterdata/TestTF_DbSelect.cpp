@@ -1,5 +1,6 @@
 #include "masterdata/ui/TF_DbSelect.h"
 
+#include "app/ui/RecordNavigator.h"
 #include "db/ui/SortGridView.h"
 #include "db/ui/SqlGridModel.h"
 #include "masterdata/ui/TableChoices.h"
@@ -14,6 +15,7 @@
 #include <QToolButton>
 
 using namespace tekvora::masterdata;
+using tekvora::app::RecordNavigator;
 using tekvora::db::SortGridView;
 using tekvora::test::whenModal;
 
@@ -126,16 +128,18 @@ private slots:
         addSites(tables);
         tekvora::test::PresetPrompt prompt;
         TF_DbSelect dialog(siteRequest(), 5, QString(), prompt);
-        const auto click = [&](const char *name) {
-            QTest::mouseClick(dialog.findChild<QToolButton *>(name), Qt::LeftButton);
+        auto *navigator = dialog.findChild<RecordNavigator *>();
+        QVERIFY(navigator);
+        const auto click = [&](RecordNavigator::Button which) {
+            QTest::mouseClick(navigator->button(which), Qt::LeftButton);
             return dialog.currentKey().toInt();
         };
-        QCOMPARE(click("navNext"), 11);
-        QCOMPARE(click("navPrior"), 5);
-        QCOMPARE(click("navLast"), 40);
-        QCOMPARE(click("navNext"), 40);
-        QCOMPARE(click("navFirst"), 2);
-        QCOMPARE(click("navPrior"), 2);
+        QCOMPARE(click(RecordNavigator::Next), 11);
+        QCOMPARE(click(RecordNavigator::Prior), 5);
+        QCOMPARE(click(RecordNavigator::Last), 40);
+        QCOMPARE(click(RecordNavigator::Next), 40);
+        QCOMPARE(click(RecordNavigator::First), 2);
+        QCOMPARE(click(RecordNavigator::Prior), 2);
     }
 
     void escapeCancelsAndKeepsTheKey()

@@ -1,4 +1,5 @@
 #include "ScannerFixture.h"
+#include "app/ui/RecordNavigator.h"
 #include "scanner/StandardNumbers.h"
 #include "scanner/ui/ScannerPortBox.h"
 #include "scanner/ui/TF_Scanner.h"
@@ -14,8 +15,11 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 using namespace tekvora::scanner;
+using tekvora::app::RecordNavigator;
+using tekvora::app::UserPrompt;
 using tekvora::scanner::TF_Scanner;
 using tekvora::test::ScannerFixture;
 
@@ -26,6 +30,7 @@ class TestTF_Scanner : public QObject
 private slots:
     void readsScannerAndSwitchesButtons();
     void registerTabShowsColumnsAndHints();
+    void registerNavigatorInsertsPostsAndDeletes();
     void savesSettingsOnClose();
     void doubleClickChoices();
     void portListShowsDetectedPorts();
@@ -110,6 +115,43 @@ void TestTF_Scanner::registerTabShowsColumnsAndHints()
     QCOMPARE(window.findChild<QLabel *>("lblHinweise")->text(),
              QString("Wählen Sie per Doppelclick den Mitarbeiter aus, dem der Scanner übergeben wurde."));
     keepScreenshot(window, "TF_Scanner-register");
+}
+
+void TestTF_Scanner::registerNavigatorInsertsPostsAndDeletes()
+{
+    ScannerFixture f;
+    TF_Scanner window(f.db, f.dirs, f.prompt);
+    window.show();
+    window.showTab(1);
+    auto *grid = window.findChild<QTableView *>("grdScanner");
+    auto *model = static_cast<QSqlTableModel *>(grid->model());
+    auto *navigator = window.findChild<RecordNavigator *>();
+    QVERIFY(navigator);
+    const auto click = [&](RecordNavigator::Button which) { navigator->button(which)->click(); };
+    const auto stored = [&](const QString &sql) {
+        QSqlQuery query(f.db);
+        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
+    };
+
+    click(RecordNavigator::Insert);
+    QCOMPARE(stored("SELECT count(*) FROM Scandev").toInt(), 2);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QVERIFY(model->setData(model->index(1, model->fieldIndex("SV_Name")), "OPN-2001 Ersatz"));
+    click(RecordNavigator::Post);
+    QCOMPARE(stored("SELECT SV_Name FROM Scandev ORDER BY SV_ID DESC").toString(), QString("OPN-2001 Ersatz"));
+
+    click(RecordNavigator::First);
+    QCOMPARE(grid->currentIndex().row(), 0);
+    click(RecordNavigator::Last);
+    QCOMPARE(grid->currentIndex().row(), 1);
+
+    click(RecordNavigator::Delete); // Enter keeps the scanner
+    QCOMPARE(stored("SELECT count(*) FROM Scandev").toInt(), 2);
+    f.prompt.answers << true;
+    click(RecordNavigator::Delete);
+    QCOMPARE(stored("SELECT count(*) FROM Scandev").toInt(), 1);
+    QCOMPARE(f.prompt.presets, QList<UserPrompt::Preset>({UserPrompt::Preset::No, UserPrompt::Preset::No}));
+    QCOMPARE(grid->currentIndex().row(), 0);
 }
 
 void TestTF_Scanner::savesSettingsOnClose()

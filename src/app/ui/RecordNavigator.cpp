@@ -48,7 +48,15 @@ int pageRows(const QAbstractItemView &grid)
     return std::max(1, grid.viewport()->height() / std::max(1, rowHeight));
 }
 
-void moveTo(QAbstractItemView &grid, int row)
+void run(const std::function<void()> &action)
+{
+    if (action)
+        action();
+}
+
+} // namespace
+
+void moveToRow(QAbstractItemView &grid, int row)
 {
     QAbstractItemModel *model = grid.model();
     if (!model)
@@ -64,14 +72,6 @@ void moveTo(QAbstractItemView &grid, int row)
     grid.scrollTo(target);
 }
 
-void run(const std::function<void()> &action)
-{
-    if (action)
-        action();
-}
-
-} // namespace
-
 RecordNavigator::RecordNavigator(Buttons buttons, QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QHBoxLayout(this);
@@ -86,6 +86,7 @@ RecordNavigator::RecordNavigator(Buttons buttons, QWidget *parent) : QWidget(par
         button->setToolTip(info.hint);
         button->setAutoRaise(false);
         button->setMinimumWidth(28);
+        button->setFocusPolicy(Qt::NoFocus);
         const Button which = info.which;
         connect(button, &QToolButton::clicked, this, [this, which] { emit clicked(which); });
         layout->addWidget(button);
@@ -100,22 +101,22 @@ void RecordNavigator::bindTo(QAbstractItemView *grid, RecordActions actions)
         const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : -1;
         switch (which) {
         case First:
-            moveTo(*grid, 0);
+            moveToRow(*grid, 0);
             break;
         case PriorPage:
-            moveTo(*grid, row - pageRows(*grid));
+            moveToRow(*grid, row - pageRows(*grid));
             break;
         case Prior:
-            moveTo(*grid, row - 1);
+            moveToRow(*grid, row - 1);
             break;
         case Next:
-            moveTo(*grid, row + 1);
+            moveToRow(*grid, row + 1);
             break;
         case NextPage:
-            moveTo(*grid, row + pageRows(*grid));
+            moveToRow(*grid, row + pageRows(*grid));
             break;
         case Last:
-            moveTo(*grid, INT_MAX);
+            moveToRow(*grid, INT_MAX);
             break;
         case Insert:
             run(actions.insert);

@@ -22,7 +22,8 @@ struct RecordActions
 };
 
 /// The button row over a grid: moving through the records and, as configured, refresh, filter and the
-/// editing buttons. A window creates it with the buttons its description lists and binds it to its grid:
+/// editing buttons; its buttons take no focus, so the grid keeps it. A window creates it with the buttons its
+/// description lists and binds it to its grid:
 ///     auto *navigator = new app::RecordNavigator(app::RecordNavigator::First | ... , this);
 ///     navigator->bindTo(grid, {.insert = [this] { insertRecord(); }, .remove = ...});
 class RecordNavigator : public QWidget
@@ -58,6 +59,10 @@ public:
 signals:
     void clicked(tekvora::app::RecordNavigator::Button which);
 };
+
+/// Makes `row` of the grid current, kept within its rows (fetching those a lazy model has not read yet) and in
+/// the current column; for a window that moves after inserting or deleting a record.
+void moveToRow(QAbstractItemView &grid, int row);
 
 } // namespace tekvora::app
 

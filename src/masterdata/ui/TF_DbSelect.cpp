@@ -1,6 +1,7 @@
 #include "masterdata/ui/TF_DbSelect.h"
 
 #include "app/UserPrompt.h"
+#include "app/ui/RecordNavigator.h"
 #include "db/ui/SortGridView.h"
 #include "db/ui/SqlGridModel.h"
 #include "app/ui/WindowPlacement.h"
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tekvora::masterdata {
@@ -94,30 +93,10 @@ void TF_DbSelect::buildWindow(const DbSelectRequest &request, app::UserPrompt &p
 {
     auto *topBar = new QHBoxLayout;
     topBar->setContentsMargins(4, 4, 4, 4);
-    const struct
-    {
-        const char *name;
-        QStyle::StandardPixmap icon;
-        const char *tip;
-    } navigator[] = {
-        {"navFirst", QStyle::SP_MediaSkipBackward, "Erster Datensatz"},
-        {"navPrior", QStyle::SP_MediaPlay, "Voriger Datensatz"},
-        {"navNext", QStyle::SP_MediaPlay, "Nächster Datensatz"},
-        {"navLast", QStyle::SP_MediaSkipForward, "Letzter Datensatz"},
-    };
-    QList<QToolButton *> buttons;
-    for (const auto &nav : navigator) {
-        auto *button = new QToolButton(this);
-        button->setObjectName(QLatin1String(nav.name));
-        button->setToolTip(QString::fromUtf8(nav.tip));
-        button->setIcon(style()->standardIcon(nav.icon));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoRaise(true);
-        topBar->addWidget(button);
-        buttons << button;
-    }
-    buttons[1]->setArrowType(Qt::LeftArrow);
-    buttons[2]->setArrowType(Qt::RightArrow);
+    auto *navigator = new app::RecordNavigator(app::RecordNavigator::First | app::RecordNavigator::Prior
+                                                   | app::RecordNavigator::Next | app::RecordNavigator::Last,
+                                               this);
+    topBar->addWidget(navigator);
     topBar->addStretch();
     auto *label = new QLabel(QStringLiteral("Suchen"), this);
     label->setObjectName(QStringLiteral("lblSearch"));
@@ -158,11 +137,7 @@ void TF_DbSelect::buildWindow(const DbSelectRequest &request, app::UserPrompt &p
                             static_cast<QWidget *>(m_cancel), static_cast<QWidget *>(m_search)})
         widget->installEventFilter(this);
 
-    db::SortGridView *grid = m_grid;
-    connect(buttons[0], &QToolButton::clicked, grid, [grid] { grid->goToRow(0); });
-    connect(buttons[1], &QToolButton::clicked, grid, [grid] { grid->goToRow(grid->currentIndex().row() - 1); });
-    connect(buttons[2], &QToolButton::clicked, grid, [grid] { grid->goToRow(grid->currentIndex().row() + 1); });
-    connect(buttons[3], &QToolButton::clicked, grid, [grid] { grid->goToRow(grid->gridModel()->rowCount() - 1); });
+    navigator->bindTo(m_grid, {});
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

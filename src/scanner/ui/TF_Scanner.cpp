@@ -2,6 +2,7 @@
 
 #include "app/ui/WindowPlacement.h"
 #include "app/UserPrompt.h"
+#include "app/ui/RecordNavigator.h"
 #include "app/ui/WaitCursor.h"
 #include "posting/ScanProcessing.h"
 #include "scanner/ScanFile.h"
@@ -29,7 +30,6 @@
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tekvora::scanner {
@@ -202,62 +202,20 @@ void TF_Scanner::buildRegisterTab(QWidget *tab)
     }
     m_grid->horizontalHeader()->setStretchLastSection(true);
 
-    auto *navigator = new QHBoxLayout;
-    navigator->setSpacing(2);
-    const auto navButton = [&](const QString &name, const QString &text, const QString &tip, auto slot) {
-        auto *b = new QToolButton;
-        b->setObjectName(name);
-        b->setText(text);
-        b->setToolTip(tip);
-        b->setMinimumWidth(28);
-        navigator->addWidget(b);
-        connect(b, &QToolButton::clicked, this, slot);
-    };
-    const auto moveTo = [this](int row) {
-        if (m_model->rowCount() == 0)
-            return;
-        const int column = qMax(0, m_grid->currentIndex().column());
-        m_grid->setCurrentIndex(m_model->index(qBound(0, row, m_model->rowCount() - 1), column));
-    };
-    const auto current = [this] { return m_grid->currentIndex().row(); };
-    navButton(QStringLiteral("navFirst"), QStringLiteral("|◀"), QStringLiteral("Erster Datensatz"), [=] { moveTo(0); });
-    navButton(QStringLiteral("navPrior"), QStringLiteral("◀"), QStringLiteral("Vorheriger Datensatz"),
-              [=] { moveTo(current() - 1); });
-    navButton(QStringLiteral("navNext"), QStringLiteral("▶"), QStringLiteral("Nächster Datensatz"),
-              [=] { moveTo(current() + 1); });
-    navButton(QStringLiteral("navLast"), QStringLiteral("▶|"), QStringLiteral("Letzter Datensatz"),
-              [=, this] { moveTo(m_model->rowCount() - 1); });
-    navButton(QStringLiteral("navInsert"), QStringLiteral("+"), QStringLiteral("Datensatz einfügen"), [=, this] {
-        m_model->submitAll();
-        QString error;
-        const int id = ScannerRegister(m_db).appendScanner(error);
-        if (id < 0) {
-            m_prompt.error(QStringLiteral("Fehler ") + error);
-            return;
-        }
-        m_model->select();
-        moveTo(m_model->rowCount() - 1);
-    });
-    navButton(QStringLiteral("navDelete"), QStringLiteral("−"), QStringLiteral("Datensatz löschen"), [=, this] {
-        const int row = current();
-        if (row < 0 || !m_prompt.confirm(QStringLiteral("Datensatz löschen?"), app::UserPrompt::Preset::No))
-            return;
-        m_model->removeRow(row);
-        m_model->submitAll();
-        m_model->select();
-        moveTo(row);
-    });
-    navButton(QStringLiteral("navPost"), QStringLiteral("✓"), QStringLiteral("Daten übernehmen"), [this] {
-        if (!m_model->submitAll())
-            m_prompt.error(QStringLiteral("Fehler ") + m_model->lastError().text());
-    });
-    navButton(QStringLiteral("navCancel"), QStringLiteral("✗"), QStringLiteral("Bearbeitung abbrechen"),
-              [this] { m_model->revertAll(); });
-    navButton(QStringLiteral("navRefresh"), QStringLiteral("↻"), QStringLiteral("Daten aktualisieren"), [this] {
-        m_model->submitAll();
-        m_model->select();
-    });
-    navigator->addStretch();
+    auto *navigator = new app::RecordNavigator(
+        app::RecordNavigator::First | app::RecordNavigator::Prior | app::RecordNavigator::Next
+            | app::RecordNavigator::Last | app::RecordNavigator::Insert | app::RecordNavigator::Delete
+            | app::RecordNavigator::Post | app::RecordNavigator::Cancel | app::RecordNavigator::Refresh,
+        tab);
+    navigator->bindTo(m_grid, {.insert = [this] { insertScanner(); },
+                               .remove = [this] { deleteScanner(); },
+                               .post = [this] { postScanners(); },
+                               .cancel = [this] { m_model->revertAll(); },
+                               .refresh =
+                                   [this] {
+                                       m_model->submitAll();
+                                       m_model->select();
+                                   }});
 
     m_comment = new QLineEdit;
     m_comment->setObjectName(QStringLiteral("edKommentar"));
@@ -299,11 +257,41 @@ void TF_Scanner::buildRegisterTab(QWidget *tab)
     bottom->setColumnStretch(2, 2);
 
     auto *layout = new QVBoxLayout(tab);
-    layout->addLayout(navigator);
+    layout->addWidget(navigator);
     layout->addWidget(m_grid, 1);
     layout->addLayout(bottom);
 
     connect(m_grid, &QTableView::doubleClicked, this, &TF_Scanner::gridDoubleClick);
+}
+
+void TF_Scanner::insertScanner()
+{
+    m_model->submitAll();
+    QString error;
+    const int id = ScannerRegister(m_db).appendScanner(error);
+    if (id < 0) {
+        m_prompt.error(QStringLiteral("Fehler ") + error);
+        return;
+    }
+    m_model->select();
+    app::moveToRow(*m_grid, m_model->rowCount() - 1);
+}
+
+void TF_Scanner::deleteScanner()
+{
+    const int row = m_grid->currentIndex().row();
+    if (row < 0 || !m_prompt.confirm(QStringLiteral("Datensatz löschen?"), app::UserPrompt::Preset::No))
+        return;
+    m_model->removeRow(row);
+    m_model->submitAll();
+    m_model->select();
+    app::moveToRow(*m_grid, row);
+}
+
+void TF_Scanner::postScanners()
+{
+    if (!m_model->submitAll())
+        m_prompt.error(QStringLiteral("Fehler ") + m_model->lastError().text());
 }
 
 void TF_Scanner::showTab(int index)

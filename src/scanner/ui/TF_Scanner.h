@@ -63,6 +63,9 @@ protected:
 private:
     void buildReadingTab(QWidget *tab);
     void buildRegisterTab(QWidget *tab);
+    void insertScanner();
+    void deleteScanner();
+    void postScanners();
     void setButtons();
     ScannerSetup setup() const;
 
