@@ -2,6 +2,7 @@
 
 #include "app/Durations.h"
 #include "stats/StatsFormat.h"
+#include "stats/StatsTexts.h"
 #include "stats/StatsStorage.h"
 
 namespace tekvora::stats {
@@ -127,7 +128,7 @@ bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QSt
         bool ok = false;
         const qlonglong number = c.valueText.toLongLong(&ok);
         if (!ok) {
-            *error = QStringLiteral("Bitte eine ganze Zahl eingeben.");
+            *error = texts::enterWholeNumber;
             return false;
         }
         c.low = number;
@@ -136,7 +137,7 @@ bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QSt
     case ColumnKind::Duration: {
         double hours = 0.0;
         if (!parseHoursInput(c.valueText, &hours)) {
-            *error = QStringLiteral("Bitte eine Dauer in Stunden eingeben (z. B. 1,5 oder 1:30).");
+            *error = texts::enterDuration;
             return false;
         }
         c.low = app::hoursToMinutes(hours);

@@ -10,4 +10,8 @@ inline const QString deleteZeroEntries = QStringLiteral("Alle Einträge mit Daue
 inline const QString deleteLongVisits = QStringLiteral("Alle Einträge mit Dauer>10.0 Std löschen?");
 inline const QString emptyTables = QStringLiteral("Alle Datentabellen leeren?");
 
+// What a number or duration cell or filter value accepts.
+inline const QString enterWholeNumber = QStringLiteral("Bitte eine ganze Zahl eingeben.");
+inline const QString enterDuration = QStringLiteral("Bitte eine Dauer in Stunden eingeben (z. B. 1,5 oder 1:30).");
+
 } // namespace tekvora::stats::texts

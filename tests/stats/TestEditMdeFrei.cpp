@@ -52,6 +52,8 @@ private slots:
     void opensOnTheVisitPlacedUnderTheMainWindow();
     void editsKeepEndsAndTotals();
     void badInputIsRefused();
+    void aDurationLeftAsShownKeepsItsValue_data();
+    void aDurationLeftAsShownKeepsItsValue();
     void bulkDeletesAsk();
     void doubleClickChoices_data();
     void doubleClickChoices();
@@ -145,6 +147,40 @@ void TestEditMdeFrei::badInputIsRefused()
     dialog.findChild<QPushButton *>(QStringLiteral("btnAnwenden"))->click();
     QCOMPARE(prompt.shown.last(), QStringLiteral("! Bitte die Daten \"von\" und \"bis\" als TT.MM.JJJJ eingeben."));
     QCOMPARE(dialog.period(), kDecember);
+}
+
+void TestEditMdeFrei::aDurationLeftAsShownKeepsItsValue_data()
+{
+    QTest::addColumn<bool>("hourMinute");
+    QTest::addColumn<QString>("typed"); // null: the cell's own editing text, as when the editor is left untouched
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<double>("stored");
+    QTest::addRow("decimal, left") << false << QString() << false << 0.9833333;
+    QTest::addRow("hh:mm, left") << true << QString() << false << 0.9833333;
+    QTest::addRow("decimal, typed as shown") << false << QStringLiteral("0,980") << false << 0.9833333;
+    QTest::addRow("hh:mm, typed as shown") << true << QStringLiteral("0:59") << false << 0.9833333;
+    QTest::addRow("decimal, changed") << false << QStringLiteral("0,97") << true << 0.97;
+    QTest::addRow("hh:mm, changed") << true << QStringLiteral("1:00") << true << 1.0;
+}
+
+void TestEditMdeFrei::aDurationLeftAsShownKeepsItsValue()
+{
+    QFETCH(bool, hourMinute);
+    QFETCH(QString, typed);
+    QFETCH(bool, changed);
+    QFETCH(double, stored);
+    tekvora::app::appState().hourMinuteFormat = hourMinute;
+    StatsFixture fx;
+    const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 0.9833333);
+    PresetPrompt prompt;
+    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, kDecember, nullptr);
+    EditTableModel *visits = dialog.visits();
+    const QModelIndex duration = visits->index(0, column(visits, QStringLiteral("SC_Dauer")));
+    QVERIFY(visits->setData(duration, typed.isNull() ? duration.data(Qt::EditRole) : typed));
+    QCOMPARE(visits->isPending(), changed);
+    dialog.accept();
+    QCOMPARE(fx.value(QStringLiteral("SELECT SC_Dauer FROM MdeObj")).toDouble(), stored);
+    QVERIFY(prompt.shown.isEmpty());
 }
 
 void TestEditMdeFrei::bulkDeletesAsk()

@@ -1,6 +1,7 @@
 #include "stats/ui/EditTableModel.h"
 
 #include "stats/StatsFormat.h"
+#include "stats/StatsTexts.h"
 
 #include <QSqlQuery>
 
@@ -164,7 +165,7 @@ bool EditTableModel::setData(const QModelIndex &index, const QVariant &value, in
         bool ok = false;
         const int number = value.toString().trimmed().toInt(&ok);
         if (!ok || number < 0) {
-            emit inputRejected(QStringLiteral("Bitte eine ganze Zahl eingeben."));
+            emit inputRejected(texts::enterWholeNumber);
             return false;
         }
         stored = number;
@@ -173,9 +174,13 @@ bool EditTableModel::setData(const QModelIndex &index, const QVariant &value, in
     case ColumnKind::Duration: {
         double hours = 0.0;
         if (!parseHoursInput(value.toString(), &hours) || hours < 0.0) {
-            emit inputRejected(QStringLiteral("Bitte eine Dauer in Stunden eingeben (z. B. 1,5 oder 1:30)."));
+            emit inputRejected(texts::enterDuration);
             return false;
         }
+        // A cell left as shown must not write its rounded text back over the stored value.
+        if (columnText(column.kind, hours, m_hourMinuteFormat)
+            == columnText(column.kind, fieldValue(index.row(), column.field), m_hourMinuteFormat))
+            return true;
         stored = hours;
         break;
     }

@@ -10,6 +10,7 @@ namespace tekvora::stats {
 
 /// Rows of a statistics table for hand editing. Edits collect in a pending copy of one row
 /// until the owner saves it (through the record rules) or drops it, as in a data-aware grid.
+/// A duration typed as the cell shows it (rounded to the display) leaves the stored value alone.
 class EditTableModel : public QAbstractTableModel
 {
     Q_OBJECT
