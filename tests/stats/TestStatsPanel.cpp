@@ -65,6 +65,13 @@ void TestStatsPanel::hourFormatSwitchesGridAndFooter()
     QCOMPARE(sites->footer()->text(6), QStringLiteral(" 1:45 Std"));
     QCOMPARE(sites->footer()->text(7), QStringLiteral(" 1:30 Std"));
     QVERIFY(sites->footer()->text(0).isEmpty());
+
+    // A dialog switched the format back; the refresh after it follows the flag everywhere.
+    tekvora::app::appState().hourMinuteFormat = false;
+    panel.refresh();
+    QVERIFY(!box->isChecked());
+    QCOMPARE(cell(sites, 0, 5), QStringLiteral("  1,25 Std"));
+    QCOMPARE(sites->footer()->text(5), QStringLiteral("  1,75 Std"));
     QVERIFY(prompt.shown.isEmpty());
 }
 

@@ -190,7 +190,6 @@ void StatsPanel::syncHourFormat()
 void StatsPanel::hourFormatClicked(bool on)
 {
     app::appState().hourMinuteFormat = on;
-    syncHourFormat();
     refresh();
 }
 
@@ -233,6 +232,7 @@ bool StatsPanel::load(StatsGrid *g, StatsView view)
 
 void StatsPanel::refresh()
 {
+    syncHourFormat();
     StatsGrid *g = grid(m_view);
     load(g, m_view);
     showFooter(m_view);

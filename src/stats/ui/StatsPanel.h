@@ -36,7 +36,8 @@ public:
     StatsGrid *visitPersonsGrid() const { return m_visitPersons; }
     QTabWidget *tabs() const { return m_tabs; }
 
-    /// Runs the current view's query again and its footer sums.
+    /// Runs the current view's query again and its footer sums; the check box, the rows and the footer
+    /// take the program-wide duration format first, as a dialog closed just before may have switched it.
     void refresh();
     /// On every activation of the main window: the check box takes the program-wide duration
     /// format; the period selector is set up for today and shows the applied period again.
