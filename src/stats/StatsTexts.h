@@ -9,6 +9,10 @@ inline const QString deleteRecord = QStringLiteral("Datensatz löschen?");
 inline const QString deleteZeroEntries = QStringLiteral("Alle Einträge mit Dauer=0.0 Std löschen?");
 inline const QString deleteLongVisits = QStringLiteral("Alle Einträge mit Dauer>10.0 Std löschen?");
 inline const QString emptyTables = QStringLiteral("Alle Datentabellen leeren?");
+inline QString emptyTablesFailed(const QString &detail)
+{
+    return QStringLiteral("Die Datentabellen konnten nicht geleert werden:\n") + detail;
+}
 
 // What a number or duration cell or filter value accepts.
 inline const QString enterWholeNumber = QStringLiteral("Bitte eine ganze Zahl eingeben.");

@@ -13,6 +13,7 @@
 #include "posting/ui/TF_ScanImp.h"
 #include "scanner/ui/TF_Scanner.h"
 #include "stats/StatsQuery.h"
+#include "stats/StatsTables.h"
 #include "stats/StatsTexts.h"
 #include "stats/ui/MasterDataChoices.h"
 #include "stats/ui/StatsPanel.h"
@@ -20,7 +21,6 @@
 
 #include <QAction>
 #include <QMenuBar>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QToolBar>
 
@@ -138,9 +138,8 @@ void TF_Tekvora::emptyTables()
     if (!m_prompt.confirm(texts::emptyTables, app::UserPrompt::Preset::No))
         return;
     m_panel->closeCurrentView();
-    // Each on its own; a missing table is no reason to keep the others.
-    for (const QString &table : {QStringLiteral("MdePJ"), QStringLiteral("MdeObj"), QStringLiteral("MdeTour")})
-        QSqlQuery(db::database()).exec(QStringLiteral("DELETE FROM ") + table);
+    if (const app::Result<void> emptied = emptyStatisticsTables(db::database()); !emptied)
+        m_prompt.error(emptied.errorText());
     m_panel->refresh();
 }
 
