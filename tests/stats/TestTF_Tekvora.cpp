@@ -37,6 +37,7 @@ private slots:
     void brokenSettingsFile();
     void postingShowsInTheViews_data();
     void postingShowsInTheViews();
+    void vaultEntries();
 
 private:
     void writeSettings(const QByteArray &content);
@@ -176,6 +177,31 @@ void TestTF_Tekvora::postingShowsInTheViews()
         QVERIFY(opened);
         QVERIFY2(prompt.shown.contains("i Datenübernahme beendet"), qPrintable(prompt.shown.join('|')));
         QCOMPARE(sites->rowCount(), 1);
+    }
+    db::closeDatabase();
+}
+
+void TestTF_Tekvora::vaultEntries()
+{
+    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok);
+    {
+        PresetPrompt prompt;
+        stats::TF_Tekvora window(m_state, prompt);
+        QString opened;
+        QTimer::singleShot(0, this, [&opened] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            opened = dialog->objectName();
+            dialog->reject();
+        });
+        window.findChild<QAction *>("mnuFtp-Zugängeeinrichten")->trigger();
+        QCOMPARE(opened, QStringLiteral("TF_EditFtpDef"));
+        QVERIFY(db::database().tables().contains("FtpDef", Qt::CaseInsensitive));
+
+        // No remote-maintenance program in the root.
+        window.findChild<QAction *>("mnuFernservicestarten")->trigger();
+        QCOMPARE(prompt.shown,
+                 QStringList{"! Fehler beim Aufruf von \n" + QDir(m_state.dirs.root()).absoluteFilePath("Gast.exe")});
     }
     db::closeDatabase();
 }

@@ -7,6 +7,8 @@
 #include "app/SettingsMarkers.h"
 #include "app/UserPrompt.h"
 #include "db/Database.h"
+#include "ftp/RemoteService.h"
+#include "ftp/ui/TF_EditFtpDef.h"
 #include "masterdata/ui/TF_Objekt.h"
 #include "masterdata/ui/TF_Personal.h"
 #include "masterdata/ui/TF_Taetig.h"
@@ -59,6 +61,17 @@ void TF_Tekvora::buildMenus()
             [this] { app::resetWindowSettings(m_state.dirs, true); });
     functions->addSeparator();
     addItem(functions, QStringLiteral("Abbrechen"), {});
+
+    QMenu *backups = menuBar()->addMenu(QStringLiteral("Daten&sicherung"));
+    backups->setObjectName(QStringLiteral("mnuDatensicherung"));
+    addItem(backups, QStringLiteral("Ftp-Zugänge einrichten"), [this] {
+        ftp::TF_EditFtpDef::edit(db::database(), m_state.dirs.settingsFile(), m_state.startup.clientName, m_prompt,
+                                 this);
+    });
+    addItem(backups, QStringLiteral("Fernservice starten"), [this] {
+        if (const auto started = ftp::startRemoteService(m_state.dirs.root()); !started)
+            m_prompt.error(started.errorText());
+    });
 }
 
 void TF_Tekvora::buildToolBar()
