@@ -4,16 +4,20 @@
 configure_file(${CMAKE_SOURCE_DIR}/tests/support/TestDataDir.h.in ${CMAKE_BINARY_DIR}/tests/generated/TestDataDir.h @ONLY)
 set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 
-# tekvora_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [GUI])
-# One QtTest executable per unit, registered with CTest. GUI tests run headless, on one 1280 x 1024 screen.
+# tekvora_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [GUI] [CLI])
+# One QtTest executable per unit, registered with CTest. GUI tests run headless, on one 1280 x 1024 screen;
+# CLI tests run tekvora-cli (tests/support/CliRun.h), which is then built first.
 function(tekvora_add_test)
-    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "GUI;CLI" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test tekvora_testsupport ${T_LIBS})
     if(T_GUI)
         target_link_libraries(${T_NAME} PRIVATE tekvora_ui)
     else()
         target_link_libraries(${T_NAME} PRIVATE tekvora_core)
+    endif()
+    if(T_CLI)
+        add_dependencies(${T_NAME} tekvora-cli)
     endif()
     target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_BINARY_DIR}/tests/generated)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})

@@ -1,6 +1,7 @@
+#include "support/CliRun.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,29 +17,16 @@ private slots:
     void wrongArguments();
 
 private:
-    struct Result
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
+    using Result = tekvora::test::CliRun;
     Result run(const QStringList &args, const QString &tekvoraRoot = {});
     QTemporaryDir m_temp;
 };
 
 TestInitCommand::Result TestInitCommand::run(const QStringList &args, const QString &tekvoraRoot)
 {
-    QProcess cli;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", m_temp.path() + "/cfg");
-    env.insert("XDG_DATA_HOME", m_temp.path() + "/xdg");
+    QProcessEnvironment env = tekvora::test::isolatedEnvironment(m_temp.path());
     env.insert("TEKVORA_ROOT", tekvoraRoot);
-    cli.setProcessEnvironment(env);
-    cli.start(QStringLiteral(TEKVORA_CLI), args);
-    if (!cli.waitForFinished(20000))
-        return {-1, {}, {}};
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-            QString::fromUtf8(cli.readAllStandardError())};
+    return tekvora::test::runCli(args, env);
 }
 
 void TestInitCommand::preparesAFreshRoot()

@@ -1,4 +1,5 @@
-#include <QProcess>
+#include "support/CliRun.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,15 +55,10 @@ void TestCliMain::exitCodes()
     args.replaceInStrings(QStringLiteral("ROOT"), root.path());
     stdoutHas.replace(QStringLiteral("ROOT"), root.path());
 
-    QProcess cli;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", root.path() + "/cfg");
-    cli.setProcessEnvironment(env);
-    cli.start(QStringLiteral(TEKVORA_CLI), args);
-    QVERIFY(cli.waitForFinished(10000));
-    QCOMPARE(cli.exitCode(), exitCode);
-    QVERIFY2(QString::fromUtf8(cli.readAllStandardOutput()).contains(stdoutHas), qPrintable(stdoutHas));
-    QVERIFY2(QString::fromUtf8(cli.readAllStandardError()).contains(stderrHas), qPrintable(stderrHas));
+    const tekvora::test::CliRun run = tekvora::test::runCli(args, tekvora::test::isolatedEnvironment(root.path()));
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains(stdoutHas), qPrintable(stdoutHas));
+    QVERIFY2(run.err.contains(stderrHas), qPrintable(stderrHas));
 }
 
 QTEST_GUILESS_MAIN(TestCliMain)

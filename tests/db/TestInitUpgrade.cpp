@@ -1,9 +1,9 @@
 #include "UpgradeFixture.h"
 
 #include "app/VersionFile.h"
+#include "support/CliRun.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,24 +16,12 @@ class TestInitUpgrade : public QObject
     Q_OBJECT
 
 private:
-    struct Result
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Result = test::CliRun;
 
     static Result init(const QString &root, const QStringList &flags = {})
     {
-        QProcess cli;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("config"));
-        cli.setProcessEnvironment(env);
-        cli.start(QStringLiteral(TEKVORA_CLI),
-                  QStringList{QStringLiteral("--root"), root} + flags + QStringList{"init"});
-        cli.waitForFinished(60000);
-        return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-                QString::fromUtf8(cli.readAllStandardError())};
+        return test::runCli(QStringList{QStringLiteral("--root"), root} + flags + QStringList{"init"},
+                            test::isolatedEnvironment(root));
     }
 
 private slots:

@@ -1,8 +1,8 @@
 #include "db/Database.h"
+#include "support/CliRun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,20 +18,13 @@ private slots:
     void errorsExitWithTheStoresMessage();
 
 private:
-    int run(const QStringList &args, QByteArray *out = nullptr, QByteArray *err = nullptr);
+    tekvora::test::CliRun run(const QStringList &args);
     QTemporaryDir m_root;
 };
 
-int TestSqlCommand::run(const QStringList &args, QByteArray *out, QByteArray *err)
+tekvora::test::CliRun TestSqlCommand::run(const QStringList &args)
 {
-    QProcess cli;
-    cli.start(TEKVORA_CLI, QStringList{"--root", m_root.path()} + args);
-    cli.waitForFinished(20000);
-    if (out)
-        *out = cli.readAllStandardOutput();
-    if (err)
-        *err = cli.readAllStandardError();
-    return cli.exitCode();
+    return tekvora::test::runCli(QStringList{"--root", m_root.path()} + args);
 }
 
 void TestSqlCommand::initTestCase()
@@ -40,32 +33,34 @@ void TestSqlCommand::initTestCase()
     QVERIFY(tekvora::db::createDatabase("Setup", dataDir).ok);
     tekvora::db::closeDatabase("Setup");
     QCOMPARE(run({"exec", "insert into Personal (P_ID, P_Nr, P_Name1, P_Aktiv, P_Eintritt, P_Kinder, P_Memo) "
-                          "values (1, 12, 'Müller; O''Neill', 'true', '01.02.2024', 1.5, 'Notiz')"}),
+                          "values (1, 12, 'Müller; O''Neill', 'true', '01.02.2024', 1.5, 'Notiz')"})
+                 .exitCode,
              0);
-    QCOMPARE(run({"exec", "insert into Personal (P_ID, P_Nr, P_Name1, P_Aktiv) values (2, 13, 'Ärger €', 'false')"}),
+    QCOMPARE(run({"exec", "insert into Personal (P_ID, P_Nr, P_Name1, P_Aktiv) values (2, 13, 'Ärger €', 'false')"})
+                 .exitCode,
              0);
-    QCOMPARE(run({"exec", "update Scandev set SV_Name='x'"}), 0);
+    QCOMPARE(run({"exec", "update Scandev set SV_Name='x'"}).exitCode, 0);
 }
 
 void TestSqlCommand::writesCdfLines()
 {
-    QByteArray out;
-    QCOMPARE(run({"sql", "select P_Nr, P_Name1, P_Aktiv, P_Eintritt, P_Kinder, P_Memo from Personal.DB order by P_Nr",
-                  "--header"},
-                 &out),
-             0);
+    const tekvora::test::CliRun all =
+        run({"sql", "select P_Nr, P_Name1, P_Aktiv, P_Eintritt, P_Kinder, P_Memo from Personal.DB order by P_Nr",
+             "--header"});
+    QCOMPARE(all.exitCode, 0);
     // The memo field is left out, separator included.
-    QCOMPARE(QString::fromUtf8(out), QStringLiteral("P_Nr;P_Name1;P_Aktiv;P_Eintritt;P_Kinder;\r\n"
-                                                    "12;Müller; O'Neill;J;01.02.2024;1,5;\r\n"
-                                                    "13;Ärger €;N;;;\r\n"));
-    QCOMPARE(run({"sql", "select count(*) from Personal where P_Aktiv='true'"}, &out), 0);
-    QCOMPARE(out, QByteArray("1;\r\n"));
+    QCOMPARE(all.out, QStringLiteral("P_Nr;P_Name1;P_Aktiv;P_Eintritt;P_Kinder;\r\n"
+                                     "12;Müller; O'Neill;J;01.02.2024;1,5;\r\n"
+                                     "13;Ärger €;N;;;\r\n"));
+    const tekvora::test::CliRun count = run({"sql", "select count(*) from Personal where P_Aktiv='true'"});
+    QCOMPARE(count.exitCode, 0);
+    QCOMPARE(count.out, "1;\r\n");
 }
 
 void TestSqlCommand::writesWindows1252File()
 {
     const QString file = QDir(m_root.path()).filePath("export.cdf");
-    QCOMPARE(run({"sql", "select P_Name1 from Personal where P_Nr=13", "--out", file}), 0);
+    QCOMPARE(run({"sql", "select P_Name1 from Personal where P_Nr=13", "--out", file}).exitCode, 0);
     QFile exported(file);
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QCOMPARE(exported.readAll(), QByteArray("\xC4rger \x80;\r\n"));
@@ -86,12 +81,12 @@ void TestSqlCommand::errorsExitWithTheStoresMessage()
     QFETCH(QStringList, args);
     QFETCH(int, code);
     QFETCH(QString, message);
-    QByteArray err;
-    QCOMPARE(run(args, nullptr, &err), code);
-    QVERIFY2(QString::fromUtf8(err).contains(message), err.constData());
-    QByteArray out;
-    QCOMPARE(run({"sql", "select count(*) from Personal"}, &out), 0);
-    QCOMPARE(out, QByteArray("2;\r\n"));
+    const tekvora::test::CliRun failed = run(args);
+    QCOMPARE(failed.exitCode, code);
+    QVERIFY2(failed.err.contains(message), qPrintable(failed.err));
+    const tekvora::test::CliRun count = run({"sql", "select count(*) from Personal"});
+    QCOMPARE(count.exitCode, 0);
+    QCOMPARE(count.out, "2;\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestSqlCommand)

@@ -1,10 +1,10 @@
 #include "Version.h"
 #include "app/Startup.h"
 #include "platform/SingleInstanceLock.h"
+#include "support/CliRun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,12 +22,7 @@ private slots:
     void wrongArguments();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = tekvora::test::CliRun;
     Run cli(const QStringList &args) const;
 
     QTemporaryDir m_temp;
@@ -35,17 +30,7 @@ private:
 
 TestDemoCommand::Run TestDemoCommand::cli(const QStringList &args) const
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", m_temp.path() + "/cfg");
-    env.insert("XDG_DATA_HOME", m_temp.path() + "/xdg");
-    env.remove("TEKVORA_ROOT");
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TEKVORA_CLI), args);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return tekvora::test::runCli(args, tekvora::test::isolatedEnvironment(m_temp.path()));
 }
 
 void TestDemoCommand::buildsTheDemoBesideTheDataRoot()

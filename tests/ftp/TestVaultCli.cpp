@@ -2,8 +2,8 @@
 #include "app/ClientDirs.h"
 #include "db/Database.h"
 #include "ftp/FtpAccounts.h"
+#include "support/CliRun.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace tekvora;
@@ -32,20 +32,11 @@ namespace {
 
 const QString kConnection = QStringLiteral("TestVaultCli");
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = test::CliRun;
 
 Run cli(const QString &root, const QStringList &args)
 {
-    QProcess process;
-    process.start(QStringLiteral(TEKVORA_CLI), QStringList{QStringLiteral("--root"), root} + args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return test::runCli(QStringList{QStringLiteral("--root"), root} + args);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "db/Database.h"
+#include "support/CliRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,21 +33,15 @@ private:
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = test::CliRun;
 
 Run print(const QString &root, const QStringList &args)
 {
-    QProcess cli;
-    cli.start(QStringLiteral(TEKVORA_CLI), QStringList{"--root", root, "print"} + args);
-    cli.waitForFinished(30000);
+    Run run = test::runCli(QStringList{"--root", root, "print"} + args);
     // Only the command's own last line: Qt may warn about the session before it.
-    const QStringList errLines = QString::fromUtf8(cli.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()), errLines.value(errLines.size() - 1)};
+    const QStringList errLines = run.err.split('\n', Qt::SkipEmptyParts);
+    run.err = errLines.value(errLines.size() - 1);
+    return run;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

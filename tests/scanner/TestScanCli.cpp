@@ -1,4 +1,5 @@
 #include "EmulatedScanner.h"
+#include "support/CliRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,12 +28,7 @@ private slots:
     void refusedDeviceNamesTheGroup();
 
 private:
-    struct Run
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
+    using Run = tekvora::test::CliRun;
     Run cli(const QStringList &args) const;
     QString scanFile() const { return m_root->filePath("Scan0001/Scanimp.txt"); }
 
@@ -59,11 +55,7 @@ void TestScanCli::init()
 
 TestScanCli::Run TestScanCli::cli(const QStringList &args) const
 {
-    QProcess process;
-    process.start(QStringLiteral(TEKVORA_CLI), QStringList{"--root", m_root->path()} + args);
-    process.waitForFinished(20000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return tekvora::test::runCli(QStringList{"--root", m_root->path()} + args);
 }
 
 void TestScanCli::readRefuseAndDiscard()
@@ -158,7 +150,7 @@ void TestScanCli::refusedDeviceNamesTheGroup()
     env.insert("HOME", root);
     env.insert("XDG_CONFIG_HOME", root + "/cfg");
     process.setProcessEnvironment(env);
-    process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", QStringLiteral(TEKVORA_CLI), "--root",
+    process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", tekvora::test::cliProgram(), "--root",
                               root, "scan", "clock", "--port", device});
     QVERIFY(process.waitForFinished(20000));
     const QString err = QString::fromUtf8(process.readAllStandardError());

@@ -1,4 +1,5 @@
-#include <QProcess>
+#include "support/CliRun.h"
+
 #include <QTest>
 
 class TestScanCommand : public QObject
@@ -34,12 +35,10 @@ void TestScanCommand::dispatch()
     QFETCH(QString, stdoutHas);
     QFETCH(QString, stderrHas);
 
-    QProcess cli;
-    cli.start(QStringLiteral(TEKVORA_CLI), args);
-    QVERIFY(cli.waitForFinished(10000));
-    QCOMPARE(cli.exitCode(), exitCode);
-    QVERIFY2(QString::fromUtf8(cli.readAllStandardOutput()).contains(stdoutHas), qPrintable(stdoutHas));
-    QVERIFY2(QString::fromUtf8(cli.readAllStandardError()).contains(stderrHas), qPrintable(stderrHas));
+    const tekvora::test::CliRun run = tekvora::test::runCli(args);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains(stdoutHas), qPrintable(stdoutHas));
+    QVERIFY2(run.err.contains(stderrHas), qPrintable(stderrHas));
 }
 
 QTEST_GUILESS_MAIN(TestScanCommand)

@@ -1,6 +1,6 @@
 #include "StatsFixture.h"
+#include "support/CliRun.h"
 
-#include <QProcess>
 #include <QTest>
 
 using tekvora::test::StatsFixture;
@@ -29,12 +29,9 @@ struct Run
 
 Run stats(const QString &root, const QStringList &args)
 {
-    QProcess cli;
-    cli.start(QStringLiteral(TEKVORA_CLI), QStringList{QStringLiteral("--root"), root, QStringLiteral("stats")} + args);
-    cli.waitForFinished(20000);
-    return {cli.exitCode(),
-            QString::fromUtf8(cli.readAllStandardOutput()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
-            QString::fromUtf8(cli.readAllStandardError())};
+    const tekvora::test::CliRun run =
+        tekvora::test::runCli(QStringList{QStringLiteral("--root"), root, QStringLiteral("stats")} + args);
+    return {run.exitCode, run.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts), run.err};
 }
 
 const QStringList kDecember{"--from", "01.12.2026", "--to", "31.12.2026"};

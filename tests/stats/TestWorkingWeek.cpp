@@ -1,7 +1,8 @@
+#include "support/CliRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,12 +45,7 @@ private slots:
     void nightShiftCountsInItsStartWeek();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = tekvora::test::CliRun;
     Run cli(const QStringList &args) const;
     QStringList stats(const QStringList &args) const;
 
@@ -128,11 +124,7 @@ HourSums sumsBy(const QStringList &lines, int keyColumn, int hoursColumn)
 
 TestWorkingWeek::Run TestWorkingWeek::cli(const QStringList &args) const
 {
-    QProcess process;
-    process.start(QStringLiteral(TEKVORA_CLI), QStringList{"--root", m_root.path()} + args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return tekvora::test::runCli(QStringList{"--root", m_root.path()} + args);
 }
 
 QStringList TestWorkingWeek::stats(const QStringList &args) const
