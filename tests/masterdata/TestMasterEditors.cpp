@@ -551,6 +551,27 @@ private slots:
         QVERIFY(prompt.shown.isEmpty());
         QCOMPARE(number->text(), QStringLiteral("1"));
     }
+
+    void staffBirthdayFromTheCalendarHandedIn()
+    {
+        test::TempDatabase store;
+        addStaff();
+        test::PresetPrompt prompt;
+        TF_Personal window(m_dirs, prompt);
+        QList<QPoint> openedAt;
+        window.setDatePicker([&openedAt](QPoint position, QDate) -> std::optional<QDate> {
+            openedAt << position;
+            return QDate(1990, 5, 17);
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *birthday = window.findChild<QLineEdit *>("EditGeburtsdatum");
+        QTest::mouseDClick(birthday, Qt::LeftButton);
+        QCOMPARE(openedAt, QList<QPoint>{tekvora::app::calendarBesideBox(*birthday)});
+        QVERIFY(window.editor()->record().isEditing());
+        QTest::keyClick(&window, Qt::Key_F10);
+        QCOMPARE(test::scalarSql("SELECT P_Geburtsdatum FROM Personal WHERE P_ID = 1").toDate(), QDate(1990, 5, 17));
+    }
 };
 
 QTEST_MAIN(TestMasterEditors)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/DatePicker.h"
 #include "app/ui/FormStorage.h"
 #include "db/GridColumn.h"
 #include "masterdata/MasterTable.h"
@@ -25,6 +26,8 @@ public:
     MasterEditor *editor() const { return m_editor; }
 
     void done(int result) override;
+    /// The calendar of the date fields; without one a double-click on a date field does nothing.
+    void setDatePicker(app::DatePicker picker) { m_pickDate = std::move(picker); }
 
 protected:
     MasterDataDialog(const app::ClientDirs &dirs, const QString &section, app::PlacementKind kind, MasterTable table,
@@ -34,6 +37,11 @@ protected:
     void placeWindow();
     const app::FormStorage &storage() const { return m_storage; }
     app::UserPrompt &prompt() const { return m_prompt; }
+    /// Picks a date with the calendar handed in; nothing without one or when cancelled.
+    std::optional<QDate> pickDate(QPoint position, QDate start) const
+    {
+        return m_pickDate ? m_pickDate(position, start) : std::nullopt;
+    }
     /// Extras kept besides the placement ("GridPersonal.Columns", ...), written on closing.
     virtual void saveSettings() {}
 
@@ -42,6 +50,7 @@ private:
     app::PlacementKind m_kind;
     app::UserPrompt &m_prompt;
     MasterEditor *m_editor;
+    app::DatePicker m_pickDate;
 };
 
 } // namespace tekvora::masterdata

@@ -14,7 +14,6 @@
 #include "masterdata/ui/TableChoices.h"
 #include "report/RtfText.h"
 #include "app/ui/RecordNavigator.h"
-#include "stats/ui/TF_Kalender.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -363,8 +362,9 @@ void TF_Objekt::pickStartDate()
         return;
     db::SortGridView *grid = m_activities->grid();
     const QPoint cell = grid->viewport()->mapTo(this, grid->visualRect(grid->currentIndex()).bottomLeft());
-    stats::TF_Kalender::pickAt(cell.x(), cell.y(), m_activities->record().value(kStartDate).toDate(),
-                               [this](const QDate &date) { m_activities->setFieldValue(kStartDate, date); });
+    if (const std::optional<QDate> picked = pickDate(app::calendarInActiveWindow(cell.x(), cell.y()),
+                                                     m_activities->record().value(kStartDate).toDate()))
+        m_activities->setFieldValue(kStartDate, *picked);
 }
 
 void TF_Objekt::copyFromSite()

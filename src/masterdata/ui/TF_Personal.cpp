@@ -5,7 +5,6 @@
 #include "db/ui/SortGridView.h"
 #include "masterdata/ui/EditorWindow.h"
 #include "masterdata/ui/MasterEditor.h"
-#include "stats/ui/TF_Kalender.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -166,8 +165,9 @@ void TF_Personal::pickBirthday()
 {
     if (!editor()->record().hasRecord())
         return;
-    stats::TF_Kalender::pickForField(m_birthday, editor()->record().value(kBirthdayField).toDate(),
-                                     [this](const QDate &date) { editor()->setFieldValue(kBirthdayField, date); });
+    if (const std::optional<QDate> picked =
+            pickDate(app::calendarBesideBox(*m_birthday), editor()->record().value(kBirthdayField).toDate()))
+        editor()->setFieldValue(kBirthdayField, *picked);
 }
 
 bool TF_Personal::event(QEvent *event)

@@ -4,6 +4,7 @@
 #include "app/Dates.h"
 #include "app/Holidays.h"
 #include "app/Placement.h"
+#include "app/ui/DatePicker.h"
 #include "app/ui/WindowPlacement.h"
 
 #include <QApplication>
@@ -21,9 +22,6 @@
 namespace tekvora::stats {
 
 namespace {
-
-constexpr int kEditOffsetX = -120;
-constexpr int kEditOffsetY = 22;
 
 QToolButton *stepButton(Qt::ArrowType arrow, const QString &name, QWidget *parent)
 {
@@ -203,34 +201,30 @@ bool TF_Kalender::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool TF_Kalender::run(const QPoint &position, const QDate &start, const FieldSetter &setField)
+std::optional<QDate> TF_Kalender::pick(QPoint position, QDate start)
 {
     TF_Kalender dialog(QApplication::activeWindow());
     dialog.setSelectedDate(start.isValid() ? start : QDate::currentDate());
     app::placeAt(dialog, position);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
-    setField(dialog.selectedDate());
-    return true;
+        return std::nullopt;
+    return dialog.selectedDate();
 }
 
 bool TF_Kalender::pickForEdit(QLineEdit *box)
 {
-    const QPoint position = app::offsetOnScreen(box->mapToGlobal(QPoint(0, 0)), kEditOffsetX, kEditOffsetY);
-    return run(position, app::textToDate(box->text()), [box](const QDate &date) { box->setText(app::dateText(date)); });
-}
-
-bool TF_Kalender::pickForField(QWidget *box, const QDate &fieldDate, const FieldSetter &setField)
-{
-    const QPoint position = app::offsetOnScreen(box->mapToGlobal(QPoint(0, 0)), kEditOffsetX, kEditOffsetY);
-    return run(position, fieldDate, setField);
+    const std::optional<QDate> picked = pick(app::calendarBesideBox(*box), app::textToDate(box->text()));
+    if (picked)
+        box->setText(app::dateText(*picked));
+    return picked.has_value();
 }
 
 bool TF_Kalender::pickAt(int dx, int dy, const QDate &fieldDate, const FieldSetter &setField)
 {
-    const QWidget *active = QApplication::activeWindow();
-    const QPoint origin = active ? active->pos() : QPoint(0, 0);
-    return run(app::offsetOnScreen(origin, dx, dy), fieldDate, setField);
+    const std::optional<QDate> picked = pick(app::calendarInActiveWindow(dx, dy), fieldDate);
+    if (picked)
+        setField(*picked);
+    return picked.has_value();
 }
 
 } // namespace tekvora::stats

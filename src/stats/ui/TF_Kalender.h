@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCalendarWidget;
 class QLabel;
@@ -29,18 +30,16 @@ public:
     /// For a plain edit box: opens 120 left of and 22 below the box, starts from the box's date
     /// (today when it holds none) and writes the chosen date as "dd.mm.yyyy". True on OK.
     static bool pickForEdit(QLineEdit *box);
-    /// For an edit box showing a table field: placed as pickForEdit, starts from the field's date
-    /// (today when empty), hands the choice to setField. True on OK.
-    static bool pickForField(QWidget *box, const QDate &fieldDate, const FieldSetter &setField);
     /// For a date field, placed at the active window's top-left + (dx, dy). True on OK.
     static bool pickAt(int dx, int dy, const QDate &fieldDate, const FieldSetter &setField);
+    /// Modal at the screen position, starting from `start` (today when invalid); nothing when cancelled.
+    /// The app::DatePicker the main window hands to the editors.
+    static std::optional<QDate> pick(QPoint position, QDate start);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    /// Shows the dialog modally at the screen position; false when it was cancelled.
-    static bool run(const QPoint &position, const QDate &start, const FieldSetter &setField);
     void stepMonths(int months);
     void stepYears(int years);
     void showSelection();

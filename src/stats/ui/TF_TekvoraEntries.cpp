@@ -20,6 +20,7 @@
 #include "stats/ui/MasterDataChoices.h"
 #include "stats/ui/StatsPanel.h"
 #include "stats/ui/TF_EditMdeFrei.h"
+#include "stats/ui/TF_Kalender.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -30,11 +31,12 @@ namespace tekvora::stats {
 
 namespace {
 
-/// A master-data editor, modal, created for this one use.
+/// A master-data editor, modal, created for this one use, with the calendar for its date fields.
 template<typename Editor>
 void openEditor(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
 {
     Editor dialog(dirs, prompt, parent);
+    dialog.setDatePicker(&TF_Kalender::pick);
     dialog.exec();
 }
 
