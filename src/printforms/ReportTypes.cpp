@@ -1,13 +1,42 @@
 #include "printforms/ReportTypes.h"
 
 #include "lists/TQRBankList1.h"
+#include "stats/TQrMdeOstatP.h"
+#include "stats/TQrMdeOstatT.h"
+#include "stats/StatsPrintJob.h"
 
 namespace tekvora::printforms {
+
+namespace {
+
+// What every statistics report takes, and what some take further.
+QList<ReportArgument> statsArguments(const QList<ReportArgument> &further = {})
+{
+    return QList<ReportArgument>{
+               {stats::kTitleArgument, QStringLiteral("Titel, wenn das Formular keinen Untertitel hat")},
+               {stats::kPeriodArgument, QStringLiteral("Text des Berichtszeitraums")},
+               {stats::kFilterArgument, QStringLiteral("Text der Filterbedingung")},
+               {stats::kHourMinuteArgument, QStringLiteral("1: Dauern in Stunden und Minuten")},
+           }
+           + further;
+}
+
+} // namespace
 
 const QList<ReportType> &reportTypes()
 {
     static const QList<ReportType> types{
         {{45000}, QStringLiteral("TQRBankList1"), QStringLiteral("Bankenliste"), {}, &lists::createBankList},
+        {{95000},
+         QStringLiteral("TQrMdeOstatT"),
+         QStringLiteral("Objektstatistik mit Tätigkeiten (markierte Besuche)"),
+         statsArguments(),
+         &stats::createSitesWithActivities},
+        {{95100},
+         QStringLiteral("TQrMdeOstatP"),
+         QStringLiteral("Objektstatistik mit Personal (markierte Besuche)"),
+         statsArguments(),
+         &stats::createSitesWithStaff},
     };
     return types;
 }

@@ -1,5 +1,6 @@
 #include "stats/StatsQuery.h"
 
+#include "db/SqlTranslator.h"
 #include "stats/StatsStorage.h"
 
 #include <QSqlError>
@@ -14,8 +15,9 @@ QString quoted(const QString &field)
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
-// The period's records, grouped where the view sums; the grid filter applies on top of this.
-BoundSql baseSql(const ViewDefinition &def, const StatsPeriod &period)
+// The period's records (restricted further by a condition on the table, when given), grouped
+// where the view sums; the grid filter applies on top of this.
+BoundSql baseSql(const ViewDefinition &def, const StatsPeriod &period, const QString &tableCondition = {})
 {
     QStringList fields;
     for (const StatsColumn &column : def.columns) {
@@ -27,6 +29,8 @@ BoundSql baseSql(const ViewDefinition &def, const StatsPeriod &period)
     fields << def.extraFields;
     QString text = QStringLiteral("SELECT %1 FROM %2 WHERE (%3 >= ?) AND (%3 < ?)")
                        .arg(fields.join(QStringLiteral(", ")), def.table, def.periodField);
+    if (!tableCondition.trimmed().isEmpty())
+        text += QStringLiteral(" AND (") + db::translateSql(tableCondition) + QLatin1Char(')');
     if (!def.groupBy.isEmpty())
         text += QStringLiteral(" GROUP BY ") + def.groupBy;
     return {text, {storedDateTime(period.from()), storedDateTime(period.until())}};
@@ -47,6 +51,14 @@ BoundSql viewRowsSql(StatsView view, const StatsPeriod &period, const GridFilter
 {
     const ViewDefinition &def = viewDefinition(view);
     BoundSql sql = filtered(baseSql(def, period), filter);
+    sql.text += QStringLiteral(" ORDER BY ") + def.orderBy;
+    return sql;
+}
+
+BoundSql viewRowsSqlWhere(StatsView view, const StatsPeriod &period, const QString &tableCondition)
+{
+    const ViewDefinition &def = viewDefinition(view);
+    BoundSql sql = filtered(baseSql(def, period, tableCondition), {});
     sql.text += QStringLiteral(" ORDER BY ") + def.orderBy;
     return sql;
 }

@@ -23,6 +23,10 @@ struct BoundSql
 /// view's extra fields.
 BoundSql viewRowsSql(StatsView view, const StatsPeriod &period, const GridFilter &filter = {});
 
+/// The rows of a view as viewRowsSql, restricted by a condition in the program's SQL dialect on
+/// the view's table instead of a grid filter (the command line's filter).
+BoundSql viewRowsSqlWhere(StatsView view, const StatsPeriod &period, const QString &tableCondition);
+
 /// One row with the sums of the view's footer fields over every row of viewRowsSql (not just the
 /// fetched ones); sums are taken over the stored decimal hours.
 BoundSql viewFooterSql(StatsView view, const StatsPeriod &period, const GridFilter &filter = {});

@@ -18,4 +18,27 @@ inline QString emptyTablesFailed(const QString &detail)
 inline const QString enterWholeNumber = QStringLiteral("Bitte eine ganze Zahl eingeben.");
 inline const QString enterDuration = QStringLiteral("Bitte eine Dauer in Stunden eingeben (z. B. 1,5 oder 1:30).");
 
+// Printing the statistics.
+inline const QString cannotClearMarks = QStringLiteral("Kann Markierungen nicht löschen!");
+inline const QString cannotSetMarks = QStringLiteral("Kann Markierungen nicht eintragen!");
+inline const QString sortCaption = QStringLiteral("Sortierung wählen");
+inline const QString sortItems = QStringLiteral("Tätigkeitsnummer|Datum/Uhrzeit|");
+inline const QString chooseEmployeeCaption = QStringLiteral("Mitarbeiter auswählen");
+inline QString noEntriesOn(const QString &date)
+{
+    return QStringLiteral("Keine Einträge am ") + date + QStringLiteral(" gefunden!");
+}
+inline QString dailyListPrompt(const QString &date)
+{
+    return QStringLiteral("Tagesbericht vom ") + date + QStringLiteral(" erstellen für");
+}
+
+// The titles the statistics reports are handed.
+inline const QString sitesWithActivitiesTitle = QStringLiteral("Objektstatistik mit Tätigkeiten");
+inline const QString sitesWithStaffTitle = QStringLiteral("Objektstatistik mit Personal");
+inline const QString staffWithActivitiesTitle = QStringLiteral("Personalstatistik mit Tätigkeiten");
+inline const QString staffTimesTitle = QStringLiteral("Personalzeiten");
+inline const QString activitiesTitle = QStringLiteral("Tätigkeitenstatistik");
+inline const QString accumulatedTitle = QStringLiteral("Objektstatistik kumuliert");
+
 } // namespace tekvora::stats::texts

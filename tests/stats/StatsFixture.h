@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Database.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QSqlDatabase>
@@ -10,15 +12,22 @@
 namespace tekvora::test {
 
 /// A statistics database as the store of client 1 below a temporary data root, with helpers to add
-/// visits and person records.
+/// visits and person records. The statistics tables alone, or a client's whole store (company data,
+/// print forms) for the reports.
 class StatsFixture
 {
 public:
-    StatsFixture()
+    enum class Store { StatisticsTables, WholeClient };
+
+    explicit StatsFixture(Store store = Store::StatisticsTables)
     {
         static int counter = 0;
         m_name = QStringLiteral("stats-fixture-%1").arg(++counter);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Data0001")));
+        if (store == Store::WholeClient) {
+            QVERIFY(db::createDatabase(m_name, m_dir.filePath(QStringLiteral("Data0001"))).ok);
+            return;
+        }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(m_dir.filePath(QStringLiteral("Data0001/Tekvora.sqlite")));
         QVERIFY(db.open());
@@ -35,7 +44,7 @@ public:
             "SC_StartPers TEXT, SC_EndPers TEXT, SC_DauerPers REAL, SC_StartJob TEXT, SC_EndJob TEXT, SC_DauerJob "
             "REAL, SC_CalcMode INTEGER, SC_State INTEGER, SC_ScannerID INTEGER, SC_Ref INTEGER)")));
     }
-    ~StatsFixture() { QSqlDatabase::removeDatabase(m_name); }
+    ~StatsFixture() { db::closeDatabase(m_name); }
 
     QSqlDatabase db() const { return QSqlDatabase::database(m_name); }
     /// The data root whose client 1 holds this database.
@@ -67,7 +76,7 @@ public:
 
     /// A person record of the visit `ref` starting at `start`.
     qint64 addPerson(qint64 ref, const QString &start, double persHours, double jobHours, int persNr = 7, int objNr = 1,
-                     int taetigNr = 3)
+                     int taetigNr = 3, const QString &persName = QStringLiteral("Müller"))
     {
         const QDateTime begin = at(start);
         QSqlQuery q(db());
@@ -75,11 +84,11 @@ public:
                                  "SC_ObjID, SC_ObjBez, SC_PersNr, SC_Persname, SC_TaetigNr, SC_TaetigID, SC_JobID, "
                                  "SC_TaetigText, SC_TourDate, SC_StartPers, SC_EndPers, SC_DauerPers, SC_StartJob, "
                                  "SC_EndJob, SC_DauerJob, SC_CalcMode, SC_State, SC_ScannerID, SC_Ref) "
-                                 "VALUES (?, 0, 0, 0, 0, ?, 0, 'Haus', ?, 'Müller', ?, 0, 0, 'Fenster putzen', ?, ?, "
+                                 "VALUES (?, 0, 0, 0, 0, ?, 0, 'Haus', ?, ?, ?, 0, 0, 'Fenster putzen', ?, ?, "
                                  "?, ?, ?, ?, ?, 0, 0, 0, ?)"));
         const qint64 id = ++m_lastPerson;
         for (const QVariant &v :
-             {QVariant(id), QVariant(objNr), QVariant(persNr), QVariant(taetigNr),
+             {QVariant(id), QVariant(objNr), QVariant(persNr), QVariant(persName), QVariant(taetigNr),
               QVariant(stored(begin.date().startOfDay())), QVariant(stored(begin)),
               QVariant(stored(begin.addSecs(qint64(persHours * 3600)))), QVariant(persHours), QVariant(stored(begin)),
               QVariant(stored(begin.addSecs(qint64(jobHours * 3600)))), QVariant(jobHours), QVariant(ref)})

@@ -38,6 +38,8 @@ private slots:
     void postingShowsInTheViews_data();
     void postingShowsInTheViews();
     void vaultEntries();
+    void printButtonsPrintTheShownView_data();
+    void printButtonsPrintTheShownView();
 
 private:
     void writeSettings(const QByteArray &content);
@@ -204,6 +206,38 @@ void TestTF_Tekvora::vaultEntries()
                  QStringList{"! Fehler beim Aufruf von \n" + QDir(m_state.dirs.root()).absoluteFilePath("Gast.exe")});
     }
     db::closeDatabase();
+}
+
+void TestTF_Tekvora::printButtonsPrintTheShownView_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("preview");
+    QTest::addRow("Drucken") << "btnDrucken" << false;
+    QTest::addRow("Druckvorschau") << "btnDruckvorschau" << true;
+}
+
+void TestTF_Tekvora::printButtonsPrintTheShownView()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, preview);
+
+    PresetPrompt prompt;
+    stats::TF_Tekvora window(m_state, prompt);
+    window.statsPanel()->tabs()->setCurrentIndex(2);
+    QList<int> groups;
+    QList<bool> previews;
+    window.setPrintDialogs({[&](int group) {
+                                groups << group;
+                                return group;
+                            },
+                            [] { return 0; }, [](const QStringList &, const QString &) { return QString(); },
+                            [&](int, bool shown, const QVariantMap &) { previews << shown; }});
+    auto *action = window.findChild<QAction *>(button);
+    QVERIFY(action);
+    QCOMPARE(action->toolTip(), button.mid(3));
+    action->trigger();
+    QCOMPARE(groups, QList<int>{93000});
+    QCOMPARE(previews, QList<bool>{preview});
 }
 
 QTEST_MAIN(TestTF_Tekvora)

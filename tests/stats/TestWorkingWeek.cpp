@@ -1,3 +1,4 @@
+#include "PrintedHours.h"
 #include "support/CliRun.h"
 
 #include <QDir>
@@ -43,11 +44,17 @@ private slots:
     void statistics_data();
     void statistics();
     void nightShiftCountsInItsStartWeek();
+    void reportTotalsAreTheSumOfTheirLines_data();
+    void reportTotalsAreTheSumOfTheirLines();
+    void printStatsFilterIsAConditionOnTheTable();
+    void printStatsRefusesBadCalls_data();
+    void printStatsRefusesBadCalls();
 
 private:
     using Run = tekvora::test::CliRun;
     Run cli(const QStringList &args) const;
     QStringList stats(const QStringList &args) const;
+    QMap<QString, QStringList> printed(const QStringList &args) const;
 
     QTemporaryDir m_root;
 };
@@ -133,6 +140,20 @@ QStringList TestWorkingWeek::stats(const QStringList &args) const
     if (run.exitCode != 0)
         qWarning("%s", qPrintable(run.err));
     return run.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+QMap<QString, QStringList> TestWorkingWeek::printed(const QStringList &args) const
+{
+    const Run run = cli(QStringList{"print", "stats"} + args + QStringList{"--layout"});
+    if (run.exitCode != 0)
+        qWarning("%s", qPrintable(run.err));
+    // Page, element, kind, left, top, width, height, text.
+    QMap<QString, QStringList> texts;
+    for (const QString &line : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        texts[fields.value(1)] << fields.value(7);
+    }
+    return texts;
 }
 
 void TestWorkingWeek::initTestCase()
@@ -241,6 +262,130 @@ void TestWorkingWeek::nightShiftCountsInItsStartWeek()
     QVERIFY(lines.contains("10.12.2026;103;Schulz;10.12.2026 22:00;11.12.2026 01:30;3,50 Std;2;10.12.2026 "
                            "22:00;11.12.2026 01:30;3,50 Std;14;"));
     QCOMPARE(lines.last(), QString("Summe;;;;;10,50 Std;;;;10,50 Std;;"));
+}
+
+void TestWorkingWeek::reportTotalsAreTheSumOfTheirLines_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("lineElement");
+    QTest::addColumn<QString>("totalElement");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<int>("footerColumn");
+
+    struct Report
+    {
+        const char *name;
+        QStringList args;
+        const char *lineElement;
+        const char *totalElement;
+        const char *decimalTotal;
+        const char *hourMinuteTotal;
+        int footerColumn; ///< of the view's "Summe" line over the same rows
+    };
+    const QList<Report> reports{
+        {"site stays with activities",
+         {"--view", "1", "--form", "95000"},
+         "QRDBTextDauer",
+         "QRExprSummeObjekte",
+         "23,75 Std",
+         "23:45 Std",
+         5},
+        {"activity times per visit",
+         {"--view", "1", "--form", "95000"},
+         "QRDBTextDauerJob",
+         "QRExprSummeZeilen",
+         "66,25 Std",
+         "66:15 Std",
+         7},
+        {"site stays with staff",
+         {"--view", "1", "--form", "95100"},
+         "QRDBTextDauer",
+         "QRExprSummeObjekte",
+         "23,75 Std",
+         "23:45 Std",
+         5},
+        {"person times per visit",
+         {"--view", "1", "--form", "95100"},
+         "QRDBTextDauerPers",
+         "QRExprSummeZeilen",
+         "66,25 Std",
+         "66:15 Std",
+         6},
+    };
+    for (const Report &report : reports) {
+        QTest::addRow("%s", report.name) << report.args + kWeek << report.lineElement << report.totalElement
+                                         << report.decimalTotal << report.footerColumn;
+        QTest::addRow("%s, hh:mm", report.name) << report.args + kWeek + QStringList{"--hhmm"} << report.lineElement
+                                                << report.totalElement << report.hourMinuteTotal << report.footerColumn;
+    }
+}
+
+void TestWorkingWeek::reportTotalsAreTheSumOfTheirLines()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, lineElement);
+    QFETCH(QString, totalElement);
+    QFETCH(QString, total);
+    QFETCH(int, footerColumn);
+
+    const bool hourMinuteFormat = args.contains("--hhmm");
+    const QMap<QString, QStringList> texts = printed(args);
+    const QStringList lines = texts.value(lineElement);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(texts.value(totalElement).size(), 1);
+    QCOMPARE(texts.value(totalElement).first().trimmed(), total);
+    const double totalHours = tekvora::test::printedHours(total, hourMinuteFormat);
+    QVERIFY(qAbs(tekvora::test::printedHours(lines, hourMinuteFormat) - totalHours) < 1e-9);
+
+    // The footer sums the stored hours of the same rows; only the rounding of each line may differ.
+    QStringList view = args.mid(0, 2) + kWeek;
+    if (hourMinuteFormat)
+        view << "--hhmm";
+    const QString footer = stats(view).last().split(QLatin1Char(';')).value(footerColumn);
+    const double roundingPerLine = hourMinuteFormat ? 1.0 / 120 : 0.005;
+    QVERIFY2(qAbs(tekvora::test::printedHours(footer, hourMinuteFormat) - totalHours)
+                 <= lines.size() * roundingPerLine + 1e-9,
+             qPrintable(footer + " / " + total));
+}
+
+void TestWorkingWeek::printStatsFilterIsAConditionOnTheTable()
+{
+    const QMap<QString, QStringList> texts =
+        printed(QStringList{"--view", "1", "--filter", "SC_ObjNr=11 AND SC_TourDate>='08.12.2026'"} + kWeek);
+    QCOMPARE(texts.value("QRDBTextStartTime"), QStringList{"09.12.2026 10:00"});
+    QCOMPARE(texts.value("QRLabelFilter"), QStringList{"SC_ObjNr=11 AND SC_TourDate>='08.12.2026'"});
+    QCOMPARE(texts.value("QRExprSummeObjekte").value(0).trimmed(), QString("3,00 Std"));
+}
+
+void TestWorkingWeek::printStatsRefusesBadCalls_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("no view") << kWeek << 2 << "--view ist anzugeben.";
+    QTest::addRow("no period") << QStringList{"--view", "1", "--layout"} << 2 << "--from und --to sind anzugeben.";
+    QTest::addRow("unlisted form") << QStringList{"--view", "2", "--form", "94300", "--layout"} + kWeek << 2
+                                   << "Das Formular 94300 druckt in der Ansicht 2 keinen Bericht.";
+    QTest::addRow("no output") << QStringList{"--view", "1"} + kWeek << 2 << "--pdf, --layout oder --model angeben.";
+    QTest::addRow("bad date") << QStringList{"--view", "1", "--from", "32.12.2026", "--to", "31.12.2026"} << 2
+                              << "Ungültiges Datum: 32.12.2026 (erwartet TT.MM.JJJJ)";
+    QTest::addRow("bad filter") << QStringList{"--view", "1", "--filter", "SC_Unbekannt=1", "--layout"} + kWeek << 1
+                                << "Kann Markierungen nicht eintragen!";
+}
+
+void TestWorkingWeek::printStatsRefusesBadCalls()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    const Run run = cli(QStringList{"print", "stats"} + args);
+    QCOMPARE(run.exitCode, exitCode);
+    // Only the command's own last line: Qt may warn about the session before it.
+    QCOMPARE(run.err.trimmed().split(QLatin1Char('\n')).last(),
+             exitCode == 2 ? message + " (tekvora-cli print stats --help)" : message);
+    QCOMPARE(run.out, QString());
 }
 
 QTEST_GUILESS_MAIN(TestWorkingWeek)

@@ -3,43 +3,31 @@
 #include "app/ClientDirs.h"
 #include "app/ProgramRoot.h"
 #include "cli/CliCommand.h"
-#include "cli/CliPrompt.h"
-#include "db/Database.h"
 #include "printforms/FormIds.h"
-#include "printforms/FormPrinting.h"
-#include "printforms/ReportModelJson.h"
 #include "printforms/ReportTypes.h"
-#include "report/LayoutText.h"
-#include "report/PdfOutput.h"
-#include "report/ReportLayout.h"
-
-#include <QJsonDocument>
+#include "printforms/cli/PrintOutput.h"
+#include "stats/cli/PrintStatsCommand.h"
 
 namespace tekvora::printforms {
 
 namespace {
 
-enum class Output { None, Pdf, Layout, Model };
-
 struct Options
 {
     const ReportType *type = nullptr;
     int formId = 0;
-    Output output = Output::None;
-    QString pdfPath;
+    PrintOutput output;
     QVariantMap arguments;
 };
 
 QString usage()
 {
     QString text = QStringLiteral(
-        "Aufruf: tekvora-cli print BERICHT [BERICHTSARGUMENTE] [--form ID] (--pdf DATEI | --layout | --model)\n\n"
-        "Erstellt einen Bericht mit dem Druckformular ID (ohne --form das Grundformular des Berichts):\n"
-        "  --pdf DATEI  als PDF-Datei\n"
-        "  --layout     die gedruckten Elemente Seite für Seite, eine Zeile je Element: Seite, Name, Art,\n"
-        "               links, oben, Breite, Höhe (mm) und Text, getrennt durch Tabulatoren\n"
-        "  --model      das Elementmodell nach Anwendung des Formulars als JSON\n\n"
-        "Berichte:\n");
+        "Aufruf: tekvora-cli print BERICHT [BERICHTSARGUMENTE] [--form ID] (--pdf DATEI | --layout | --model)\n"
+        "        tekvora-cli print stats ... (die gezeigten Zeilen einer Statistik-Ansicht; print stats --help)\n\n"
+        "Erstellt einen Bericht mit dem Druckformular ID (ohne --form das Grundformular des Berichts):\n");
+    text += printOutputHelp();
+    text += QStringLiteral("\nBerichte:\n");
     for (const ReportType &type : reportTypes()) {
         QStringList forms;
         for (const int form : type.formTypes)
@@ -58,16 +46,6 @@ bool takesArgument(const ReportType &type, const QString &name)
                        [&](const ReportArgument &argument) { return argument.name == name; });
 }
 
-bool setOutput(Options *options, Output output, QString *error)
-{
-    if (options->output != Output::None) {
-        *error = QStringLiteral("Nur eine der Ausgaben --pdf, --layout oder --model angeben.");
-        return false;
-    }
-    options->output = output;
-    return true;
-}
-
 bool parseOptions(const QStringList &args, Options *options, QString *error)
 {
     if (args.isEmpty() || args.first().startsWith(u'-')) {
@@ -81,14 +59,13 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
     }
     options->formId = options->type->formTypes.first();
     for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (arg == QLatin1String("--layout") || arg == QLatin1String("--model")) {
-            if (!setOutput(options, arg == QLatin1String("--layout") ? Output::Layout : Output::Model, error))
-                return false;
+        if (readPrintOutput(args, &i, &options->output, error))
             continue;
-        }
+        if (!error->isEmpty())
+            return false;
+        const QString &arg = args.at(i);
         const QString name = arg.mid(2);
-        const bool known = arg == QLatin1String("--pdf") || arg == QLatin1String("--form")
+        const bool known = arg == QLatin1String("--form")
                            || (arg.startsWith(QLatin1String("--")) && takesArgument(*options->type, name));
         if (!known) {
             *error = QStringLiteral("Unbekanntes Argument: ") + arg;
@@ -99,11 +76,7 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
             return false;
         }
         const QString value = args.at(++i);
-        if (arg == QLatin1String("--pdf")) {
-            if (!setOutput(options, Output::Pdf, error))
-                return false;
-            options->pdfPath = value;
-        } else if (arg == QLatin1String("--form")) {
+        if (arg == QLatin1String("--form")) {
             bool ok = false;
             options->formId = value.toInt(&ok);
             if (!ok || options->formId < 0 || !options->type->formTypes.contains(formType(options->formId))) {
@@ -114,7 +87,7 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
             options->arguments.insert(name, value);
         }
     }
-    if (options->output == Output::None) {
+    if (options->output.kind == PrintOutput::Kind::None) {
         *error = QStringLiteral("--pdf, --layout oder --model angeben.");
         return false;
     }
@@ -123,6 +96,8 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
 
 int runPrint(cli::CliContext &ctx, const QStringList &args)
 {
+    if (!args.isEmpty() && args.first() == QLatin1String("stats"))
+        return stats::runPrintStats(ctx, args.mid(1));
     if (cli::wantsHelp(args)) {
         ctx.out << usage();
         return cli::ExitOk;
@@ -134,34 +109,9 @@ int runPrint(cli::CliContext &ctx, const QStringList &args)
         return cli::ExitUsage;
     }
     const app::ClientDirs dirs(app::programRoot(ctx.root));
-    const db::DbResult opened = db::openDatabase(db::kConnectionName, dirs.dataDir());
-    if (!opened.ok) {
-        ctx.err << db::openFailureMessage(db::kConnectionName, dirs.dataDir(), opened.error) << Qt::endl;
+    if (!openClientStore(ctx, dirs))
         return cli::ExitFailed;
-    }
-    // Messages go to stderr, so what the command prints stays readable by scripts.
-    cli::CliPrompt prompt(ctx.err, ctx.err, cli::CliPrompt::Answer::Default);
-    auto report = prepareForm(options.formId, {db::database(), dirs, options.arguments}, prompt);
-    if (!report) {
-        ctx.err << report.errorText() << Qt::endl;
-        return cli::ExitFailed;
-    }
-    if (options.output == Output::Model) {
-        ctx.out << QJsonDocument(reportModelJson(*report.value())).toJson(QJsonDocument::Indented);
-        return cli::ExitOk;
-    }
-    report::ReportLayout layout(*report.value());
-    if (options.output == Output::Layout) {
-        for (const QString &line : report::layoutLines(layout))
-            ctx.out << line << '\n';
-        return cli::ExitOk;
-    }
-    const app::Result<void> written = report::writePdf(layout, options.pdfPath);
-    if (!written) {
-        ctx.err << written.errorText() << Qt::endl;
-        return cli::ExitFailed;
-    }
-    return cli::ExitOk;
+    return writeForm(ctx, dirs, options.formId, options.arguments, options.output);
 }
 
 const cli::RegisterCliCommand registration{

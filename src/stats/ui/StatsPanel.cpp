@@ -215,6 +215,23 @@ void StatsPanel::closeCurrentView()
     closeView(m_view);
 }
 
+void StatsPanel::detachCurrentView()
+{
+    closeCurrentView();
+    grid(m_view)->rowsReloaded();
+}
+
+void StatsPanel::reattachCurrentView(int row)
+{
+    refresh();
+    grid(m_view)->setCurrentRow(row);
+}
+
+QSqlDatabase StatsPanel::database() const
+{
+    return QSqlDatabase::database(m_connection);
+}
+
 bool StatsPanel::load(StatsGrid *g, StatsView view)
 {
     const QSqlDatabase db = QSqlDatabase::database(m_connection);

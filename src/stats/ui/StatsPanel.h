@@ -3,6 +3,7 @@
 #include "stats/StatsPeriod.h"
 #include "stats/StatsViews.h"
 
+#include <QSqlDatabase>
 #include <QWidget>
 
 class QCheckBox;
@@ -51,6 +52,12 @@ public:
     void reopenAtVisit(qint64 visitId);
     /// Closes the current view's query (before another window changes the tables).
     void closeCurrentView();
+    /// While a report runs: the current view's grid and text boxes show nothing.
+    void detachCurrentView();
+    /// After a report: the current view is reopened on `row` (or its last row when fewer remain).
+    void reattachCurrentView(int row);
+    /// The store the views read.
+    QSqlDatabase database() const;
     /// True while the sites view shows at least one row.
     bool sitesHaveRows() const;
 

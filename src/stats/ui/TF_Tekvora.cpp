@@ -28,7 +28,11 @@ app::FormStorage storage(const app::AppState &state)
 } // namespace
 
 TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_prompt(prompt), m_panel(new StatsPanel(db::kConnectionName, prompt, this))
+    : QMainWindow(parent),
+      m_state(state),
+      m_prompt(prompt),
+      m_panel(new StatsPanel(db::kConnectionName, prompt, this)),
+      m_printDialogs(statsPrintDialogs(this, prompt))
 {
     setObjectName(QStringLiteral("TF_Tekvora"));
     app::setFrameRect(*this, kInitialGeometry);

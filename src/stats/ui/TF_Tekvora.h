@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stats/ui/StatsPrinting.h"
+
 #include <QMainWindow>
 #include <QStyle>
 
@@ -40,6 +42,8 @@ public:
     void refreshCaption();
 
     StatsPanel *statsPanel() const { return m_panel; }
+    /// The dialogs "Drucken" and "Druckvorschau" ask through.
+    void setPrintDialogs(StatsPrintDialogs dialogs) { m_printDialogs = std::move(dialogs); }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -59,11 +63,13 @@ private:
     void openPosting();
     void openFreeEditing();
     void emptyTables();
+    void printView(bool preview);
 
     app::AppState &m_state;
     app::UserPrompt &m_prompt;
     ClientNameReader m_readClientName;
     StatsPanel *m_panel;
+    StatsPrintDialogs m_printDialogs;
     QAction *m_editMenuItem = nullptr;
     QAction *m_editButton = nullptr;
     QAction *m_emptyTablesButton = nullptr;

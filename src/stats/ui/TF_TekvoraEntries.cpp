@@ -90,6 +90,8 @@ void TF_Tekvora::buildToolBar()
               [this] { openEditor<masterdata::TF_Personal>(m_state.dirs, m_prompt, this); });
     addButton(bar, QStringLiteral("Tätigkeiten bearbeiten"), QStyle::SP_FileDialogListView,
               [this] { openEditor<masterdata::TF_Taetig>(m_state.dirs, m_prompt, this); });
+    addButton(bar, QStringLiteral("Drucken"), QStyle::SP_DialogSaveButton, [this] { printView(false); });
+    addButton(bar, QStringLiteral("Druckvorschau"), QStyle::SP_FileDialogContentsView, [this] { printView(true); });
     m_editButton = addButton(bar, QStringLiteral("Statistk bearbeiten"), QStyle::SP_FileDialogDetailedView,
                              [this] { openFreeEditing(); });
     bar->addSeparator();
@@ -146,6 +148,11 @@ void TF_Tekvora::openFreeEditing()
         dialog.exec();
     }
     m_panel->reopenAtVisit(visit);
+}
+
+void TF_Tekvora::printView(bool preview)
+{
+    printStatsView(*m_panel, preview, m_printDialogs, m_prompt);
 }
 
 void TF_Tekvora::emptyTables()

@@ -1,0 +1,174 @@
+// tekvora-cli print stats: a statistics report over the rows a view shows, as the main window prints it.
+
+#include "stats/cli/PrintStatsCommand.h"
+
+#include "app/ClientDirs.h"
+#include "app/ProgramRoot.h"
+#include "db/Database.h"
+#include "printforms/cli/PrintOutput.h"
+#include "stats/StatsPrintJob.h"
+#include "stats/StatsPrintMarking.h"
+
+namespace tekvora::stats {
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "Aufruf: tekvora-cli print stats --view 1|2|3|4 --from TT.MM.JJJJ --to TT.MM.JJJJ [--form ID] [--hhmm]\n"
+    "        [--person N] [--date TT.MM.JJJJ] [--sort nr|time] [--filter BEDINGUNG] (--pdf DATEI | --layout | "
+    "--model)\n\n"
+    "Druckt die Zeilen einer Statistik-Ansicht des Hauptfensters im Zeitraum wie \"Drucken\" im Hauptfenster:\n"
+    "die gezeigten Zeilen werden markiert (SC_Seq), das Formular ID wählt den Bericht (ohne --form das\n"
+    "Grundformular der Gruppe der Ansicht: 95000, 94000, 93000, 92000).\n"
+    "  --view 1  Objekte: 95000 mit Tätigkeiten, 95100 mit Personal\n"
+    "  --view 2  Mitarbeiter: 94000 mit Tätigkeiten, 94100 Zeiten des Mitarbeiters --person N,\n"
+    "            94200 Tagesliste des Mitarbeiters --person N am Tag --date (statt --from/--to)\n"
+    "  --view 3  Tätigkeiten, --sort nr (Tätigkeitsnummer, Vorgabe) oder time (Datum/Uhrzeit)\n"
+    "  --view 4  Objekt-Kumulation\n"
+    "  --hhmm    Dauern in Stunden und Minuten (\" 1:15 Std\") statt Dezimalstunden\n"
+    "  --filter  eine SQL-Bedingung auf die Tabelle der Ansicht (z. B. \"SC_ObjNr=11\"); sie wird als\n"
+    "            Filterbedingung gedruckt\n");
+
+struct Options
+{
+    StatsView view = StatsView::Sites;
+    bool haveView = false;
+    int formId = 0;
+    StatsPrintJob job;
+    QString filter;
+    QDate date;
+    printforms::PrintOutput output;
+};
+
+bool readDate(const QString &value, QDate *date, QString *error)
+{
+    *date = QDate::fromString(value, kArgumentDateFormat);
+    if (!date->isValid())
+        *error = QStringLiteral("Ungültiges Datum: ") + value + QStringLiteral(" (erwartet TT.MM.JJJJ)");
+    return date->isValid();
+}
+
+bool readValue(Options *options, const QString &arg, const QString &value, QString *error)
+{
+    bool ok = true;
+    if (arg == QLatin1String("--view")) {
+        ok = statsViewFromNumber(value.toInt(), &options->view);
+        options->haveView = ok;
+        if (!ok)
+            *error = QStringLiteral("--view erwartet 1, 2, 3 oder 4.");
+    } else if (arg == QLatin1String("--from")) {
+        ok = readDate(value, &options->job.period.start, error);
+    } else if (arg == QLatin1String("--to")) {
+        ok = readDate(value, &options->job.period.end, error);
+    } else if (arg == QLatin1String("--date")) {
+        ok = readDate(value, &options->date, error);
+    } else if (arg == QLatin1String("--form")) {
+        options->formId = value.toInt(&ok);
+        ok = ok && options->formId > 0;
+        if (!ok)
+            *error = QStringLiteral("--form erwartet die Nummer eines Druckformulars.");
+    } else if (arg == QLatin1String("--person")) {
+        options->job.staffNr = value.toInt(&ok);
+        if (!ok)
+            *error = QStringLiteral("--person erwartet eine Personalnummer.");
+    } else if (arg == QLatin1String("--sort")) {
+        ok = value == QLatin1String("nr") || value == QLatin1String("time");
+        options->job.order = value == QLatin1String("nr") ? ActivityOrder::Number : ActivityOrder::Time;
+        if (!ok)
+            *error = QStringLiteral("--sort erwartet nr oder time.");
+    } else if (arg == QLatin1String("--filter")) {
+        options->filter = value;
+    } else {
+        *error = QStringLiteral("Unbekanntes Argument: ") + arg;
+        ok = false;
+    }
+    return ok;
+}
+
+bool parseOptions(const QStringList &args, Options *options, QString *error)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--hhmm")) {
+            options->job.hourMinuteFormat = true;
+            continue;
+        }
+        if (printforms::readPrintOutput(args, &i, &options->output, error))
+            continue;
+        if (!error->isEmpty())
+            return false;
+        if (i + 1 >= args.size()) {
+            *error = arg + QStringLiteral(" braucht einen Wert.");
+            return false;
+        }
+        if (!readValue(options, arg, args.at(++i), error))
+            return false;
+    }
+    if (!options->haveView) {
+        *error = QStringLiteral("--view ist anzugeben.");
+        return false;
+    }
+    if (options->formId == 0)
+        options->formId = printFormGroup(options->view);
+    const auto route = routeStatsPrint(options->view, options->formId);
+    if (!route) {
+        *error = QStringLiteral("Das Formular %1 druckt in der Ansicht %2 keinen Bericht.")
+                     .arg(options->formId)
+                     .arg(int(options->view));
+        return false;
+    }
+    options->formId = route->formId;
+    options->job.report = route->report;
+    if (route->report == StatsReport::DailyList) {
+        if (!options->date.isValid() || options->job.staffNr == 0) {
+            *error = QStringLiteral("Die Tagesliste braucht --person und --date.");
+            return false;
+        }
+        options->job.period = {options->date, options->date};
+    } else if (!options->job.period.start.isValid() || !options->job.period.end.isValid()) {
+        *error = QStringLiteral("--from und --to sind anzugeben.");
+        return false;
+    } else if (route->report == StatsReport::StaffTimes && options->job.staffNr == 0) {
+        *error = QStringLiteral("Die Personalzeiten brauchen --person.");
+        return false;
+    }
+    if (options->output.kind == printforms::PrintOutput::Kind::None) {
+        *error = QStringLiteral("--pdf, --layout oder --model angeben.");
+        return false;
+    }
+    options->job.filterText = options->filter;
+    return true;
+}
+
+} // namespace
+
+int runPrintStats(cli::CliContext &ctx, const QStringList &args)
+{
+    if (cli::wantsHelp(args)) {
+        ctx.out << kUsage << printforms::printOutputHelp()
+                << QStringLiteral("Exit-Code 0: erstellt; 1: Datenbank-, Markierungs- oder Dateifehler; 2: falscher "
+                                  "Aufruf.\n");
+        return cli::ExitOk;
+    }
+    Options options;
+    QString error;
+    if (!parseOptions(args, &options, &error)) {
+        ctx.err << error << " (tekvora-cli print stats --help)" << Qt::endl;
+        return cli::ExitUsage;
+    }
+    const app::ClientDirs dirs(app::programRoot(ctx.root));
+    if (!printforms::openClientStore(ctx, dirs))
+        return cli::ExitFailed;
+    if (printsMarkedRows(options.job.report)) {
+        const app::Result<void> marked =
+            markRowsForPrint(db::database(), options.view, options.job.period,
+                             viewRowsSqlWhere(options.view, options.job.period, options.filter));
+        if (!marked) {
+            ctx.err << marked.errorText() << Qt::endl;
+            return cli::ExitFailed;
+        }
+    }
+    return printforms::writeForm(ctx, dirs, options.formId, options.job.reportArguments(), options.output);
+}
+
+} // namespace tekvora::stats
