@@ -1,9 +1,14 @@
 #include "printforms/ReportTypes.h"
 
 #include "lists/TQRBankList1.h"
+#include "stats/StatsPrintJob.h"
+#include "stats/TQrMdeOKumul.h"
 #include "stats/TQrMdeOstatP.h"
 #include "stats/TQrMdeOstatT.h"
-#include "stats/StatsPrintJob.h"
+#include "stats/TQrMdePZeit.h"
+#include "stats/TQrMdePersTaglist.h"
+#include "stats/TQrMdePstat.h"
+#include "stats/TQrMdeTStat.h"
 
 namespace tekvora::printforms {
 
@@ -37,6 +42,35 @@ const QList<ReportType> &reportTypes()
          QStringLiteral("Objektstatistik mit Personal (markierte Besuche)"),
          statsArguments(),
          &stats::createSitesWithStaff},
+        {{94000},
+         QStringLiteral("TQrMdePstat"),
+         QStringLiteral("Personalstatistik mit Tätigkeiten (markierte Sätze)"),
+         statsArguments(),
+         &stats::createStaffWithActivities},
+        {{94100},
+         QStringLiteral("TQrMdePZeit"),
+         QStringLiteral("Personalzeiten eines Mitarbeiters"),
+         statsArguments({{stats::kStaffArgument, QStringLiteral("Personalnummer")},
+                         {stats::kFromArgument, QStringLiteral("erster Tag (TT.MM.JJJJ)")},
+                         {stats::kToArgument, QStringLiteral("letzter Tag (TT.MM.JJJJ)")}}),
+         &stats::createStaffTimes},
+        {{94200},
+         QStringLiteral("TQrMdePersTaglist"),
+         QStringLiteral("Tagesliste eines Mitarbeiters"),
+         {{stats::kStaffArgument, QStringLiteral("Personalnummer")},
+          {stats::kDateArgument, QStringLiteral("Tag (TT.MM.JJJJ)")},
+          {stats::kHourMinuteArgument, QStringLiteral("1: Dauern in Stunden und Minuten")}},
+         &stats::createDailyList},
+        {{93000},
+         QStringLiteral("TQrMdeTStat"),
+         QStringLiteral("Tätigkeitenstatistik (markierte Sätze)"),
+         statsArguments({{stats::kOrderArgument, QStringLiteral("nr (Tätigkeitsnummer) oder time (Datum/Uhrzeit)")}}),
+         &stats::createActivities},
+        {{92000},
+         QStringLiteral("TQrMdeOKumul"),
+         QStringLiteral("Objektstatistik kumuliert (markierte Besuche)"),
+         statsArguments(),
+         &stats::createAccumulatedSites},
     };
     return types;
 }

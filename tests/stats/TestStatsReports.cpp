@@ -2,6 +2,7 @@
 #include "StatsFixture.h"
 
 #include "app/ClientDirs.h"
+#include "app/Durations.h"
 #include "printforms/FormPrinting.h"
 #include "stats/StatsPrintJob.h"
 #include "stats/StatsPrintMarking.h"
@@ -37,6 +38,14 @@ private slots:
     void emptyListsPrintHeadingsAndZeroTotals_data();
     void emptyListsPrintHeadingsAndZeroTotals();
     void namesPrintAsStored();
+    void recordListsSumTheirLines_data();
+    void recordListsSumTheirLines();
+    void activityOrder_data();
+    void activityOrder();
+    void staffTimesOfOneEmployee();
+    void accumulatedSitesOfTheShownSites();
+    void dailyListGroupsAtEveryChangeOfSite_data();
+    void dailyListGroupsAtEveryChangeOfSite();
 };
 
 namespace {
@@ -73,9 +82,9 @@ QMap<QString, QStringList> printView(const StatsFixture &fx, StatsView view, int
     return report ? test::printedTexts(*report) : QMap<QString, QStringList>();
 }
 
-stats::GridFilter siteFilter(const QString &objNr)
+stats::GridFilter siteFilter(const QString &objNr, StatsView view = StatsView::Sites)
 {
-    const stats::ViewDefinition &sites = stats::viewDefinition(StatsView::Sites);
+    const stats::ViewDefinition &sites = stats::viewDefinition(view);
     stats::FilterCondition condition;
     QString error;
     const bool made = stats::makeFilterCondition(sites.columns.at(sites.columnOf("SC_ObjNr")),
@@ -335,6 +344,190 @@ void TestStatsReports::namesPrintAsStored()
     const auto printed = printView(fx, StatsView::Sites, 95100);
     QCOMPARE(printed.value("QRDBTextObjBez"), QStringList{"Haus \"Zur Linde\""});
     QCOMPARE(printed.value("QRDBTextPersname"), QStringList{"O'Neill; Gräfin"});
+}
+
+void TestStatsReports::recordListsSumTheirLines_data()
+{
+    QTest::addColumn<StatsView>("view");
+    QTest::addColumn<int>("formId");
+    QTest::addColumn<bool>("hourMinuteFormat");
+    QTest::addColumn<QString>("lineElement");
+    QTest::addColumn<QString>("totalElement");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("footer");
+
+    // The footer sums the stored hours, the report the printed ones.
+    QTest::addRow("staff with activities: presence") << StatsView::Persons << 94000 << false << "QRDBTextDauerPers"
+                                                     << "QRExprSummePers"
+                                                     << "  0,33 Std"
+                                                     << "  0,99 Std"
+                                                     << "  1,00 Std";
+    QTest::addRow("staff with activities: activity, hh:mm") << StatsView::Persons << 94000 << true << "QRDBTextDauerJob"
+                                                            << "QRExprSummeJob"
+                                                            << " 0:20 Std"
+                                                            << " 1:00 Std"
+                                                            << " 1:00 Std";
+    QTest::addRow("activities: activity") << StatsView::Activities << 93000 << false << "QRDBTextDauerJob"
+                                          << "QRExprSummeJob"
+                                          << "  0,33 Std"
+                                          << "  0,99 Std"
+                                          << "  1,00 Std";
+    QTest::addRow("activities: activity, hh:mm") << StatsView::Activities << 93000 << true << "QRDBTextDauerJob"
+                                                 << "QRExprSummeJob"
+                                                 << " 0:20 Std"
+                                                 << " 1:00 Std"
+                                                 << " 1:00 Std";
+    QTest::addRow("activities: presence") << StatsView::Activities << 93000 << false << "QRDBTextDauerPers"
+                                          << "QRExprSummePers"
+                                          << "  0,33 Std"
+                                          << "  0,99 Std" << QString();
+}
+
+void TestStatsReports::recordListsSumTheirLines()
+{
+    QFETCH(StatsView, view);
+    QFETCH(int, formId);
+    QFETCH(bool, hourMinuteFormat);
+    QFETCH(QString, lineElement);
+    QFETCH(QString, totalElement);
+    QFETCH(QString, line);
+    QFETCH(QString, total);
+    QFETCH(QString, footer);
+
+    StatsFixture fx(StatsFixture::Store::WholeClient);
+    const qint64 visit = fx.addVisit("07.12.2026 08:00", 1.0);
+    for (const char *start : {"07.12.2026 08:00", "07.12.2026 08:20", "07.12.2026 08:40"})
+        fx.addPerson(visit, start, 0.333, 0.333);
+    const auto printed = printView(fx, view, formId, {}, hourMinuteFormat);
+    QCOMPARE(printed.value(lineElement), QStringList(3, line));
+    QCOMPARE(printed.value(totalElement), QStringList{total});
+    QCOMPARE(printed.value("QRLabelEndeListe"), QStringList{"Ende der Liste"});
+    if (footer.isEmpty())
+        return;
+    QString error;
+    const auto sums = stats::viewFooterSums(fx.db(), view, kDecember, {}, &error);
+    QVERIFY(sums);
+    const int column = view == StatsView::Persons && lineElement == "QRDBTextDauerPers" ? 0 : sums->size() - 1;
+    QCOMPARE(app::hoursDisplayText(sums->at(column), hourMinuteFormat), footer);
+}
+
+void TestStatsReports::activityOrder_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("activities");
+    QTest::addRow("by activity number") << int(stats::ActivityOrder::Number) << QStringList{"3", "3", "5"};
+    QTest::addRow("by date and time") << int(stats::ActivityOrder::Time) << QStringList{"5", "3", "3"};
+}
+
+void TestStatsReports::activityOrder()
+{
+    QFETCH(int, order);
+    QFETCH(QStringList, activities);
+
+    StatsFixture fx(StatsFixture::Store::WholeClient);
+    const qint64 visit = fx.addVisit("07.12.2026 08:00", 3.0);
+    fx.addPerson(visit, "07.12.2026 08:00", 1.0, 1.0, 7, 1, 5);
+    fx.addPerson(visit, "07.12.2026 09:00", 1.0, 1.0, 7, 1, 3);
+    fx.addPerson(visit, "07.12.2026 10:00", 1.0, 1.0, 7, 1, 3);
+    QVERIFY(stats::markRowsForPrint(fx.db(), StatsView::Activities, kDecember,
+                                    stats::viewRowsSql(StatsView::Activities, kDecember))
+                .ok());
+    stats::StatsPrintJob job{StatsReport::Activities, kDecember, {}, false};
+    job.order = stats::ActivityOrder(order);
+    test::PresetPrompt prompt;
+    const auto report = preparedReport(fx, job, 93000, prompt);
+    QVERIFY(report);
+    QCOMPARE(test::printedTexts(*report).value("QRDBTextTaetigNr"), activities);
+}
+
+void TestStatsReports::staffTimesOfOneEmployee()
+{
+    StatsFixture fx(StatsFixture::Store::WholeClient);
+    const qint64 first = fx.addVisit("01.12.2026 08:00", 2.0);
+    fx.addPerson(first, "01.12.2026 08:00", 1.5, 1.5, 7, 1, 3, "Becker");
+    fx.addPerson(first, "01.12.2026 08:00", 2.0, 2.0, 8, 1, 3, "Yilmaz");
+    fx.addPerson(fx.addVisit("02.12.2026 08:00", 1.0), "02.12.2026 08:00", 1.0, 1.0, 7, 1, 3, "Becker");
+    fx.addPerson(fx.addVisit("04.01.2027 08:00", 1.0), "04.01.2027 08:00", 1.0, 1.0, 7, 1, 3, "Becker");
+    stats::StatsPrintJob job{StatsReport::StaffTimes, kDecember, "PersNr = 9", true};
+    job.staffNr = 7;
+    test::PresetPrompt prompt;
+    const auto report = preparedReport(fx, job, 94100, prompt);
+    QVERIFY(report);
+    const auto printed = test::printedTexts(*report);
+    QCOMPARE(printed.value("QRDBTextStartPers"), (QStringList{"01.12.2026 08:00", "02.12.2026 08:00"}));
+    QCOMPARE(printed.value("QRDBTextDauerPers"), (QStringList{" 1:30 Std", " 1:00 Std"}));
+    QCOMPARE(printed.value("QRExprSummePers"), QStringList{" 2:30 Std"});
+    QCOMPARE(printed.value("QRLabelFilterbedingung"), QStringList{"Mitarbeiter"});
+    QCOMPARE(printed.value("QRLabelFilter"), QStringList{"7 Becker"});
+    QCOMPARE(printed.value("QRLabelUntertitel"), QStringList{"Arbeitszeitliste"});
+}
+
+void TestStatsReports::accumulatedSitesOfTheShownSites()
+{
+    StatsFixture fx(StatsFixture::Store::WholeClient);
+    fx.addVisit("01.12.2026 08:00", 1.0, 1, "Rathaus", 2.0, 2.0);
+    fx.addVisit("03.12.2026 08:00", 0.5, 1, "Rathaus", 1.0, 0.5);
+    fx.addVisit("02.12.2026 08:00", 2.0, 2, "Schule", 2.0, 2.0);
+    fx.addVisit("04.01.2027 08:00", 8.0, 1, "Rathaus", 8.0, 8.0); // outside the period
+
+    auto printed = printView(fx, StatsView::Accumulated, 92000);
+    QCOMPARE(printed.value("QRDBTextObjNr"), (QStringList{"1", "2"}));
+    QCOMPARE(printed.value("QRDBTextSummeDauer"), (QStringList{"  1,50 Std", "  2,00 Std"}));
+    QCOMPARE(printed.value("QRDBTextSummeDauerPers"), (QStringList{"  3,00 Std", "  2,00 Std"}));
+    QCOMPARE(printed.value("QRExprSummeDauer"), QStringList{"  3,50 Std"});
+    QCOMPARE(printed.value("QRExprSummePers"), QStringList{"  5,00 Std"});
+    QCOMPARE(printed.value("QRExprSummeJob"), QStringList{"  4,50 Std"});
+
+    printed = printView(fx, StatsView::Accumulated, 92000, siteFilter("2", StatsView::Accumulated));
+    QCOMPARE(printed.value("QRDBTextObjBez"), QStringList{"Schule"});
+    QCOMPARE(printed.value("QRExprSummeDauer"), QStringList{"  2,00 Std"});
+}
+
+void TestStatsReports::dailyListGroupsAtEveryChangeOfSite_data()
+{
+    QTest::addColumn<QList<int>>("sites");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("stays");
+    QTest::addColumn<QString>("siteTotal");
+
+    // Visits at 08:00 (1 h), 09:00 (0,5 h) and 10:00 (2 h), the employee there the whole stay.
+    QTest::addRow("a site again after another")
+        << QList<int>{11, 12, 11} << QStringList{"11", "12", "11"}
+        << QStringList{"  1,00 Std", "  0,50 Std", "  2,00 Std"} << "  3,50 Std";
+    QTest::addRow("a site twice in direct succession: the first stay counts")
+        << QList<int>{11, 11, 12} << QStringList{"11", "12"} << QStringList{"  1,00 Std", "  2,00 Std"} << "  3,00 Std";
+}
+
+void TestStatsReports::dailyListGroupsAtEveryChangeOfSite()
+{
+    QFETCH(QList<int>, sites);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, stays);
+    QFETCH(QString, siteTotal);
+
+    StatsFixture fx(StatsFixture::Store::WholeClient);
+    const QList<double> hours{1.0, 0.5, 2.0};
+    for (int i = 0; i < 3; ++i) {
+        const QString start = QStringLiteral("07.12.2026 %1:00").arg(8 + i, 2, 10, QLatin1Char('0'));
+        const qint64 visit = fx.addVisit(start, hours.at(i), sites.at(i), "Ort");
+        fx.addPerson(visit, start, hours.at(i), hours.at(i), 7, sites.at(i), 3, "Becker");
+        fx.addPerson(visit, start, 9.0, 9.0, 8, sites.at(i), 3, "Yilmaz");
+    }
+    stats::StatsPrintJob job{StatsReport::DailyList, {QDate(2026, 12, 7), QDate(2026, 12, 7)}, {}, false};
+    job.staffNr = 7;
+    test::PresetPrompt prompt;
+    const auto report = preparedReport(fx, job, 94200, prompt);
+    QVERIFY(report);
+    const auto printed = test::printedTexts(*report);
+    QCOMPARE(printed.value("QRDBTextTourDate"), QStringList{"07.12.2026"});
+    QCOMPARE(printed.value("QRDBTextPersNr"), QStringList{"7"});
+    QCOMPARE(printed.value("QRDBTextPersName"), QStringList{"Becker"});
+    QCOMPARE(printed.value("QRDBTextObjNr"), groups);
+    QCOMPARE(printed.value("QRDBTextDauer"), stays);
+    QCOMPARE(printed.value("QRDBTextStartPers"), (QStringList{"08:00:00", "09:00:00", "10:00:00"}));
+    QCOMPARE(printed.value("QRExprSummeObjekte"), QStringList{siteTotal});
+    QCOMPARE(printed.value("QRExprSummeMA"), QStringList{"  3,50 Std"});
 }
 
 QTEST_MAIN(TestStatsReports)
