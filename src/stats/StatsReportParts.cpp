@@ -5,9 +5,72 @@
 #include "report/CompanyRecord.h"
 #include "stats/StatsPrintJob.h"
 
+#include <array>
+
 namespace tekvora::stats {
 
 using namespace report;
+
+namespace {
+
+/// The running totals of a report's total lines, in hours as printed. They start again at 0 when
+/// the title prints, which is when a pass over the report begins.
+struct StatsTotals
+{
+    std::array<double, 3> hours{};
+};
+using StatsTotalsPtr = std::shared_ptr<StatsTotals>;
+
+/// The print date, the sub-title (the handed-over title when the layout's caption is empty), the
+/// period and the filter text; the totals start again with the title band.
+void hookTitleTexts(Report &report, const StatsReportTexts &texts, const StatsTotalsPtr &totals)
+{
+    report.onPrint(QStringLiteral("QRLabelDruckdatum"), [list = &report](PrintedElement &element) {
+        element.text = list->now().toString(QStringLiteral("dd.MM.yyyy   hh:mm")) + QStringLiteral(" Uhr");
+    });
+    report.onPrint(QStringLiteral("QRLabelUntertitel"), [title = texts.title](PrintedElement &element) {
+        if (element.element.caption.isEmpty())
+            element.text = title;
+    });
+    report.onPrint(QStringLiteral("QRLabelZeitraum"),
+                   [period = texts.period](PrintedElement &element) { element.text = period; });
+    report.onPrint(QStringLiteral("QRLabelFilter"),
+                   [filter = texts.filter](PrintedElement &element) { element.text = filter; });
+    report.onPrint(QStringLiteral("TitleBand1"), [totals](PrintedElement &) { totals->hours.fill(0.0); });
+}
+
+/// The duration field prints its hours in the report's format and adds what it printed, read
+/// back, to total `index`: so a total is the sum of the printed lines.
+void printDurations(Report &report, const QString &element, const StatsTotalsPtr &totals, int index,
+                    bool hourMinuteFormat)
+{
+    report.onPrint(element, [totals, index, hourMinuteFormat](PrintedElement &printed) {
+        printed.text = app::hoursDisplayText(printed.row.value(printed.element.field).toDouble(), hourMinuteFormat);
+        totals->hours.at(index) += app::hoursFromDisplayText(printed.text, hourMinuteFormat);
+    });
+}
+
+/// The element prints total `index` in the report's duration format.
+void printTotal(Report &report, const QString &element, const StatsTotalsPtr &totals, int index, bool hourMinuteFormat)
+{
+    report.onPrint(element, [totals, index, hourMinuteFormat](PrintedElement &printed) {
+        printed.text = app::hoursDisplayText(totals->hours.at(index), hourMinuteFormat);
+    });
+}
+
+/// Reads the company record for the page header and footer and loads its logo.
+app::Result<void> setCompany(Report &report, const QSqlDatabase &db)
+{
+    auto company = readCompanyRecord(db);
+    if (!company)
+        return company.error();
+    report.setRecord(kCompanyRecord, company.value());
+    if (Element *logo = report.find(QStringLiteral("QRImageLogo")))
+        setCompanyLogo(*logo, company.value());
+    return {};
+}
+
+} // namespace
 
 StatsReportTexts StatsReportTexts::of(const ReportRequest &request)
 {
@@ -81,46 +144,22 @@ Element &addTotalField(Report &report, const QString &name, const QRect &geometr
     return total;
 }
 
-void hookTitleTexts(Report &report, const StatsReportTexts &texts, const StatsTotalsPtr &totals)
+app::Result<void> fillStatsReport(Report &report, const ReportRequest &request, const StatsReportTexts &texts,
+                                  const QList<SummedElement> &durations, const QList<SummedElement> &totalLines,
+                                  const QString &sql, const QVariantList &values)
 {
-    report.onPrint(QStringLiteral("QRLabelDruckdatum"), [list = &report](PrintedElement &element) {
-        element.text = list->now().toString(QStringLiteral("dd.MM.yyyy   hh:mm")) + QStringLiteral(" Uhr");
-    });
-    report.onPrint(QStringLiteral("QRLabelUntertitel"), [title = texts.title](PrintedElement &element) {
-        if (element.element.caption.isEmpty())
-            element.text = title;
-    });
-    report.onPrint(QStringLiteral("QRLabelZeitraum"),
-                   [period = texts.period](PrintedElement &element) { element.text = period; });
-    report.onPrint(QStringLiteral("QRLabelFilter"),
-                   [filter = texts.filter](PrintedElement &element) { element.text = filter; });
-    report.onPrint(QStringLiteral("TitleBand1"), [totals](PrintedElement &) { totals->hours.fill(0.0); });
-}
-
-void printDurations(Report &report, const QString &element, const StatsTotalsPtr &totals, int index,
-                    bool hourMinuteFormat)
-{
-    report.onPrint(element, [totals, index, hourMinuteFormat](PrintedElement &printed) {
-        printed.text = app::hoursDisplayText(printed.row.value(printed.element.field).toDouble(), hourMinuteFormat);
-        totals->hours.at(index) += app::hoursFromDisplayText(printed.text, hourMinuteFormat);
-    });
-}
-
-void printTotal(Report &report, const QString &element, const StatsTotalsPtr &totals, int index, bool hourMinuteFormat)
-{
-    report.onPrint(element, [totals, index, hourMinuteFormat](PrintedElement &printed) {
-        printed.text = app::hoursDisplayText(totals->hours.at(index), hourMinuteFormat);
-    });
-}
-
-app::Result<void> setCompany(Report &report, const QSqlDatabase &db)
-{
-    auto company = readCompanyRecord(db);
-    if (!company)
+    auto totals = std::make_shared<StatsTotals>();
+    hookTitleTexts(report, texts, totals);
+    for (const SummedElement &duration : durations)
+        printDurations(report, duration.element, totals, duration.total, texts.hourMinuteFormat);
+    for (const SummedElement &line : totalLines)
+        printTotal(report, line.element, totals, line.total, texts.hourMinuteFormat);
+    if (auto company = setCompany(report, request.db); !company)
         return company.error();
-    report.setRecord(kCompanyRecord, company.value());
-    if (Element *logo = report.find(QStringLiteral("QRImageLogo")))
-        setCompanyLogo(*logo, company.value());
+    auto rows = statisticsRows(request.db, sql, values);
+    if (!rows)
+        return rows.error();
+    report.setRows(std::move(rows).value());
     return {};
 }
 

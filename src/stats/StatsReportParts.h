@@ -4,7 +4,6 @@
 #include "report/Report.h"
 #include "report/ReportRequest.h"
 
-#include <array>
 #include <memory>
 
 namespace tekvora::stats {
@@ -19,14 +18,6 @@ struct StatsReportTexts
 
     static StatsReportTexts of(const report::ReportRequest &request);
 };
-
-/// The running totals of a report's total lines, in hours as printed. They start again at 0 when
-/// the title prints, which is when a pass over the report begins.
-struct StatsTotals
-{
-    std::array<double, 3> hours{};
-};
-using StatsTotalsPtr = std::shared_ptr<StatsTotals>;
 
 // The parts every statistics layout shares, in designer pixels on A4 portrait, 185 mm across.
 
@@ -43,25 +34,25 @@ void declarePageFooter(report::Report &report);
 /// A column title on the current band, bold.
 report::Element &addColumnTitle(report::Report &report, const QString &name, const QRect &geometry,
                                 const QString &caption);
-/// A duration data field on the current band, right-aligned; see printDurations.
+/// A duration data field on the current band, right-aligned; see fillStatsReport.
 report::Element &addDurationField(report::Report &report, const QString &name, const QRect &geometry,
                                   const QString &field);
-/// A total line's value on the current band, right-aligned and bold; see printTotal.
+/// A total line's value on the current band, right-aligned and bold; see fillStatsReport.
 report::Element &addTotalField(report::Report &report, const QString &name, const QRect &geometry);
 
-/// The print date, the sub-title (the handed-over title when the layout's caption is empty), the
-/// period and the filter text; the totals start again with the title band.
-void hookTitleTexts(report::Report &report, const StatsReportTexts &texts, const StatsTotalsPtr &totals);
-/// The duration field prints its hours in the report's format and adds what it printed, read
-/// back, to total `index`: so a total is the sum of the printed lines.
-void printDurations(report::Report &report, const QString &element, const StatsTotalsPtr &totals, int index,
-                    bool hourMinuteFormat);
-/// The element prints total `index` in the report's duration format.
-void printTotal(report::Report &report, const QString &element, const StatsTotalsPtr &totals, int index,
-                bool hourMinuteFormat);
+/// A duration field with the total it adds to, or a total line with the total it prints.
+struct SummedElement
+{
+    QString element;
+    int total = 0;
+};
 
-/// Reads the company record for the page header and footer and loads its logo.
-app::Result<void> setCompany(report::Report &report, const QSqlDatabase &db);
+/// Completes a declared statistics report: the title texts, the duration fields adding to their
+/// totals, the total lines, the company's heading, footer and logo, and the rows of `sql`.
+app::Result<void> fillStatsReport(report::Report &report, const report::ReportRequest &request,
+                                  const StatsReportTexts &texts, const QList<SummedElement> &durations,
+                                  const QList<SummedElement> &totalLines, const QString &sql,
+                                  const QVariantList &values = {});
 
 /// The name the person records give the staff number from `first` to `last` (dates, both
 /// included), from the earliest record; empty when there is none.

@@ -76,20 +76,12 @@ app::Result<std::unique_ptr<Report>> createVisitReport(const ReportRequest &requ
     auto report = std::make_unique<Report>(name, layoutTitle);
     declareLayout(*report, subTitle, lines, lineTotalCaption, request.db);
 
-    auto totals = std::make_shared<StatsTotals>();
-    hookTitleTexts(*report, texts, totals);
-    printDurations(*report, QStringLiteral("QRDBTextDauer"), totals, 0, texts.hourMinuteFormat);
-    printDurations(*report, fieldElement(lines.durationField), totals, 1, texts.hourMinuteFormat);
-    printTotal(*report, QStringLiteral("QRExprSummeObjekte"), totals, 0, texts.hourMinuteFormat);
-    printTotal(*report, QStringLiteral("QRExprSummeZeilen"), totals, 1, texts.hourMinuteFormat);
-
-    if (auto company = setCompany(*report, request.db); !company)
-        return company.error();
-    auto visits = statisticsRows(
-        request.db, QStringLiteral("SELECT * FROM MdeObj WHERE SC_Seq = 1 ORDER BY SC_ObjNr, SC_StartTime"));
-    if (!visits)
-        return visits.error();
-    report->setRows(std::move(visits).value());
+    const auto filled = fillStatsReport(
+        *report, request, texts, {{QStringLiteral("QRDBTextDauer"), 0}, {fieldElement(lines.durationField), 1}},
+        {{QStringLiteral("QRExprSummeObjekte"), 0}, {QStringLiteral("QRExprSummeZeilen"), 1}},
+        QStringLiteral("SELECT * FROM MdeObj WHERE SC_Seq = 1 ORDER BY SC_ObjNr, SC_StartTime"));
+    if (!filled)
+        return filled.error();
     return report;
 }
 

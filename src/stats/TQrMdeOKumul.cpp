@@ -55,26 +55,18 @@ app::Result<std::unique_ptr<Report>> createAccumulatedSites(const ReportRequest 
     auto report = std::make_unique<Report>(QStringLiteral("TQrMdeOKumul"), QStringLiteral("Objektkumulation_Mde"));
     declareLayout(*report);
 
-    auto totals = std::make_shared<StatsTotals>();
-    hookTitleTexts(*report, texts, totals);
-    const QStringList lines{QStringLiteral("QRDBTextSummeDauer"), QStringLiteral("QRDBTextSummeDauerPers"),
-                            QStringLiteral("QRDBTextSummeDauerJob")};
-    const QStringList sums{QStringLiteral("QRExprSummeDauer"), QStringLiteral("QRExprSummePers"),
-                           QStringLiteral("QRExprSummeJob")};
-    for (int i = 0; i < 3; ++i) {
-        printDurations(*report, lines.at(i), totals, i, texts.hourMinuteFormat);
-        printTotal(*report, sums.at(i), totals, i, texts.hourMinuteFormat);
-    }
-
-    if (auto company = setCompany(*report, request.db); !company)
-        return company.error();
-    auto sites =
-        statisticsRows(request.db, QStringLiteral("SELECT SC_ObjNr, SC_ObjBez, Sum(SC_Dauer), Sum(SC_DauerPers),"
-                                                  " Sum(SC_DauerJob) FROM MdeObj WHERE SC_Seq = 1"
-                                                  " GROUP BY SC_ObjNr, SC_ObjBez ORDER BY SC_ObjNr"));
-    if (!sites)
-        return sites.error();
-    report->setRows(std::move(sites).value());
+    const auto filled = fillStatsReport(
+        *report, request, texts,
+        {{QStringLiteral("QRDBTextSummeDauer"), 0},
+         {QStringLiteral("QRDBTextSummeDauerPers"), 1},
+         {QStringLiteral("QRDBTextSummeDauerJob"), 2}},
+        {{QStringLiteral("QRExprSummeDauer"), 0},
+         {QStringLiteral("QRExprSummePers"), 1},
+         {QStringLiteral("QRExprSummeJob"), 2}},
+        QStringLiteral("SELECT SC_ObjNr, SC_ObjBez, Sum(SC_Dauer), Sum(SC_DauerPers), Sum(SC_DauerJob) FROM MdeObj"
+                       " WHERE SC_Seq = 1 GROUP BY SC_ObjNr, SC_ObjBez ORDER BY SC_ObjNr"));
+    if (!filled)
+        return filled.error();
     return report;
 }
 

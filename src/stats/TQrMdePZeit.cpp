@@ -58,21 +58,14 @@ app::Result<std::unique_ptr<Report>> createStaffTimes(const ReportRequest &reque
 
     auto report = std::make_unique<Report>(QStringLiteral("TQrMdePZeit"), QStringLiteral("Personalzeiten_Mde"));
     declareLayout(*report);
-    auto totals = std::make_shared<StatsTotals>();
-    hookTitleTexts(*report, texts, totals);
-    printDurations(*report, QStringLiteral("QRDBTextDauerPers"), totals, 0, texts.hourMinuteFormat);
-    printTotal(*report, QStringLiteral("QRExprSummePers"), totals, 0, texts.hourMinuteFormat);
-
-    if (auto company = setCompany(*report, request.db); !company)
-        return company.error();
     // The tour date is a date; comparing with the next day also takes a date stored with 00:00.
-    auto records = statisticsRows(request.db,
-                                  QStringLiteral("SELECT * FROM MdePJ WHERE SC_PersNr = ? AND SC_TourDate >= ?"
-                                                 " AND SC_TourDate < ? ORDER BY SC_PersNr, SC_StartPers"),
-                                  {staffNr, from, to.addDays(1)});
-    if (!records)
-        return records.error();
-    report->setRows(std::move(records).value());
+    const auto filled = fillStatsReport(*report, request, texts, {{QStringLiteral("QRDBTextDauerPers"), 0}},
+                                        {{QStringLiteral("QRExprSummePers"), 0}},
+                                        QStringLiteral("SELECT * FROM MdePJ WHERE SC_PersNr = ? AND SC_TourDate >= ?"
+                                                       " AND SC_TourDate < ? ORDER BY SC_PersNr, SC_StartPers"),
+                                        {staffNr, from, to.addDays(1)});
+    if (!filled)
+        return filled.error();
     return report;
 }
 

@@ -72,33 +72,24 @@ app::Result<std::unique_ptr<Report>> createDailyList(const ReportRequest &reques
     auto report = std::make_unique<Report>(QStringLiteral("TQrMdePersTaglist"), QStringLiteral("Tagesliste_Mde"));
     declareLayout(*report);
 
-    auto totals = std::make_shared<StatsTotals>();
-    hookTitleTexts(*report, texts, totals);
     // Only the stay a site group prints counts: two visits in direct succession add the first.
-    printDurations(*report, QStringLiteral("QRDBTextDauer"), totals, 0, texts.hourMinuteFormat);
-    printDurations(*report, QStringLiteral("QRDBTextDauerPers"), totals, 1, texts.hourMinuteFormat);
-    printTotal(*report, QStringLiteral("QRExprSummeObjekte"), totals, 0, texts.hourMinuteFormat);
-    printTotal(*report, QStringLiteral("QRExprSummeMA"), totals, 1, texts.hourMinuteFormat);
-
-    if (auto company = setCompany(*report, request.db); !company)
-        return company.error();
+    // The tour date is a date; comparing with the next day also takes a date stored with 00:00.
+    const auto filled = fillStatsReport(
+        *report, request, texts, {{QStringLiteral("QRDBTextDauer"), 0}, {QStringLiteral("QRDBTextDauerPers"), 1}},
+        {{QStringLiteral("QRExprSummeObjekte"), 0}, {QStringLiteral("QRExprSummeMA"), 1}},
+        QStringLiteral("SELECT P.SC_PersNr, P.SC_PersName, P.SC_StartPers, P.SC_DauerPers, P.SC_TaetigNr,"
+                       " P.SC_ObjNr, P.SC_TaetigText, P.SC_TourDate, O.SC_Dauer, P.SC_ObjBez FROM MdePJ P"
+                       " JOIN MdeObj O ON P.SC_Ref = O.SC_ID"
+                       " WHERE P.SC_PersNr = ? AND P.SC_TourDate >= ? AND P.SC_TourDate < ? ORDER BY P.SC_StartPers"),
+        {staffNr, day, day.addDays(1)});
+    if (!filled)
+        return filled.error();
     const auto name = staffName(request.db, staffNr, day, day);
     if (!name)
         return name.error();
     report->setRecord(kEmployeeRecord, Row::fromMap({{QStringLiteral("SC_TourDate"), day},
                                                      {QStringLiteral("SC_PersNr"), staffNr},
                                                      {QStringLiteral("SC_PersName"), name.value()}}));
-    // The tour date is a date; comparing with the next day also takes a date stored with 00:00.
-    auto records = statisticsRows(
-        request.db,
-        QStringLiteral("SELECT P.SC_PersNr, P.SC_PersName, P.SC_StartPers, P.SC_DauerPers, P.SC_TaetigNr,"
-                       " P.SC_ObjNr, P.SC_TaetigText, P.SC_TourDate, O.SC_Dauer, P.SC_ObjBez FROM MdePJ P"
-                       " JOIN MdeObj O ON P.SC_Ref = O.SC_ID"
-                       " WHERE P.SC_PersNr = ? AND P.SC_TourDate >= ? AND P.SC_TourDate < ? ORDER BY P.SC_StartPers"),
-        {staffNr, day, day.addDays(1)});
-    if (!records)
-        return records.error();
-    report->setRows(std::move(records).value());
     return report;
 }
 

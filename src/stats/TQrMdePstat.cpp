@@ -57,20 +57,12 @@ app::Result<std::unique_ptr<Report>> createStaffWithActivities(const ReportReque
     auto report = std::make_unique<Report>(QStringLiteral("TQrMdePstat"), QStringLiteral("Personalstatistik_Mde"));
     declareLayout(*report);
 
-    auto totals = std::make_shared<StatsTotals>();
-    hookTitleTexts(*report, texts, totals);
-    printDurations(*report, QStringLiteral("QRDBTextDauerPers"), totals, 0, texts.hourMinuteFormat);
-    printDurations(*report, QStringLiteral("QRDBTextDauerJob"), totals, 1, texts.hourMinuteFormat);
-    printTotal(*report, QStringLiteral("QRExprSummePers"), totals, 0, texts.hourMinuteFormat);
-    printTotal(*report, QStringLiteral("QRExprSummeJob"), totals, 1, texts.hourMinuteFormat);
-
-    if (auto company = setCompany(*report, request.db); !company)
-        return company.error();
-    auto records = statisticsRows(
-        request.db, QStringLiteral("SELECT * FROM MdePJ WHERE SC_Seq = 1 ORDER BY SC_PersNr, SC_StartPers"));
-    if (!records)
-        return records.error();
-    report->setRows(std::move(records).value());
+    const auto filled = fillStatsReport(
+        *report, request, texts, {{QStringLiteral("QRDBTextDauerPers"), 0}, {QStringLiteral("QRDBTextDauerJob"), 1}},
+        {{QStringLiteral("QRExprSummePers"), 0}, {QStringLiteral("QRExprSummeJob"), 1}},
+        QStringLiteral("SELECT * FROM MdePJ WHERE SC_Seq = 1 ORDER BY SC_PersNr, SC_StartPers"));
+    if (!filled)
+        return filled.error();
     return report;
 }
 

@@ -58,22 +58,15 @@ app::Result<std::unique_ptr<Report>> createActivities(const ReportRequest &reque
     auto report = std::make_unique<Report>(QStringLiteral("TQrMdeTStat"), QStringLiteral("Taetigkeitsstatistik_Mde"));
     declareLayout(*report);
 
-    auto totals = std::make_shared<StatsTotals>();
-    hookTitleTexts(*report, texts, totals);
-    printDurations(*report, QStringLiteral("QRDBTextDauerPers"), totals, 0, texts.hourMinuteFormat);
-    printDurations(*report, QStringLiteral("QRDBTextDauerJob"), totals, 1, texts.hourMinuteFormat);
-    printTotal(*report, QStringLiteral("QRExprSummePers"), totals, 0, texts.hourMinuteFormat);
-    printTotal(*report, QStringLiteral("QRExprSummeJob"), totals, 1, texts.hourMinuteFormat);
-
-    if (auto company = setCompany(*report, request.db); !company)
-        return company.error();
     const bool byTime = request.arguments.value(kOrderArgument).toString() == QLatin1String("time");
-    auto records = statisticsRows(request.db, QStringLiteral("SELECT * FROM MdePJ WHERE SC_Seq = 1")
-                                                  + (byTime ? QStringLiteral(" ORDER BY SC_StartJob, SC_TaetigNr")
-                                                            : QStringLiteral(" ORDER BY SC_TaetigNr, SC_StartJob")));
-    if (!records)
-        return records.error();
-    report->setRows(std::move(records).value());
+    const auto filled = fillStatsReport(
+        *report, request, texts, {{QStringLiteral("QRDBTextDauerPers"), 0}, {QStringLiteral("QRDBTextDauerJob"), 1}},
+        {{QStringLiteral("QRExprSummePers"), 0}, {QStringLiteral("QRExprSummeJob"), 1}},
+        QStringLiteral("SELECT * FROM MdePJ WHERE SC_Seq = 1")
+            + (byTime ? QStringLiteral(" ORDER BY SC_StartJob, SC_TaetigNr")
+                      : QStringLiteral(" ORDER BY SC_TaetigNr, SC_StartJob")));
+    if (!filled)
+        return filled.error();
     return report;
 }
 
