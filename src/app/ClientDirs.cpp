@@ -92,7 +92,12 @@ QString ClientDirs::defaultFontFile() const
 
 QString ClientDirs::versionFile() const
 {
-    return dataDir() + QStringLiteral("Version.Dat");
+    return versionFileIn(dataDir());
+}
+
+QString ClientDirs::versionFileIn(const QString &dataDir)
+{
+    return QDir(dataDir).filePath(QStringLiteral("Version.Dat"));
 }
 
 QString ClientDirs::settingsFile() const

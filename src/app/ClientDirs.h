@@ -59,6 +59,8 @@ public:
     QString defaultFontFile() const;
     /// "Version.Dat" in the data directory.
     QString versionFile() const;
+    /// "Version.Dat" in any data directory, a backup copy for one.
+    static QString versionFileIn(const QString &dataDir);
 
     const QString &settingsDir() const { return m_settingsDir; }
     /// "TV9001.ini": window placement of the program's windows.

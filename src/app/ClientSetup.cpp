@@ -22,7 +22,9 @@ void createOrTell(UserPrompt &prompt, const QString &dir)
 
 void deriveClientDirs(ClientDirs &dirs, PrivateDir &privateDir)
 {
-    protectFromDeletion(dirs.root());
+    // Whatever a marker or a journal names, no tree removal takes the client's data away.
+    for (const QString &dir : {dirs.root(), dirs.dataDir(), dirs.defaultBackupDir()})
+        protectFromDeletion(dir);
     forceDirs(dirs.netDir());
     privateDir.acquire(dirs.privatesDir());
     dirs.setPrivateDir(privateDir.path());
@@ -39,6 +41,7 @@ bool prepareClientDirs(ClientDirs &dirs, PrivateDir &privateDir, UserPrompt &pro
         return false;
     }
     loadPathsFile(dirs, prompt);
+    protectFromDeletion(dirs.backupDir());
     for (const QString &dir : {dirs.backupDir(), dirs.imexDir(), dirs.printFormDir(), dirs.tempDir()})
         createOrTell(prompt, dir);
     return true;

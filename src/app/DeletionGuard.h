@@ -5,7 +5,8 @@
 namespace tekvora::app {
 
 /// Adds a directory that no tree removal may take away, nor any directory above it. "/" and the
-/// home directory are always protected; the start-up adds the program root.
+/// home directory are always protected; the start-up adds the program root and the client's data
+/// and backup directories.
 void protectFromDeletion(const QString &dir);
 
 /// True when a tree removal must refuse `path`: relative, three characters or fewer (without a

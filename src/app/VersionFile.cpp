@@ -7,7 +7,12 @@ namespace tekvora::app {
 
 int readDatabaseVersion(const ClientDirs &dirs)
 {
-    const std::optional<QStringList> lines = readTextLines(dirs.versionFile(), 1, 32);
+    return readDatabaseVersion(dirs.dataDir());
+}
+
+int readDatabaseVersion(const QString &dataDir)
+{
+    const std::optional<QStringList> lines = readTextLines(ClientDirs::versionFileIn(dataDir), 1, 32);
     if (!lines || lines->isEmpty())
         return 0;
     bool ok = false;

@@ -13,10 +13,10 @@
 #include "db/RecordMigration.h"
 #include "db/UpgradeFiles.h"
 #include "db/UpgradeJournal.h"
+#include "db/UpgradeJournalCheck.h"
 #include "db/UpgradeProgress.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace tekvora::db {
 
@@ -41,6 +41,14 @@ QString ClientUpgrade::backupDirFor(const app::ClientDirs &dirs, int oldVersion)
 bool ClientUpgrade::run()
 {
     std::optional<UpgradeJournal> journal = UpgradeJournal::read(journalFile(m_dirs));
+    if (journal) {
+        // A stale or planted journal must not empty the data directory or delete anything else.
+        const app::Result<> trusted = checkUpgradeJournal(*journal, m_dirs);
+        if (!trusted) {
+            m_prompt.error(trusted.errorText());
+            return false;
+        }
+    }
     if (journal && journal->stage == UpgradeJournal::Stage::BackingUp) {
         // Only the copy was under way: the data directory is as it was, the partial copy ours.
         app::deleteTree(m_prompt, journal->backupDir);
@@ -94,10 +102,6 @@ bool ClientUpgrade::upgrade(int oldVersion)
 bool ClientUpgrade::resume(const UpgradeJournal &journal)
 {
     m_progress.setText(texts::resumingUpgrade);
-    if (!QFileInfo(journal.backupDir).isDir()) {
-        m_prompt.error(texts::backupMissing.arg(journal.backupDir));
-        return false;
-    }
     if (journal.newClient && !prepareNewClient())
         return false;
     return rebuild(journal);

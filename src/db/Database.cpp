@@ -21,8 +21,26 @@ QString queryError(const QSqlQuery &query)
     return message.isEmpty() ? query.lastError().text() : message;
 }
 
-/// Adds the connection and opens the file; the connection stays registered only on success.
-DbResult attach(const QString &connectionName, const QString &file)
+/// A store that opens may still be no store of ours: an empty file is an empty database, and a
+/// file of another program has other tables. Reading the schema also shows a truncated file.
+DbResult checkProgramTables(QSqlDatabase db, const QString &file)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return DbResult::failure(queryError(query));
+    while (query.next()) {
+        if (tableDef(query.value(0).toString()))
+            return {};
+    }
+    return DbResult::failure(QStringLiteral("Die Datenbankdatei %1 enthält keine Tabellen von Tekvora.")
+                                 .arg(QDir::toNativeSeparators(file)));
+}
+
+enum class StoreFile { Existing, New };
+
+/// Adds the connection and opens the file; the connection stays registered only on success. An
+/// existing file must be a store of the program before anything is written to it.
+DbResult attach(const QString &connectionName, const QString &file, StoreFile kind)
 {
     closeDatabase(connectionName);
     DbResult result;
@@ -33,6 +51,8 @@ DbResult attach(const QString &connectionName, const QString &file)
         if (!db.open()) {
             result = DbResult::failure(db.lastError().driverText() + u' ' + db.lastError().databaseText());
         } else {
+            if (kind == StoreFile::Existing)
+                result = checkProgramTables(db, file);
             QSqlQuery query(db);
             // The first read shows a file that is no database; the write probe a store we may not change.
             // A new store gets larger pages (an existing one keeps its own): the record tables carry several
@@ -40,10 +60,10 @@ DbResult attach(const QString &connectionName, const QString &file)
             for (const char *statement :
                  {"PRAGMA page_size=16384", "SELECT count(*) FROM sqlite_master", "PRAGMA journal_mode=WAL",
                   "PRAGMA synchronous=NORMAL", "PRAGMA cache_size=-65536", "BEGIN IMMEDIATE", "ROLLBACK"}) {
-                if (!query.exec(QLatin1String(statement))) {
-                    result = DbResult::failure(queryError(query));
+                if (!result.ok)
                     break;
-                }
+                if (!query.exec(QLatin1String(statement)))
+                    result = DbResult::failure(queryError(query));
             }
             query.finish();
             if (!result.ok)
@@ -53,6 +73,18 @@ DbResult attach(const QString &connectionName, const QString &file)
     if (!result.ok)
         QSqlDatabase::removeDatabase(connectionName);
     return result;
+}
+
+/// The store file of the data directory, when there is a readable one.
+DbResult checkStoreFile(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.exists())
+        return DbResult::failure(QStringLiteral("Die Datenbankdatei %1 fehlt.").arg(QDir::toNativeSeparators(file)));
+    if (!info.isFile() || !info.isReadable())
+        return DbResult::failure(
+            QStringLiteral("Die Datenbankdatei %1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(file)));
+    return {};
 }
 
 } // namespace
@@ -75,13 +107,27 @@ QSqlDatabase database(const QString &connectionName)
 DbResult openDatabase(const QString &connectionName, const QString &dataDir)
 {
     const QString file = databaseFilePath(dataDir);
-    const QFileInfo info(file);
-    if (!info.exists())
-        return DbResult::failure(QStringLiteral("Die Datenbankdatei %1 fehlt.").arg(QDir::toNativeSeparators(file)));
-    if (!info.isFile() || !info.isReadable())
-        return DbResult::failure(
-            QStringLiteral("Die Datenbankdatei %1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(file)));
-    return attach(connectionName, file);
+    const DbResult result = checkStoreFile(file);
+    return result.ok ? attach(connectionName, file, StoreFile::Existing) : result;
+}
+
+DbResult checkStore(const QString &dataDir)
+{
+    const QString file = databaseFilePath(dataDir);
+    DbResult result = checkStoreFile(file);
+    if (!result.ok)
+        return result;
+    const QString connection = QStringLiteral("StoreCheck");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(file);
+        result = db.open() ? checkProgramTables(db, file)
+                           : DbResult::failure(db.lastError().driverText() + u' ' + db.lastError().databaseText());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return result;
 }
 
 DbResult createDatabase(const QString &connectionName, const QString &dataDir)
@@ -93,7 +139,7 @@ DbResult createDatabase(const QString &connectionName, const QString &dataDir)
     if (!QDir().mkpath(dataDir))
         return DbResult::failure(
             QStringLiteral("Das Verzeichnis %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(dataDir)));
-    DbResult result = attach(connectionName, file);
+    DbResult result = attach(connectionName, file, StoreFile::New);
     if (result.ok)
         result = fillTemplateDatabase(database(connectionName));
     if (!result.ok) {

@@ -27,8 +27,12 @@ bool databaseFileExists(const QString &dataDir);
 QSqlDatabase database(const QString &connectionName = kConnectionName);
 
 /// Opens the existing store of the data directory under the connection name (WAL, busy time-out).
-/// Never creates a file: a missing, unreadable or damaged store is a failure with the store's message.
+/// Never creates a file: a missing, unreadable or damaged store, or a database without any table of
+/// the program, is a failure with the store's message.
 DbResult openDatabase(const QString &connectionName, const QString &dataDir);
+
+/// Checks, reading only, that the data directory holds a store openDatabase accepts.
+DbResult checkStore(const QString &dataDir);
 
 /// Creates a new store with every table of the template (and its records) and leaves it open.
 /// Refuses when the data directory already holds a store file.

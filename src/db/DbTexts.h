@@ -32,4 +32,19 @@ inline const QString resumingUpgrade = QStringLiteral("Die unterbrochene Aktuali
 inline const QString backupMissing = QStringLiteral(
     "Die Aktualisierung der Datenbanken wurde unterbrochen,\naber die Sicherungskopie\n%1\nist nicht vorhanden.");
 
+// A journal that cannot be ours: nothing is done with it, the data stay as they are.
+inline const QString journalRefused =
+    QStringLiteral("Die Datei %1 einer unterbrochenen Aktualisierung wird nicht ausgeführt:\n%2\n"
+                   "Die Daten bleiben unverändert. Entfernen Sie die Datei, wenn keine Aktualisierung unterbrochen "
+                   "wurde.");
+inline const QString journalVersionWrong = QStringLiteral("Sie nennt die Datenbank-Version %1.");
+inline const QString journalNamesOtherDir =
+    QStringLiteral("Sie nennt das Verzeichnis %1, das keine Sicherungskopie dieses Mandanten ist.");
+inline const QString journalNotNewClient =
+    QStringLiteral("Sie gilt einem neuen Mandanten, aber das Datenverzeichnis enthält bereits eine Datenbank.");
+inline const QString journalBackupUnreadable =
+    QStringLiteral("Die Sicherungskopie %1 enthält keine lesbare Datenbank:\n%2");
+inline const QString journalBackupVersion =
+    QStringLiteral("Die Sicherungskopie %1 hat die Datenbank-Version %2, die Datei nennt %3.");
+
 } // namespace tekvora::db::texts

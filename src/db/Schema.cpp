@@ -1,6 +1,7 @@
 #include "db/Schema.h"
 
 #include "db/SqlQuote.h"
+#include "db/SqlTransaction.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -233,24 +234,19 @@ QStringList createStatements(const TableDef &table, const QString &tableName)
 DbResult createTable(const TableDef &table, QSqlDatabase db, const QString &tableName)
 {
     const QString name = tableName.isEmpty() ? table.name : tableName;
-    if (!db.transaction())
-        return DbResult::failure(db.lastError().text());
+    SqlTransaction transaction(db);
+    if (!transaction.isActive())
+        return DbResult::failure(transaction.errorText());
     QSqlQuery query(db);
     QStringList statements{QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdentifier(name))};
     statements += createStatements(table, name);
     for (const auto &statement : statements) {
-        if (!query.exec(statement)) {
-            const QString message = query.lastError().text();
-            query.finish();
-            db.rollback();
-            return DbResult::failure(message);
-        }
+        if (!query.exec(statement))
+            return DbResult::failure(query.lastError().text());
     }
-    if (!db.commit()) {
-        const QString message = db.lastError().text();
-        db.rollback();
-        return DbResult::failure(message);
-    }
+    query.finish();
+    if (!transaction.commit())
+        return DbResult::failure(transaction.errorText());
     return {};
 }
 

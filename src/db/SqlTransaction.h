@@ -1,32 +1,31 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
 
 namespace tekvora::db {
 
-/// Rolls back unless committed, so every early return leaves the store as it was.
+/// A write transaction: it takes the store's write lock when it begins (BEGIN IMMEDIATE), so a second
+/// writer waits for the busy time-out instead of failing when it reads first and then writes.
+/// Rolls back unless committed, so every early return leaves the store as it was. Readers need no
+/// transaction: they never wait for a writer.
 class SqlTransaction
 {
 public:
-    explicit SqlTransaction(QSqlDatabase &db) : m_db(db), m_active(db.transaction()) {}
-    ~SqlTransaction()
-    {
-        if (m_active)
-            m_db.rollback();
-    }
+    explicit SqlTransaction(QSqlDatabase &db);
+    ~SqlTransaction();
     SqlTransaction(const SqlTransaction &) = delete;
     SqlTransaction &operator=(const SqlTransaction &) = delete;
 
     bool isActive() const { return m_active; }
-    bool commit()
-    {
-        m_active = !m_db.commit();
-        return !m_active;
-    }
+    bool commit();
+    /// The store's message when beginning or committing failed.
+    const QString &errorText() const { return m_error; }
 
 private:
     QSqlDatabase &m_db;
-    bool m_active;
+    bool m_active = false;
+    QString m_error;
 };
 
 } // namespace tekvora::db

@@ -66,7 +66,7 @@ CopyResult copySiteActivities(int sourceSiteId, int targetSiteId, int targetSite
 {
     db::SqlTransaction transaction(db);
     if (!transaction.isActive())
-        return {db::DbResult::failure(db.lastError().text())};
+        return {db::DbResult::failure(transaction.errorText())};
     QSqlQuery source = prepared(db,
                                 QStringLiteral("SELECT TS_Taetigkeit, TS_StartDatum, TS_Modus, TS_Wtag, TS_Dauer "
                                                "FROM OTaetNeu WHERE TS_ObjID = ? ORDER BY TS_ID"),

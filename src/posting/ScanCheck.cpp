@@ -1,6 +1,7 @@
 #include "posting/ScanCheck.h"
 
 #include "app/ProgressSink.h"
+#include "db/SqlTransaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,6 +29,12 @@ QString scanStateText(int state)
 ScanCheckResult checkRawScanRecords(QSqlDatabase db, app::ProgressSink &progress)
 {
     ScanCheckResult result;
+    // The count and the marks belong together; a writer of another copy waits or is waited for.
+    db::SqlTransaction transaction(db);
+    if (!transaction.isActive()) {
+        result.error = transaction.errorText();
+        return result;
+    }
     QSqlQuery count(db);
     if (!count.exec(QStringLiteral("SELECT count(*) FROM Scanimp WHERE SC_TourType = 9")) || !count.next()) {
         result.error = count.lastError().text();
@@ -51,8 +58,8 @@ ScanCheckResult checkRawScanRecords(QSqlDatabase db, app::ProgressSink &progress
         " THEN 1"
         " ELSE 2 END"
         " WHERE SC_TourType = 9"));
-    if (!ok) {
-        result.error = check.lastError().text();
+    if (!ok || !transaction.commit()) {
+        result.error = ok ? transaction.errorText() : check.lastError().text();
         progress.setValue(0);
         return result;
     }

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,8 @@ private slots:
     void preparesAFreshRoot();
     void rootFromEnvironment();
     void failureIsReported();
+    void damagedStoreIsReported_data();
+    void damagedStoreIsReported();
     void wrongArguments_data();
     void wrongArguments();
 
@@ -34,8 +38,8 @@ void TestInitCommand::preparesAFreshRoot()
     const QString root = m_temp.path() + "/fresh";
     const Result result = run({"--root", root, "init"});
     QCOMPARE(result.exitCode, 0);
-    // The directories come first; the database check and upgrade report after them.
-    QVERIFY2(result.out.startsWith("Mandant 0001 vorbereitet: " + root + "/\n"), qPrintable(result.out));
+    // The database check and upgrade report first; a store that opens ends the run.
+    QVERIFY2(result.out.endsWith("Mandant 0001 vorbereitet: " + root + "/\n"), qPrintable(result.out));
     for (const char *dir :
          {"Netdir", "Privates/Priv0001", "Data0001", "DTBU0001", "IMEX0001", "QRFD0001", "Scan0001", "Temp", "Sounds"})
         QVERIFY2(QFileInfo(root + "/" + dir).isDir(), dir);
@@ -65,6 +69,63 @@ void TestInitCommand::failureIsReported()
         result.err.contains("Das Verzeichnis\n" + blocker.fileName() + "/Data0001/\nkonnte nicht angelegt werden."),
         qPrintable(result.err));
     QVERIFY(result.err.contains("Der Mandant 0001 kann nicht vorbereitet werden."));
+}
+
+void TestInitCommand::damagedStoreIsReported_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addRow("garbage") << "garbage";
+    QTest::addRow("empty file") << "empty";
+    QTest::addRow("truncated") << "truncated";
+    QTest::addRow("database of another program") << "foreign";
+}
+
+void TestInitCommand::damagedStoreIsReported()
+{
+    QFETCH(QString, damage);
+    const QString root = m_temp.path() + "/damaged-" + damage;
+    QCOMPARE(run({"--root", root, "init"}).exitCode, 0);
+    const QString store = root + "/Data0001/Tekvora.sqlite";
+    QFile file(store);
+    if (damage == "truncated") {
+        QVERIFY(file.size() > 65536);
+        QVERIFY(file.resize(32768));
+    } else {
+        QVERIFY(file.remove());
+        if (damage == "foreign") {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+            db.setDatabaseName(store);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("CREATE TABLE moz_places (id INTEGER)"));
+            db.close();
+        } else {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damage == "garbage" ? QByteArray("garbage").repeated(1000) : QByteArray());
+            file.close();
+        }
+    }
+    QSqlDatabase::removeDatabase("foreign");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    const Result init = run({"--root", root, "init"});
+    QCOMPARE(init.exitCode, 1);
+    QVERIFY2(init.err.startsWith("Datenbank-Alias (Daten)Vidizavid\nin Pfad:" + root
+                                 + "/Data0001/\n"
+                                   "kann nicht erstellt werden!\nMessage: "),
+             qPrintable(init.err));
+    QVERIFY(!init.out.contains("vorbereitet"));
+    // Every command fails the same way instead of reporting an empty store.
+    for (const QStringList &command :
+         {QStringList{"stats", "--view", "1", "--from", "01.03.2026", "--to", "31.03.2026"},
+          QStringList{"sql", "select 1"}, QStringList{"scan", "check"}}) {
+        const Result run = this->run(QStringList{"--root", root} + command);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("Datenbank-Alias (Daten)Vidizavid\n"), qPrintable(run.err));
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 void TestInitCommand::wrongArguments_data()

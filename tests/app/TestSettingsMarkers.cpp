@@ -1,5 +1,7 @@
 #include "app/ClientDirs.h"
+#include "app/ClientSetup.h"
 #include "app/DeletionGuard.h"
+#include "app/PrivateDir.h"
 #include "app/SettingsMarkers.h"
 #include "support/PresetPrompt.h"
 #include "TestDataDir.h"
@@ -23,6 +25,8 @@ private slots:
     void deletionMarker();
     void brokenDeletionMarker_data();
     void brokenDeletionMarker();
+    void liveDataIsNeverRemoved_data();
+    void liveDataIsNeverRemoved();
     void registerKeepsLongPathsOnly();
 
 private:
@@ -123,6 +127,41 @@ void TestSettingsMarkers::brokenDeletionMarker()
     processMarkers(*m_dirs, prompt);
     QVERIFY(QFile::exists(m_dirs->root() + "Data0001/keep.db"));
     QVERIFY(QFile::exists(m_dirs->settingsDirFile("TV9001.ini")));
+}
+
+void TestSettingsMarkers::liveDataIsNeverRemoved_data()
+{
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<bool>("dataBehindLink");
+
+    QTest::addRow("data directory") << "root/Data0001" << false;
+    QTest::addRow("data directory with a slash") << "root/Data0001/" << false;
+    QTest::addRow("backup directory") << "root/DTBU0001" << false;
+    QTest::addRow("directory holding the store behind a link") << "elsewhere" << true;
+}
+
+void TestSettingsMarkers::liveDataIsNeverRemoved()
+{
+    QFETCH(QString, listed);
+    QFETCH(bool, dataBehindLink);
+    const QString base = m_temp->path();
+    const QString storeDir = dataBehindLink ? base + "/elsewhere" : m_dirs->root() + "Data0001";
+    touch(storeDir + "/Tekvora.sqlite", "store");
+    if (dataBehindLink) {
+        QVERIFY(QDir().mkpath(m_dirs->root()));
+        QVERIFY(QFile::link(storeDir, m_dirs->root() + "Data0001"));
+    }
+    touch(m_dirs->defaultBackupDir() + "G_0001.CC9", "archive");
+    PrivateDir privateDir;
+    deriveClientDirs(*m_dirs, privateDir);
+    const QString markerFile = m_dirs->settingsDirFile("DELTVP90.DSF");
+    touch(markerFile, (base + "/" + listed + "\r\n").toUtf8());
+
+    PresetPrompt prompt;
+    processMarkers(*m_dirs, prompt);
+    QVERIFY(QFile::exists(storeDir + "/Tekvora.sqlite"));
+    QVERIFY(QFile::exists(m_dirs->defaultBackupDir() + "G_0001.CC9"));
+    QVERIFY(QFile::exists(markerFile));
 }
 
 void TestSettingsMarkers::registerKeepsLongPathsOnly()

@@ -4,6 +4,7 @@
 #include "Version.h"
 #include "cli/CliCommand.h"
 #include "db/ClientUpgrade.h"
+#include "db/Database.h"
 #include "db/TextUpgradeProgress.h"
 #include "db/DbTexts.h"
 
@@ -24,9 +25,9 @@ void printHelp(QTextStream &out)
            "erscheint zeilenweise. Rückfragen (fehlende Verzeichnisse aus \"Pfade.0001\" anlegen?,\n"
            "Sicherungskopien der Datenbanken löschen?) beantworten --yes/--no; ohne Angabe gilt\n"
            "\"Nein\", die Sicherungskopien bleiben also erhalten.\n"
-           "Zuletzt nennt es, woher Handbuch und Klänge kommen: aus dem Programmverzeichnis oder\n"
-           "aus der Installation (share/tekvora).\n"
-           "Exit-Code 0: Datenbanken aktuell; 1: sie konnten nicht erzeugt/angepasst werden.\n";
+           "Zum Schluss öffnet es die Datenbank wie der Programmstart und nennt, woher Handbuch und\n"
+           "Klänge kommen: aus dem Programmverzeichnis oder aus der Installation (share/tekvora).\n"
+           "Exit-Code 0: Datenbanken aktuell; 1: sie konnten nicht erzeugt/angepasst oder nicht geöffnet werden.\n";
 }
 
 int runInit(CliContext &ctx, const QStringList &args)
@@ -45,16 +46,20 @@ int runInit(CliContext &ctx, const QStringList &args)
         ctx.err << "Der Mandant 0001 kann nicht vorbereitet werden." << Qt::endl;
         return ExitFailed;
     }
-    ctx.out << "Mandant 0001 vorbereitet: " << dirs.root() << Qt::endl;
     db::TextUpgradeProgress progress(ctx.out);
     db::ClientUpgrade upgrade(dirs, privateDir, QStringLiteral(TEKVORA_PRODUCT_VERSION), ctx.prompt, progress);
     if (!upgrade.run()) {
         ctx.err << db::texts::startupFailed << Qt::endl;
         return ExitFailed;
     }
+    // As the program does next: a store that does not open is reported, never called prepared.
+    if (!db::openMainDatabase(dirs.dataDir(), ctx.prompt))
+        return ExitFailed;
+    db::closeDatabase();
     // Where the manual pages and sounds come from: the root, else the installation.
     ctx.out << "Handbuch: " << dirs.manualDir() << "\nKlänge: " << QFileInfo(dirs.soundFile(0)).path() << '/'
             << Qt::endl;
+    ctx.out << "Mandant 0001 vorbereitet: " << dirs.root() << Qt::endl;
     return ExitOk;
 }
 

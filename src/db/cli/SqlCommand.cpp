@@ -1,8 +1,7 @@
 // The "sql" and "exec" commands of tekvora-cli: queries and statements of the program's dialect on the
 // store of client 1.
-#include "app/ClientDirs.h"
-#include "app/ProgramRoot.h"
 #include "cli/CliCommand.h"
+#include "cli/ClientStore.h"
 #include "db/CdfLine.h"
 #include "db/Database.h"
 #include "db/SqlHelpers.h"
@@ -14,20 +13,6 @@
 namespace {
 
 using namespace tekvora;
-
-QString dataDirOf(const cli::CliContext &ctx)
-{
-    return app::ClientDirs(app::programRoot(ctx.root)).dataDir();
-}
-
-bool openStore(cli::CliContext &ctx)
-{
-    const QString dataDir = dataDirOf(ctx);
-    const db::DbResult opened = db::openDatabase(db::kConnectionName, dataDir);
-    if (!opened.ok)
-        ctx.err << db::openFailureMessage(db::kConnectionName, dataDir, opened.error) << Qt::endl;
-    return opened.ok;
-}
 
 int runSql(cli::CliContext &ctx, const QStringList &args)
 {
@@ -58,7 +43,8 @@ int runSql(cli::CliContext &ctx, const QStringList &args)
         ctx.err << "Keine Abfrage angegeben (tekvora-cli sql --help)." << Qt::endl;
         return cli::ExitUsage;
     }
-    if (!openStore(ctx))
+    const cli::ClientStore store(ctx);
+    if (!store.isOpen())
         return cli::ExitFailed;
 
     QString error;
@@ -109,7 +95,8 @@ int runExec(cli::CliContext &ctx, const QStringList &args)
         ctx.err << "Genau eine Anweisung angeben (tekvora-cli exec --help)." << Qt::endl;
         return cli::ExitUsage;
     }
-    if (!openStore(ctx))
+    const cli::ClientStore store(ctx);
+    if (!store.isOpen())
         return cli::ExitFailed;
     const db::DbResult result = db::execute(args.first());
     if (!result.ok) {

@@ -3,6 +3,7 @@
 #include "app/ProgressSink.h"
 #include "app/UserPrompt.h"
 #include "cli/CliCommand.h"
+#include "cli/ClientStore.h"
 #include "db/Database.h"
 #include "db/TableCreation.h"
 #include "posting/PostingActions.h"
@@ -23,31 +24,6 @@ using tekvora::cli::ExitUsage;
 namespace tekvora::posting::cli {
 
 namespace {
-
-/// The client's store, open for the length of one subcommand.
-class ClientStore
-{
-public:
-    explicit ClientStore(CliContext &ctx) : dirs(app::programRoot(ctx.root))
-    {
-        const db::DbResult result = db::openDatabase(db::kConnectionName, dirs.dataDir());
-        if (!result.ok)
-            ctx.err << "Die Datenbank in " << QDir::toNativeSeparators(dirs.dataDir())
-                    << " lässt sich nicht öffnen: " << result.error << Qt::endl;
-        m_open = result.ok;
-    }
-    ~ClientStore()
-    {
-        if (m_open)
-            db::closeDatabase();
-    }
-    bool isOpen() const { return m_open; }
-
-    app::ClientDirs dirs;
-
-private:
-    bool m_open = false;
-};
 
 bool hasTable(const QString &name)
 {
@@ -72,7 +48,7 @@ int runProcess(CliContext &ctx, const QStringList &args)
             return ExitUsage;
         }
     }
-    ClientStore store(ctx);
+    tekvora::cli::ClientStore store(ctx);
     if (!store.isOpen())
         return ExitFailed;
     if (!hasTable(QStringLiteral("Scanimp"))) {
@@ -82,7 +58,7 @@ int runProcess(CliContext &ctx, const QStringList &args)
             return ExitFailed;
         }
     }
-    const QString scanDir = store.dirs.scanDir();
+    const QString scanDir = store.dirs().scanDir();
     const scanner::ScanSettings current{QString(), QString::number(scanner::standardNumbers().site),
                                         QString::number(scanner::standardNumbers().person)};
     scanner::takeStandardNumbers(scanner::loadScanSettings(scanner::scanSettingsPath(scanDir), current, ctx.prompt));
@@ -109,7 +85,7 @@ int runCheck(CliContext &ctx, const QStringList &args)
         ctx.err << "Unbekanntes Argument: " << args.first() << " (scan check --help)" << Qt::endl;
         return ExitUsage;
     }
-    ClientStore store(ctx);
+    tekvora::cli::ClientStore store(ctx);
     if (!store.isOpen())
         return ExitFailed;
     app::ProgressSink progress;
@@ -128,7 +104,7 @@ int runPost(CliContext &ctx, const QStringList &args)
         ctx.err << "Unbekanntes Argument: " << args.first() << " (scan post --help)" << Qt::endl;
         return ExitUsage;
     }
-    ClientStore store(ctx);
+    tekvora::cli::ClientStore store(ctx);
     if (!store.isOpen())
         return ExitFailed;
     app::ProgressSink progress;

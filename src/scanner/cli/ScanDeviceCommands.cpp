@@ -1,6 +1,7 @@
 #include "app/ClientDirs.h"
 #include "app/ProgramRoot.h"
 #include "app/UserPrompt.h"
+#include "cli/ClientStore.h"
 #include "db/Database.h"
 #include "platform/SerialPortMap.h"
 #include "scanner/Csp2Link.h"
@@ -65,18 +66,6 @@ private:
     QTextStream &m_out;
 };
 
-/// The client's store in its data directory, opened under the program's connection name.
-std::optional<QSqlDatabase> openStore(const QString &dataDir, app::UserPrompt &prompt)
-{
-    const db::DbResult opened = db::openDatabase(db::kConnectionName, dataDir);
-    if (!opened.ok) {
-        prompt.error(QStringLiteral("Die Datenbank in %1 lässt sich nicht öffnen:\r%2")
-                         .arg(QDir::toNativeSeparators(dataDir), opened.error));
-        return std::nullopt;
-    }
-    return db::database();
-}
-
 struct Options
 {
     QString port;
@@ -122,16 +111,16 @@ int runOperation(CliContext &ctx, const QStringList &args, const QStringList &al
         ctx.err << usage;
         return ExitUsage;
     }
-    const app::ClientDirs dirs(app::programRoot(ctx.root));
-    ErrorNoticingPrompt prompt(ctx.prompt);
-    const auto store = openStore(dirs.dataDir(), prompt);
-    if (!store || !QDir().mkpath(dirs.scanDir()))
+    const tekvora::cli::ClientStore store(ctx);
+    const app::ClientDirs &dirs = store.dirs();
+    if (!store.isOpen() || !QDir().mkpath(dirs.scanDir()))
         return ExitFailed;
+    ErrorNoticingPrompt prompt(ctx.prompt);
     const ScanSettings settings = loadScanSettings(scanSettingsPath(dirs.scanDir()), {}, prompt);
     const ScannerSetup setup{options.port.isEmpty() ? settings.port : options.port, scanFilePath(dirs.scanDir()), {}};
 
     Csp2Link link;
-    ScannerRegister scanners(*store);
+    ScannerRegister scanners(db::database());
     PrintingMonitor monitor(ctx.out);
     ScannerOperations operations(link, scanners, prompt, monitor);
     operation(operations, setup, options);

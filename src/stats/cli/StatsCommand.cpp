@@ -1,9 +1,8 @@
 // tekvora-cli stats: the rows and footer sums of a statistics view for a period, as CDF lines.
 
-#include "app/ClientDirs.h"
 #include "app/Durations.h"
-#include "app/ProgramRoot.h"
 #include "cli/CliCommand.h"
+#include "cli/ClientStore.h"
 #include "db/CdfLine.h"
 #include "db/Database.h"
 #include "stats/StatsFormat.h"
@@ -119,12 +118,9 @@ int runStats(cli::CliContext &ctx, const QStringList &args)
         ctx.err << error << " (tekvora-cli stats --help)" << Qt::endl;
         return cli::ExitUsage;
     }
-    const QString dataDir = app::ClientDirs(app::programRoot(ctx.root)).dataDir();
-    const db::DbResult opened = db::openDatabase(db::kConnectionName, dataDir);
-    if (!opened.ok) {
-        ctx.err << db::openFailureMessage(db::kConnectionName, dataDir, opened.error) << Qt::endl;
+    const cli::ClientStore opened(ctx);
+    if (!opened.isOpen())
         return cli::ExitFailed;
-    }
     const QSqlDatabase store = db::database();
     const ViewDefinition &def = viewDefinition(options.view);
     CdfWriter writer(def);

@@ -1,0 +1,23 @@
+#include "cli/ClientStore.h"
+
+#include "app/ProgramRoot.h"
+#include "cli/CliCommand.h"
+#include "db/Database.h"
+
+namespace tekvora::cli {
+
+ClientStore::ClientStore(CliContext &ctx) : m_dirs(app::programRoot(ctx.root))
+{
+    const db::DbResult opened = db::openDatabase(db::kConnectionName, m_dirs.dataDir());
+    if (!opened.ok)
+        ctx.err << db::openFailureMessage(db::kConnectionName, m_dirs.dataDir(), opened.error) << Qt::endl;
+    m_open = opened.ok;
+}
+
+ClientStore::~ClientStore()
+{
+    if (m_open)
+        db::closeDatabase();
+}
+
+} // namespace tekvora::cli
