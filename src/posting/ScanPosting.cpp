@@ -381,7 +381,7 @@ ScanPostingResult postRawScanRecords(QSqlDatabase db, app::ProgressSink &progres
     PostingRun posting(db);
     try {
         if (!transaction.isActive())
-            throw SqlFailure(db.lastError().text());
+            throw SqlFailure(transaction.errorText());
         posting.loadRawRecords();
         posting.prepareStatements();
     } catch (const SqlFailure &failure) {
@@ -390,8 +390,8 @@ ScanPostingResult postRawScanRecords(QSqlDatabase db, app::ProgressSink &progres
     }
     try {
         posting.post(progress);
-    } catch (const SqlFailure &) {
-        result.error = texts::postingFailed;
+    } catch (const SqlFailure &failure) {
+        result.error = texts::postingFailed + QLatin1Char('\n') + failure.message;
         return result;
     }
     try {

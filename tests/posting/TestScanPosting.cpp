@@ -215,7 +215,9 @@ void TestScanPosting::failedRunKeepsNothing()
                                  " BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
     RecordingProgress progress;
     const ScanPostingResult result = postRawScanRecords(m_store->db, progress);
-    QCOMPARE(result.error, QStringLiteral("Fehler beim Verschieben der Daten!"));
+    // The store's own words follow, as with every other failure.
+    QVERIFY2(result.error.startsWith("Fehler beim Verschieben der Daten!\n"), qPrintable(result.error));
+    QVERIFY2(result.error.contains("kaputt"), qPrintable(result.error));
     QCOMPARE(m_store->rows("SELECT count(*) FROM MdeObj"), QStringList{"0"});
     QCOMPARE(m_store->rows("SELECT count(*) FROM MdePJ"), QStringList{"0"});
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp WHERE SC_Ref IS NULL"), QStringList{"6"});
