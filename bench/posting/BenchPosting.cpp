@@ -29,8 +29,9 @@ static void interpretAndSave(benchmark::State &state)
         tekvora::test::PostingStore store;
         tekvora::test::TableScannerRegister reg;
         reg.rows.insert(4711, {false, 0, {}});
-        const Interpretation run = interpretScanLines(lines, ScanStandards{}, reg);
-        saveScanRun(store.db, run.records, run.scannerId, run.lastProcessedLine);
+        const Interpretation run = interpretScanLines(lines, tekvora::scanner::StandardNumbers{}, reg);
+        if (!saveScanRun(store.db, run))
+            state.SkipWithError("saving failed");
         state.counters["records"] = run.records.size();
     }
 }
@@ -43,8 +44,9 @@ static void postAll(benchmark::State &state)
         tekvora::test::PostingStore store;
         tekvora::test::TableScannerRegister reg;
         reg.rows.insert(4711, {false, 0, {}});
-        const Interpretation run = interpretScanLines(week(60000), ScanStandards{}, reg);
-        saveScanRun(store.db, run.records, run.scannerId, run.lastProcessedLine);
+        const Interpretation run = interpretScanLines(week(60000), tekvora::scanner::StandardNumbers{}, reg);
+        if (!saveScanRun(store.db, run))
+            state.SkipWithError("saving failed");
         store.exec("UPDATE Scanimp SET SC_State = 1");
         state.counters["raw"] = run.records.size();
         state.ResumeTiming();

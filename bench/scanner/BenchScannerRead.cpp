@@ -58,7 +58,7 @@ void readScannerIntoScanFile(benchmark::State &state)
                                       "SV_Zuletztgelesen TEXT)"));
     QSqlQuery(db).exec(QStringLiteral("INSERT INTO Scandev VALUES (1, 12345678, NULL)"));
     Csp2Link link;
-    ScannerRegister scanners(db);
+    ScandevRegister scanners(db);
     tekvora::test::PresetPrompt prompt;
     ScannerMonitor monitor;
     ScannerOperations operations(link, scanners, prompt, monitor);

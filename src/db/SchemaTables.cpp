@@ -465,6 +465,20 @@ TableDef scanimp()
     return t.build();
 }
 
+/// The scan files whose records were saved, by size and SHA-256, so no file is imported twice.
+TableDef scanfile()
+{
+    TableBuilder t(QStringLiteral("Scanfile"));
+    t.f("SF_ID", Int32)
+        .f("SF_Groesse", Int32)
+        .str("SF_SHA256", 64)
+        .f("SF_ScannerID", Int32)
+        .f("SF_Verarbeitet", DateTime)
+        .f("SF_RestAb", Int32);
+    t.primary({"SF_ID"}).index("SF_IDatei", {"SF_SHA256", "SF_Groesse"}, IndexOption::Unique);
+    return t.build();
+}
+
 TableDef mdeObj()
 {
     TableBuilder t(QStringLiteral("MdeObj"));
@@ -587,8 +601,8 @@ QList<TableDef> carriedTables()
 const QList<TableDef> &schemaTables()
 {
     static const QList<TableDef> kTables = [] {
-        QList<TableDef> all{firmen(),   objekte(), otaetNeu(), personal(), taetig(), ausfIV(), banken(),
-                            qrFrmDef(), ftpDef(),  scandev(),  scanimp(),  mdeObj(), mdePJ(),  mdeTour()};
+        QList<TableDef> all{firmen(), objekte(), otaetNeu(), personal(), taetig(), ausfIV(), banken(), qrFrmDef(),
+                            ftpDef(), scandev(), scanimp(),  scanfile(), mdeObj(), mdePJ(),  mdeTour()};
         all.append(carriedTables());
         return all;
     }();

@@ -16,6 +16,7 @@
 #include "scanner/ScanSettings.h"
 #include "scanner/ScannerId.h"
 #include "scanner/ScannerRegister.h"
+#include "scanner/StandardNumbers.h"
 #include "stats/StatsQuery.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ private:
     const DemoMarker &m_marker;
     QSqlDatabase m_db;
     QuietPrompt m_prompt;
-    posting::ScanStandards m_standards;
+    scanner::StandardNumbers m_standards;
 };
 
 app::Result<bool> HistoryFill::crewWeek(int crew, const QDate &first, const QDate &last)
@@ -101,9 +102,9 @@ app::Result<bool> HistoryFill::crewWeek(int crew, const QDate &first, const QDat
     const QDateTime readAt = QDateTime(last.addDays(1), QTime(7, 0)).addSecs(60 * crew);
     const posting::ScanProcessingResult processed =
         posting::processScanFile({m_db, scanFile, m_standards, readAt}, m_prompt);
-    if (!processed.saved || m_prompt.hasError())
+    if (!processed.ok() || m_prompt.hasError())
         return failed(first, texts::scanFileNotWritten(scanFile));
-    if (!scanner::ScannerRegister(m_db).markRead(crewScannerId(scannerCrew), readAt, error))
+    if (!scanner::ScandevRegister(m_db).markRead(crewScannerId(scannerCrew), readAt, error))
         return failed(first, error);
     return true;
 }

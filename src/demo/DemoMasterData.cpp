@@ -151,7 +151,7 @@ bool Writer::writeSite(const DemoSite &site)
 
 bool Writer::registerScanners()
 {
-    scanner::ScannerRegister scanners(m_db);
+    scanner::ScandevRegister scanners(m_db);
     for (const DemoCrew &crew : m_catalog.crews) {
         const int id = scanners.appendScanner(m_error);
         if (id < 0)
@@ -169,7 +169,7 @@ app::Result<> Writer::run()
 {
     db::SqlTransaction transaction(m_db);
     if (!transaction.isActive())
-        return app::failure(texts::masterDataFailed(m_db.lastError().text()));
+        return app::failure(texts::masterDataFailed(transaction.errorText()));
     if (!writeCompany() || !writeActivities() || !writeStaff())
         return failed();
     for (const DemoSite &site : m_catalog.sites) {

@@ -23,12 +23,17 @@ SingleInstanceLock::SingleInstanceLock(const QString &directory, const QString &
 
 SingleInstanceLock::~SingleInstanceLock() = default;
 
-bool SingleInstanceLock::tryAcquire()
+bool SingleInstanceLock::tryAcquire(int waitMs)
 {
     if (m_lock->isLocked())
         return true;
     QDir().mkpath(QFileInfo(m_lock->fileName()).absolutePath());
-    return m_lock->tryLock(0);
+    return m_lock->tryLock(waitMs);
+}
+
+bool SingleInstanceLock::isHeldElsewhere() const
+{
+    return m_lock->error() == QLockFile::LockFailedError;
 }
 
 void SingleInstanceLock::release()

@@ -11,4 +11,18 @@ QString processingDone(int barcodes, int records, const QString &lastLine)
            + lastLine;
 }
 
+QString alreadyProcessed(const QDateTime &when, const QString &archiveName)
+{
+    return QStringLiteral("Diese Scannerdatei wurde bereits am %1 verarbeitet.\rSie wurde als %2 abgelegt.")
+        .arg(when.toString(QStringLiteral("dd.MM.yyyy hh:mm")), archiveName);
+}
+
+QString restKept(int scannerId)
+{
+    return QStringLiteral("Die Barcodes ab dem noch nicht registrierten Scanner %1 wurden nicht verarbeitet.\r"
+                          "Sie bleiben als Importdatei erhalten und werden verarbeitet, sobald der Scanner "
+                          "registriert ist.")
+        .arg(scannerId);
+}
+
 } // namespace tekvora::posting::texts

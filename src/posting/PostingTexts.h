@@ -1,15 +1,12 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 /// The German messages of processing, checking and posting scans.
 namespace tekvora::posting::texts {
 
 inline const QString noScanData = QStringLiteral("Keine Scannerdaten gefunden!");
-inline const QString unregisteredScanner =
-    QStringLiteral("Dieser Scanner ist noch nicht in Ihrer Scannerverwaltung registriert!\n"
-                   "Sie können keine Barcode-Daten verarbeiten, bevor der Scanner erfasst wurde.\n"
-                   "Die eingelesene Scanner-ID ist:");
 inline const QString noUsableScans =
     QStringLiteral("Es wurden keine verwertbaren Scannerdaten gefunden!\nImportdatei löschen?");
 inline const QString noRecordsMade = QStringLiteral("Es wurden keine Datensätze erzeugt\nImportdatei löschen?");
@@ -17,6 +14,10 @@ inline const QString noRecordsMade = QStringLiteral("Es wurden keine Datensätze
 QString processingDone(int barcodes, int records, const QString &lastLine);
 inline const QString scannerTableUpdateFailed = QStringLiteral("Fehler beim Update der Scannertabelle!");
 inline const QString renameFailed = QStringLiteral("Fehler beim Umbenennen der Scannerdatei!");
+/// "Diese Scannerdatei wurde bereits am 02.03.2026 07:05 verarbeitet.\rSie wurde als ... abgelegt."
+QString alreadyProcessed(const QDateTime &when, const QString &archiveName);
+/// The scans of a scanner not registered yet stay as the scan file.
+QString restKept(int scannerId);
 inline const QString saveFailed =
     QStringLiteral("Fehler beim Speichern der Daten!\nFühren Sie die Verarbeitung noch einmal durch.");
 

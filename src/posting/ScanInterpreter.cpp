@@ -1,6 +1,7 @@
 #include "posting/ScanInterpreter.h"
 
 #include "posting/ScanLine.h"
+#include "scanner/ScanFileReader.h"
 
 namespace tekvora::posting {
 
@@ -23,7 +24,7 @@ enum class LastScanKind { None, Site, Activity, Person };
 class Interpreter
 {
 public:
-    Interpreter(const ScanStandards &standards, ScannerRegister &scanners)
+    Interpreter(const scanner::StandardNumbers &standards, scanner::ScannerRegister &scanners)
         : m_standards(standards), m_scanners(scanners), m_currentPerson(standards.person)
     {
     }
@@ -59,8 +60,8 @@ private:
     RawScanRecord &appendRecord(int entryType);
     void finish(RawScanRecord &record, ScanMinute start, ScanMinute end, EndMode mode);
 
-    const ScanStandards m_standards;
-    ScannerRegister &m_scanners;
+    const scanner::StandardNumbers m_standards;
+    scanner::ScannerRegister &m_scanners;
     Interpretation m_result;
     int m_currentPerson;
     int m_currentSite = 0;
@@ -353,12 +354,16 @@ void Interpreter::handleBarcode(const ScanLine &scan)
 
 bool Interpreter::onScannerId(const QStringList &lines, qsizetype index)
 {
-    bool ok = false;
-    const int scannerId = lines[index].mid(6, 8).trimmed().toInt(&ok);
-    m_result.scannerId = ok ? scannerId : 0;
-    const std::optional<RegisteredScanner> scanner = m_scanners.find(m_result.scannerId);
+    m_result.scannerId = scanner::scannerIdOfLine(lines[index]);
+    const auto found = m_scanners.find(m_result.scannerId);
+    if (!found) {
+        m_result.registerError = found.errorText();
+        return false;
+    }
+    const std::optional<scanner::RegisteredScanner> &scanner = found.value();
     if (!scanner) {
         m_result.unregisteredScannerId = m_result.scannerId;
+        m_result.unregisteredLine = index;
         return false;
     }
     // A file may hold several scanners; the badge of one bound scanner must not leak into the next.
@@ -386,7 +391,6 @@ Interpretation Interpreter::run(const QStringList &lines)
         if (i < m_resumeIndex)
             continue;
         const QString &line = lines[i];
-        m_result.lastProcessedLine = line;
         if (line.startsWith(QLatin1Char('*')))
             continue;
         if (line.startsWith(QLatin1String("SC_ID:"))) {
@@ -402,6 +406,8 @@ Interpretation Interpreter::run(const QStringList &lines)
         if (scan.kind == KindUnknown)
             continue;
         ++m_result.barcodeCount;
+        m_result.lastScanLine = line;
+        m_result.lastScanScannerId = m_result.scannerId;
         handleBarcode(scan);
     }
 
@@ -412,7 +418,8 @@ Interpretation Interpreter::run(const QStringList &lines)
 
 } // namespace
 
-Interpretation interpretScanLines(const QStringList &lines, const ScanStandards &standards, ScannerRegister &scanners)
+Interpretation interpretScanLines(const QStringList &lines, const scanner::StandardNumbers &standards,
+                                  scanner::ScannerRegister &scanners)
 {
     return Interpreter(standards, scanners).run(lines);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "posting/RawScanRecord.h"
-#include "posting/ScannerRegister.h"
+#include "scanner/ScannerRegister.h"
+#include "scanner/StandardNumbers.h"
 
 #include <QList>
 #include <QStringList>
@@ -10,25 +11,24 @@
 
 namespace tekvora::posting {
 
-/// The fallback site and person of "Scandata.ini".
-struct ScanStandards
-{
-    int site = 999999;
-    int person = 9999;
-};
-
 /// The outcome of interpreting one scan file.
 struct Interpretation
 {
     QList<RawScanRecord> records;
     int barcodeCount = 0;
-    int scannerId = 0;                        ///< from the last "SC_ID:" line read
-    QString lastProcessedLine;                ///< stored as `SV_LetzterScan` after saving
+    int scannerId = 0; ///< from the last "SC_ID:" line read
+    /// The last barcode line handled, stored as `SV_LetzterScan` of the scanner it came from: only a
+    /// line with its time is found again at the right place in a later file.
+    QString lastScanLine;
+    int lastScanScannerId = 0;
     std::optional<int> unregisteredScannerId; ///< reading stopped at this scanner's "SC_ID:" line
+    qsizetype unregisteredLine = -1;          ///< the index of that line
+    QString registerError;                    ///< the register could not be asked; nothing may be saved
 };
 
 /// Cuts the lines of a scan file into visits, presences and activity intervals. Lines up to the
 /// scanner's `SV_LetzterScan` are skipped; every interval still open ends at the last scan's time.
-Interpretation interpretScanLines(const QStringList &lines, const ScanStandards &standards, ScannerRegister &scanners);
+Interpretation interpretScanLines(const QStringList &lines, const scanner::StandardNumbers &standards,
+                                  scanner::ScannerRegister &scanners);
 
 } // namespace tekvora::posting

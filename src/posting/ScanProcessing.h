@@ -1,6 +1,8 @@
 #pragma once
 
 #include "posting/ScanInterpreter.h"
+#include "scanner/ScanFileLock.h"
+#include "scanner/StandardNumbers.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -16,8 +18,9 @@ struct ScanProcessingRequest
 {
     QSqlDatabase db;
     QString scanFile; ///< "Scanimp.txt" in the scanner directory
-    ScanStandards standards;
-    QDateTime now; ///< stamps the archive name
+    scanner::StandardNumbers standards;
+    QDateTime now;                                 ///< stamps the archive name and the record of the processed file
+    int lockWaitMs = scanner::kScanFileLockWaitMs; ///< how long to wait for another copy working on the file
 };
 
 /// What the processing dialog shows afterwards.
@@ -29,11 +32,15 @@ struct ScanProcessingResult
     int recordCount = 0;  ///< "Datensätze": records saved
     bool saved = false;   ///< records saved and `SV_LetzterScan` stored
     QString archiveFile;  ///< the file's new name when it was archived
+    /// Saved and archived: the whole run succeeded.
+    bool ok() const { return saved && !archiveFile.isEmpty(); }
 };
 
 /// "Import verarbeiten": interprets the scan file, saves its records into `Scanimp`, remembers the
-/// last processed line for the scanner and archives the file as "Sc<id>_<stamp>.SOF". Every message
-/// and question goes through `prompt`.
+/// last scan line for the scanner and archives the file as "Sc<id>_<stamp>.SOF". A file is imported
+/// once: its size and SHA-256 are recorded with its records, and the same bytes again are refused
+/// and archived. One copy at a time works on a scan file. Scans of a scanner not registered yet stay
+/// behind as the new scan file. Every message and question goes through `prompt`.
 ScanProcessingResult processScanFile(const ScanProcessingRequest &request, app::UserPrompt &prompt);
 
 } // namespace tekvora::posting

@@ -1,9 +1,9 @@
 #include "posting/ScanRunStore.h"
 
 #include "db/BulkStatement.h"
+#include "db/SqlTransaction.h"
 #include "posting/PostingTexts.h"
 #include "posting/ScanStorage.h"
-#include "db/SqlTransaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -60,26 +60,31 @@ bool insertRecords(QSqlDatabase &db, const QList<RawScanRecord> &records, QStrin
 
 } // namespace
 
-ScanRunSaveResult saveScanRun(QSqlDatabase db, const QList<RawScanRecord> &records, int scannerId,
-                              const QString &lastProcessedLine)
+app::Result<> saveScanRun(QSqlDatabase db, const Interpretation &run, const std::optional<ProcessedScanFile> &file)
 {
+    const auto failed = [](const QString &error) { return app::failure(texts::saveFailed + u'\n' + error); };
     db::SqlTransaction transaction(db);
     if (!transaction.isActive())
-        return {texts::saveFailed + QLatin1Char('\n') + db.lastError().text()};
+        return failed(transaction.errorText());
     QString error;
-    if (!insertRecords(db, records, error))
-        return {texts::saveFailed + QLatin1Char('\n') + error};
+    if (!insertRecords(db, run.records, error))
+        return failed(error);
 
     // Bound, never spliced: the line is raw scanner text and may hold quotes or anything else.
     QSqlQuery update(db);
     update.prepare(QStringLiteral("UPDATE Scandev SET SV_LetzterScan = ? WHERE SV_ScannerID = ?"));
-    update.addBindValue(lastProcessedLine);
-    update.addBindValue(scannerId);
+    update.addBindValue(run.lastScanLine);
+    update.addBindValue(run.lastScanScannerId);
     if (!update.exec())
-        return {texts::scannerTableUpdateFailed + QLatin1Char('\n') + update.lastError().text()};
+        return app::failure(texts::scannerTableUpdateFailed + u'\n' + update.lastError().text());
 
+    if (file) {
+        const app::Result<> recorded = recordProcessedScanFile(db, *file);
+        if (!recorded)
+            return failed(recorded.errorText());
+    }
     if (!transaction.commit())
-        return {texts::saveFailed + QLatin1Char('\n') + db.lastError().text()};
+        return failed(transaction.errorText());
     return {};
 }
 

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "posting/RawScanRecord.h"
+#include "app/Result.h"
+#include "posting/ProcessedScanFiles.h"
+#include "posting/ScanInterpreter.h"
 
-#include <QList>
 #include <QSqlDatabase>
-#include <QString>
+
+#include <optional>
 
 namespace tekvora::posting {
 
-/// The German error of a failed save; empty when everything was saved.
-struct ScanRunSaveResult
-{
-    QString error;
-    bool ok() const { return error.isEmpty(); }
-};
-
-/// Appends the records of one processing run to `Scanimp` and stores the last processed line as
-/// the scanner's `SV_LetzterScan`, in one transaction: a failure or crash leaves neither, so the
-/// file can simply be processed again.
-ScanRunSaveResult saveScanRun(QSqlDatabase db, const QList<RawScanRecord> &records, int scannerId,
-                              const QString &lastProcessedLine);
+/// Appends the records of one processing run to `Scanimp`, stores its last scan line as the
+/// scanner's `SV_LetzterScan` and records the processed file, in one transaction: a failure or
+/// crash leaves none of it, so the file can simply be processed again.
+app::Result<> saveScanRun(QSqlDatabase db, const Interpretation &run,
+                          const std::optional<ProcessedScanFile> &file = std::nullopt);
 
 } // namespace tekvora::posting

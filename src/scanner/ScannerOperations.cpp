@@ -4,7 +4,9 @@
 #include "platform/SerialPortMap.h"
 #include "scanner/Csp2Link.h"
 #include "scanner/ScanFile.h"
-#include "scanner/ScanTime.h"
+#include "scanner/ScanFileLock.h"
+#include "scanner/ScanFileReader.h"
+#include "scanner/TimeStampText.h"
 #include "scanner/ScannerId.h"
 #include "scanner/ScannerMonitor.h"
 #include "scanner/ScannerPort.h"
@@ -42,7 +44,7 @@ QString withReason(const QString &message, int result)
 
 } // namespace
 
-ScannerOperations::ScannerOperations(Csp2Link &link, ScannerRegister &scanners, app::UserPrompt &prompt,
+ScannerOperations::ScannerOperations(Csp2Link &link, ScandevRegister &scanners, app::UserPrompt &prompt,
                                      ScannerMonitor &monitor)
     : m_link(link), m_scanners(scanners), m_prompt(prompt), m_monitor(monitor)
 {
@@ -111,6 +113,12 @@ std::optional<QDateTime> ScannerOperations::syncClock()
 bool ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions &options)
 {
     m_monitor.clearListing();
+    // A copy processing the scan file may write the scans of an unregistered scanner back to it.
+    ScanFileLock lock(setup.scanFile);
+    if (const app::Result<> locked = lock.acquire(); !locked) {
+        m_prompt.error(locked.errorText());
+        return false;
+    }
     // An unprocessed scan file must never be overwritten.
     if (QFile::exists(setup.scanFile)) {
         m_prompt.error(texts::scanFileExists.arg(setup.scanFile));
@@ -130,10 +138,10 @@ bool ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions
         m_monitor.showClock(clock ? clockDisplayText(csp2::clockTime(*clock)) : QString());
 
         const qint64 scannerId = scannerIdOf(idText);
-        QString error;
-        if (!m_scanners.isRegistered(scannerId, error)) {
-            m_prompt.error(error.isEmpty() ? texts::notRegistered + QString::number(scannerId)
-                                           : texts::error + QLatin1Char(' ') + error);
+        const auto registered = m_scanners.find(scannerId);
+        if (!registered || !registered.value()) {
+            m_prompt.error(registered ? texts::notRegistered + QString::number(scannerId)
+                                      : texts::error + QLatin1Char(' ') + registered.errorText());
             return false;
         }
         // A link error is no empty scanner: say so and leave the scanner alone.
@@ -150,6 +158,7 @@ bool ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions
             lines << line;
             m_monitor.addListingLine(QString::fromLatin1(line));
         }
+        QString error;
         if (count == 0) {
             m_prompt.inform(texts::noBarcodes);
         } else if (!writeScanFile(setup.scanFile, lines, error)) {
@@ -212,12 +221,22 @@ bool ScannerOperations::setClock(const ScannerSetup &setup)
     return true;
 }
 
-bool discardScanFile(const QString &scanFile, app::UserPrompt &prompt)
+bool discardScanFile(const QString &scanFile, app::UserPrompt &prompt, const QDateTime &now)
 {
     if (!prompt.confirm(texts::confirmDiscard, app::UserPrompt::Preset::No))
         return false;
-    if (QFile::exists(scanFile) && !QFile::remove(scanFile)) {
-        prompt.error(texts::discardFailed.arg(scanFile));
+    ScanFileLock lock(scanFile);
+    if (const app::Result<> locked = lock.acquire(); !locked) {
+        prompt.error(locked.errorText());
+        return false;
+    }
+    if (!QFile::exists(scanFile))
+        return true;
+    // The import slot is emptied, but the scans stay in the scanner directory.
+    const app::Result<QString> archived =
+        archiveScanFile(scanFile, scannerIdOfScanFile(scanFile), now, ArchiveKind::Discarded);
+    if (!archived) {
+        prompt.error(texts::discardFailed.arg(scanFile) + u'\r' + archived.errorText());
         return false;
     }
     return true;

@@ -15,7 +15,7 @@ namespace tekvora::scanner {
 
 class Csp2Link;
 class ScannerMonitor;
-class ScannerRegister;
+class ScandevRegister;
 
 /// Where the scanner is and where its barcodes go.
 struct ScannerSetup
@@ -36,7 +36,7 @@ struct ReadOptions
 class ScannerOperations
 {
 public:
-    ScannerOperations(Csp2Link &link, ScannerRegister &scanners, app::UserPrompt &prompt, ScannerMonitor &monitor);
+    ScannerOperations(Csp2Link &link, ScandevRegister &scanners, app::UserPrompt &prompt, ScannerMonitor &monitor);
 
     /// The computer's clock; tests set their own.
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
@@ -57,13 +57,15 @@ private:
     std::optional<QDateTime> syncClock();
 
     Csp2Link &m_link;
-    ScannerRegister &m_scanners;
+    ScandevRegister &m_scanners;
     app::UserPrompt &m_prompt;
     ScannerMonitor &m_monitor;
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
 };
 
-/// "Importdatei verwerfen": asks first; true when the file is gone.
-bool discardScanFile(const QString &scanFile, app::UserPrompt &prompt);
+/// "Importdatei verwerfen": asks first (Enter keeps the file); true when the file left the import slot.
+/// It is kept in the scanner directory as "..._verworfen.SOF", so nothing scanned is ever lost.
+bool discardScanFile(const QString &scanFile, app::UserPrompt &prompt,
+                     const QDateTime &now = QDateTime::currentDateTime());
 
 } // namespace tekvora::scanner

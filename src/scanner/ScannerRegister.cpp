@@ -5,19 +5,25 @@
 
 namespace tekvora::scanner {
 
-bool ScannerRegister::isRegistered(qint64 scannerId, QString &error) const
+app::Result<std::optional<RegisteredScanner>> ScandevRegister::find(qint64 scannerId)
 {
+    // A row with key 0 was never given a number; it registers nothing.
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT SV_ID FROM Scandev WHERE SV_ScannerID = ? AND SV_ID > 0"));
+    query.prepare(QStringLiteral("SELECT SV_Bindung, SV_Pers, SV_LetzterScan FROM Scandev"
+                                 " WHERE SV_ScannerID = ? AND SV_ID > 0 ORDER BY SV_ID LIMIT 1"));
     query.addBindValue(scannerId);
-    if (!query.exec()) {
-        error = query.lastError().text();
-        return false;
-    }
-    return query.next();
+    if (!query.exec())
+        return app::failure(query.lastError().text());
+    if (!query.next())
+        return std::optional<RegisteredScanner>();
+    RegisteredScanner scanner;
+    scanner.bound = query.value(0).toBool();
+    scanner.persNr = query.value(1).toInt();
+    scanner.lastScan = query.value(2).toString();
+    return std::optional<RegisteredScanner>(scanner);
 }
 
-bool ScannerRegister::markRead(qint64 scannerId, const QDateTime &when, QString &error)
+bool ScandevRegister::markRead(qint64 scannerId, const QDateTime &when, QString &error)
 {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("UPDATE Scandev SET SV_Zuletztgelesen = ? WHERE SV_ScannerID = ?"));
@@ -30,7 +36,7 @@ bool ScannerRegister::markRead(qint64 scannerId, const QDateTime &when, QString 
     return true;
 }
 
-int ScannerRegister::appendScanner(QString &error)
+int ScandevRegister::appendScanner(QString &error)
 {
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID, SV_Bindung) "

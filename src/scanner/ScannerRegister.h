@@ -1,23 +1,44 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 namespace tekvora::scanner {
 
-/// The register of known scanners, table Scandev.
+/// What reading and processing scans need to know of a registered scanner.
+struct RegisteredScanner
+{
+    bool bound = false; ///< `SV_Bindung`: scans without a badge count for `persNr`
+    int persNr = 0;     ///< `SV_Pers`; 0 when empty
+    QString lastScan;   ///< `SV_LetzterScan`: the scan line processed last time
+};
+
+/// The register of known scanners as reading and processing ask it: the store, or a table in tests.
 class ScannerRegister
 {
 public:
-    explicit ScannerRegister(QSqlDatabase db) : m_db(std::move(db)) {}
+    virtual ~ScannerRegister() = default;
+    /// The scanner's register row; nullopt when it is not registered, the store's message when the
+    /// question failed.
+    virtual app::Result<std::optional<RegisteredScanner>> find(qint64 scannerId) = 0;
+};
 
-    /// True when a row with SV_ID above 0 carries this scanner id. A failing query gives false
-    /// with its text in `error`.
-    bool isRegistered(qint64 scannerId, QString &error) const;
-    /// Notes the time of the last read in SV_Zuletztgelesen.
+/// The register in table `Scandev`. A scanner is registered when a row with `SV_ID` above 0 carries
+/// its id; of several such rows the one with the lowest `SV_ID` answers.
+class ScandevRegister : public ScannerRegister
+{
+public:
+    explicit ScandevRegister(QSqlDatabase db) : m_db(std::move(db)) {}
+
+    app::Result<std::optional<RegisteredScanner>> find(qint64 scannerId) override;
+    /// Notes the time of the last read in `SV_Zuletztgelesen`.
     bool markRead(qint64 scannerId, const QDateTime &when, QString &error);
-    /// Appends a row with the next SV_ID, type 1, no binding and scanner id 0; returns its SV_ID or -1.
+    /// Appends a row with the next `SV_ID`, type 1, no binding and scanner id 0; returns its `SV_ID` or -1.
     int appendScanner(QString &error);
 
 private:

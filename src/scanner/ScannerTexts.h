@@ -30,7 +30,7 @@ inline const QString clockSetSuffix = QStringLiteral(" gesetzt");
 inline const QString clockRange = QStringLiteral("Fehler bei Bereichsprüfung: die Uhrzeit %1 passt nicht in den "
                                                  "Scanner (Jahre 2000 bis 2255).");
 inline const QString confirmDiscard = QStringLiteral("Wollen Sie die Importdatei wirklich löschen?");
-inline const QString discardFailed = QStringLiteral("Kann Datei  %1 nicht löschen!");
+inline const QString discardFailed = QStringLiteral("Kann Datei  %1 nicht verwerfen!");
 inline const QString scanFileExists =
     QStringLiteral("Die Importdatei %1 ist noch nicht verarbeitet.\rVerarbeiten oder verwerfen Sie sie zuerst.");
 /// The device exists, but this user lacks the right to open it: say so and name the fix.
@@ -62,5 +62,22 @@ inline QString portChoice(int number, const QString &path, const QString &device
 inline const QString iniCreateFailed = QStringLiteral("Kann Datei  %1 nicht erzeugen!");
 inline const QString iniReadFailed = QStringLiteral("Kann Datei  %1 nicht lesen!");
 inline const QString iniWriteFailed = QStringLiteral("Kann in Datei  %1 nicht schreiben!");
+
+// The scan file as a file: what is read, who works on it, where it goes.
+inline const QString notAScanFile =
+    QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht als Scannerdatei gelesen.");
+inline QString scanFileTooLarge(const QString &path, qint64 size, qint64 limit)
+{
+    return QStringLiteral("Die Scannerdatei %1 ist zu groß (%2 MB, höchstens %3 MB).")
+        .arg(path)
+        .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
+        .arg(limit / (1024 * 1024));
+}
+inline const QString scanFileUnreadable = QStringLiteral("Die Scannerdatei %1 kann nicht gelesen werden:\r%2");
+inline const QString scanFileBusy =
+    QStringLiteral("Die Importdatei %1 wird gerade von einer anderen Tekvora-Kopie bearbeitet.\r"
+                   "Versuchen Sie es gleich noch einmal.");
+inline const QString scanFileLockFailed = QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden.");
+inline const QString archiveFailed = QStringLiteral("Die Importdatei %1 kann nicht abgelegt werden:\r%2");
 
 } // namespace tekvora::scanner::texts

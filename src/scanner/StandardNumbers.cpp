@@ -13,10 +13,10 @@ StandardNumbers &standardNumbers()
 void takeStandardNumbers(const ScanSettings &settings)
 {
     bool ok = false;
-    const qint64 site = settings.standardSite.toLongLong(&ok);
+    const int site = settings.standardSite.toInt(&ok);
     if (ok)
         standardNumbers().site = site;
-    const qint64 person = settings.standardPerson.toLongLong(&ok);
+    const int person = settings.standardPerson.toInt(&ok);
     if (ok)
         standardNumbers().person = person;
 }

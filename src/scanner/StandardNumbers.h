@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QtGlobal>
-
 namespace tekvora::scanner {
 
 struct ScanSettings;
@@ -10,8 +8,8 @@ struct ScanSettings;
 /// scan run names none. Loaded from "Scandata.ini" by the scanner and the posting dialogs.
 struct StandardNumbers
 {
-    qint64 site = 999999;
-    qint64 person = 9999;
+    int site = 999999;
+    int person = 9999;
 };
 
 StandardNumbers &standardNumbers();

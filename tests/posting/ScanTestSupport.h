@@ -2,24 +2,25 @@
 
 #include "posting/ScanInterpreter.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QStringList>
 
 namespace tekvora::test {
 
 /// Scanner register rows kept in memory.
-class TableScannerRegister : public posting::ScannerRegister
+class TableScannerRegister : public scanner::ScannerRegister
 {
 public:
-    std::optional<posting::RegisteredScanner> find(int scannerId) override
+    app::Result<std::optional<scanner::RegisteredScanner>> find(qint64 scannerId) override
     {
-        const auto found = rows.constFind(scannerId);
+        const auto found = rows.constFind(int(scannerId));
         if (found == rows.constEnd())
-            return std::nullopt;
-        return *found;
+            return std::optional<scanner::RegisteredScanner>();
+        return std::optional<scanner::RegisteredScanner>(*found);
     }
 
-    QHash<int, posting::RegisteredScanner> rows;
+    QHash<int, scanner::RegisteredScanner> rows;
 };
 
 /// Expands short scan lines: "08:00 ON100" becomes "01.03.2026 08:00 ON100", "+1 00:15 MA5" the
@@ -38,6 +39,17 @@ inline QStringList scanFileLines(const QStringList &shortLines)
         }
     }
     return lines;
+}
+
+/// The text as UTF-16, low byte first, without a byte-order mark.
+inline QByteArray utf16LittleEndian(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
 }
 
 } // namespace tekvora::test

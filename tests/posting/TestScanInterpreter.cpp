@@ -139,7 +139,8 @@ void TestScanInterpreter::interpretsScans()
     QFETCH(QStringList, scans);
     QFETCH(QStringList, expected);
     TableScannerRegister scanners = registerWithBoundScanner();
-    const Interpretation result = interpretScanLines(scanFileLines(scans), ScanStandards{}, scanners);
+    const Interpretation result =
+        interpretScanLines(scanFileLines(scans), tekvora::scanner::StandardNumbers{}, scanners);
     QStringList actual = describeAll(result);
     // Visits are written when they open; compare as sets where the order is not the point.
     if (QTest::currentDataTag() == QLatin1String("badge after busy colleague joins the activity")
@@ -148,7 +149,7 @@ void TestScanInterpreter::interpretsScans()
         expected.sort();
     }
     QCOMPARE(actual, expected);
-    QCOMPARE(result.lastProcessedLine, scanFileLines(scans).constLast());
+    QCOMPARE(result.lastScanLine, scanFileLines(scans).constLast());
 }
 
 void TestScanInterpreter::resumesAfterLastProcessedLine_data()
@@ -175,8 +176,9 @@ void TestScanInterpreter::resumesAfterLastProcessedLine()
     QFETCH(QStringList, expected);
     TableScannerRegister scanners;
     scanners.rows.insert(kScanner, {false, 0, lastScan});
-    const Interpretation result = interpretScanLines(
-        scanFileLines({"SC_ID:00004711", "08:00 ON100", "09:00 MA5", "10:00 ON100"}), ScanStandards{}, scanners);
+    const Interpretation result =
+        interpretScanLines(scanFileLines({"SC_ID:00004711", "08:00 ON100", "09:00 MA5", "10:00 ON100"}),
+                           tekvora::scanner::StandardNumbers{}, scanners);
     QCOMPARE(describeAll(result), expected);
 }
 
@@ -184,13 +186,16 @@ void TestScanInterpreter::stopsAtUnregisteredScanner()
 {
     TableScannerRegister scanners = registerWithBoundScanner();
     const Interpretation result = interpretScanLines(
-        scanFileLines({"SC_ID:00004711", "08:00 ON100", "09:00 MA5", "SC_ID:00000815", "10:00 ON200"}), ScanStandards{},
-        scanners);
+        scanFileLines({"SC_ID:00004711", "08:00 ON100", "09:00 MA5", "SC_ID:00000815", "10:00 ON200"}),
+        tekvora::scanner::StandardNumbers{}, scanners);
     QCOMPARE(result.unregisteredScannerId, std::optional<int>(815));
     QCOMPARE(result.barcodeCount, 2);
     // What came before stays and closes at the last scan read.
     QCOMPARE(describeAll(result), (QStringList{"V100 08:00-09:00 C", "P5@100 09:00-09:00 C"}));
-    QCOMPARE(result.lastProcessedLine, QStringLiteral("SC_ID:00000815"));
+    // The scans after it stay for later; the resume marker is the last scan read, of its own scanner.
+    QCOMPARE(result.unregisteredLine, 3);
+    QCOMPARE(result.lastScanLine, QStringLiteral("01.03.2026 09:00 MA5"));
+    QCOMPARE(result.lastScanScannerId, 4711);
 }
 
 void TestScanInterpreter::countsAndSkipsLines_data()
@@ -202,7 +207,10 @@ void TestScanInterpreter::countsAndSkipsLines_data()
 
     QTest::addRow("empty file") << QStringList{} << 0 << 0 << QString();
     QTest::addRow("only blank lines") << QStringList{"", "  "} << 0 << 0 << QString();
-    QTest::addRow("only comments") << QStringList{"* Tour 1", "*"} << 0 << 0 << QStringLiteral("*");
+    QTest::addRow("only comments") << QStringList{"* Tour 1", "*"} << 0 << 0 << QString();
+    QTest::addRow("comment after the last scan is no resume marker")
+        << QStringList{"SC_ID:00004711", "08:00 ON100", "* Pause", "SC_ID:00004711"} << 1 << 1
+        << QStringLiteral("01.03.2026 08:00 ON100");
     QTest::addRow("missing SC_ID line: standard person, scanner id 0")
         << QStringList{"08:00 ON100", "09:00 TN1"} << 2 << 3 << QStringLiteral("01.03.2026 09:00 TN1");
     QTest::addRow("counted-only codes make no record")
@@ -232,10 +240,11 @@ void TestScanInterpreter::countsAndSkipsLines()
     QFETCH(int, records);
     QFETCH(QString, lastLine);
     TableScannerRegister scanners = registerWithBoundScanner();
-    const Interpretation result = interpretScanLines(scanFileLines(scans), ScanStandards{}, scanners);
+    const Interpretation result =
+        interpretScanLines(scanFileLines(scans), tekvora::scanner::StandardNumbers{}, scanners);
     QCOMPARE(result.barcodeCount, barcodes);
     QCOMPARE(result.records.size(), records);
-    QCOMPARE(result.lastProcessedLine, lastLine);
+    QCOMPARE(result.lastScanLine, lastLine);
     QVERIFY(!result.unregisteredScannerId);
 }
 
@@ -243,7 +252,7 @@ void TestScanInterpreter::keepsDatesAcrossMidnight()
 {
     TableScannerRegister scanners = registerWithBoundScanner();
     const Interpretation result = interpretScanLines(scanFileLines({"SC_ID:00004712", "23:30 ON100", "+1 00:15 ON100"}),
-                                                     ScanStandards{}, scanners);
+                                                     tekvora::scanner::StandardNumbers{}, scanners);
     QCOMPARE(result.records.size(), 4);
     const RawScanRecord &visit = result.records[0];
     QCOMPARE(fromScanMinute(visit.start), QDateTime(QDate(2026, 3, 1), QTime(23, 30)));
@@ -288,8 +297,9 @@ void TestScanInterpreter::listingLines()
     QCOMPARE(scanListingRule(), QString(107, QLatin1Char('-')));
 
     TableScannerRegister scanners = registerWithBoundScanner();
-    const Interpretation result = interpretScanLines(
-        scanFileLines({"SC_ID:00004712", "08:00 OB77", "08:05 TN7", "+1 00:15 TN7"}), ScanStandards{}, scanners);
+    const Interpretation result =
+        interpretScanLines(scanFileLines({"SC_ID:00004712", "08:00 OB77", "08:05 TN7", "+1 00:15 TN7"}),
+                           tekvora::scanner::StandardNumbers{}, scanners);
     QStringList lines;
     for (const RawScanRecord &record : result.records)
         lines << scanListingLine(record);

@@ -40,7 +40,7 @@ private slots:
     void emptyRunDeletesNothing();
 
 private:
-    void saveRun(const QStringList &scans, int scannerId = 4712);
+    void saveRun(const QStringList &scans);
     void setStates(int state);
 
     std::unique_ptr<PostingStore> m_store;
@@ -60,13 +60,13 @@ void TestScanPosting::cleanup()
     m_store.reset();
 }
 
-void TestScanPosting::saveRun(const QStringList &scans, int scannerId)
+void TestScanPosting::saveRun(const QStringList &scans)
 {
     TableScannerRegister scanners;
     scanners.rows.insert(4711, {false, 0, {}});
     scanners.rows.insert(4712, {true, 5, {}});
-    const Interpretation run = interpretScanLines(scanFileLines(scans), ScanStandards{}, scanners);
-    QVERIFY(saveScanRun(m_store->db, run.records, scannerId, run.lastProcessedLine).ok());
+    const Interpretation run = interpretScanLines(scanFileLines(scans), tekvora::scanner::StandardNumbers{}, scanners);
+    QVERIFY(saveScanRun(m_store->db, run).ok());
 }
 
 void TestScanPosting::setStates(int state)
@@ -158,8 +158,7 @@ void TestScanPosting::postsVisitsPersonsAndActivities()
 void TestScanPosting::postsSpecialActivitiesAndPassesOverStrangers()
 {
     saveRun({"SC_ID:00004711", "08:00 ON100", "08:00 MA5", "12:00 TN-2001", "12:10 MA6", "12:20 TN-2002", "13:00 ON200",
-             "14:30 ON200"},
-            4711);
+             "14:30 ON200"});
     // An activity record of person 6 right after a record of person 5 goes nowhere.
     m_store->exec(QStringLiteral("UPDATE Scanimp SET SC_PersNr = 5 WHERE SC_EntryType = 3 AND SC_PersNr = 6"
                                  " AND SC_ID = (SELECT max(SC_ID) FROM Scanimp WHERE SC_EntryType = 3)"));

@@ -4,17 +4,22 @@
 
 #include "posting/ScanListing.h"
 #include "posting/ScanProcessing.h"
+#include "scanner/ScanFileLock.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlRecord>
 
 #include <ctime>
 
 using namespace tekvora::posting;
+using tekvora::app::UserPrompt;
 using tekvora::test::PostingStore;
 using tekvora::test::PresetPrompt;
 using tekvora::test::scanFileLines;
+using tekvora::test::utf16LittleEndian;
 
 namespace {
 
@@ -51,6 +56,15 @@ private slots:
     void asksWhenNothingUsable();
     void reportsMissingFileAndUnregisteredScanner();
     void failedSaveKeepsEverything();
+    void filesOfOneSecondAreEachImportedOnce();
+    void lineEndsAndEncodings_data();
+    void lineEndsAndEncodings();
+    void resumeMarkerIsAScanLine();
+    void scansOfAnUnregisteredScannerStay_data();
+    void scansOfAnUnregisteredScannerStay();
+    void failedArchivingIsReported();
+    void waitsForAnotherCopy();
+    void registerRowZeroRegistersNothing();
 
 private:
     ScanProcessingResult process(PresetPrompt &prompt);
@@ -74,7 +88,7 @@ void TestScanProcessing::cleanup()
 
 ScanProcessingResult TestScanProcessing::process(PresetPrompt &prompt)
 {
-    return processScanFile({m_store->db, m_scanFile, ScanStandards{}, kProcessedAt}, prompt);
+    return processScanFile({m_store->db, m_scanFile, tekvora::scanner::StandardNumbers{}, kProcessedAt}, prompt);
 }
 
 void TestScanProcessing::savesRecordsAndArchivesFile()
@@ -149,12 +163,15 @@ void TestScanProcessing::repeatedFileMakesNothingNew()
         (QStringList{"1|0|2026-03-02 08:00:00|2026-03-02 12:00:00", "3|5|2026-03-02 08:30:00|2026-03-02 12:00:00",
                      "1|0|2026-03-02 12:00:00|2026-03-02 12:00:00", "3|5|2026-03-02 12:00:00|2026-03-02 12:00:00"}));
 
-    // A third time: every line was processed before.
-    writeScanFile(m_scanFile, bytes + crlf(scanFileLines({"+1 08:00 ON100", "+1 08:30 MA5", "+1 12:00 ON100"})));
+    // A third time, with a note added: every scan was processed before.
+    writeScanFile(m_scanFile,
+                  bytes + crlf(scanFileLines({"+1 08:00 ON100", "+1 08:30 MA5", "+1 12:00 ON100", "* Ende"})));
     PresetPrompt third({true});
     QVERIFY(!process(third).saved);
     QCOMPARE(third.shown, QStringList{"? Es wurden keine verwertbaren Scannerdaten gefunden!\nImportdatei löschen?"});
+    QCOMPARE(third.presets, QList<UserPrompt::Preset>{UserPrompt::Preset::No});
     QVERIFY(!QFile::exists(m_scanFile));
+    QVERIFY(QFile::exists(m_store->dir.filePath("Sc4711_2026-03-02_07-05-09_verworfen.SOF")));
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"8"});
 }
 
@@ -241,6 +258,14 @@ void TestScanProcessing::asksWhenNothingUsable()
     QCOMPARE(prompt.shown, QStringList{question});
     QCOMPARE(prompt.presets, QList<tekvora::app::UserPrompt::Preset>{tekvora::app::UserPrompt::Preset::No});
     QCOMPARE(QFile::exists(m_scanFile), !answer);
+    // "Löschen" empties the import slot; the scans stay beside it.
+    const QStringList discarded = QDir(m_store->dir.path()).entryList({"*_verworfen.SOF"}, QDir::Files);
+    QCOMPARE(discarded.size(), answer ? 1 : 0);
+    if (answer) {
+        QFile archive(m_store->dir.filePath(discarded.first()));
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QCOMPARE(archive.readAll(), content);
+    }
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"0"});
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scandev WHERE SV_LetzterScan IS NOT NULL"), QStringList{"0"});
 }
@@ -249,7 +274,7 @@ void TestScanProcessing::reportsMissingFileAndUnregisteredScanner()
 {
     PresetPrompt missing;
     process(missing);
-    QCOMPARE(missing.shown, QStringList{"! Keine Scannerdaten gefunden!"});
+    QCOMPARE(missing.shown, QStringList{"! Keine Scannerdaten gefunden!\r" + m_scanFile});
 
     writeScanFile(m_scanFile, crlf(scanFileLines({"SC_ID:00000815", "08:00 ON100"})));
     // Even a "yes" to everything keeps the scans of a scanner that is not registered yet.
@@ -257,8 +282,8 @@ void TestScanProcessing::reportsMissingFileAndUnregisteredScanner()
     const ScanProcessingResult result = process(unregistered);
     QVERIFY(!result.saved);
     QCOMPARE(unregistered.shown,
-             (QStringList{"! Dieser Scanner ist noch nicht in Ihrer Scannerverwaltung registriert!\n"
-                          "Sie können keine Barcode-Daten verarbeiten, bevor der Scanner erfasst wurde.\n"
+             (QStringList{"! Dieser Scanner ist noch nicht in Ihrer Scannerverwaltung registriert!\r"
+                          "Sie können keine Barcode-Daten verarbeiten, bevor der Scanner erfasst wurde.\r"
                           "Die eingelesene Scanner-ID ist:815"}));
     QVERIFY(QFile::exists(m_scanFile));
 }
@@ -279,6 +304,211 @@ void TestScanProcessing::failedSaveKeepsEverything()
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"0"});
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scandev WHERE SV_LetzterScan IS NOT NULL"), QStringList{"0"});
     QVERIFY(QFile::exists(m_scanFile));
+}
+
+void TestScanProcessing::filesOfOneSecondAreEachImportedOnce()
+{
+    const QList<QByteArray> files{crlf(scanFileLines({"SC_ID:00004711", "08:00 ON100", "09:00 ON100"})),
+                                  crlf(scanFileLines({"SC_ID:00004711", "10:00 ON101", "11:00 ON101"})),
+                                  crlf(scanFileLines({"SC_ID:00004711", "12:00 ON102", "13:00 ON102"}))};
+    // Each archive name is new, although all three runs happen within one second.
+    const QStringList archives{"Sc4711_2026-03-02_07-05-09.SOF", "Sc4711_2026-03-02_07-05-09_1.SOF",
+                               "Sc4711_2026-03-02_07-05-09_2.SOF"};
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        writeScanFile(m_scanFile, files[i]);
+        PresetPrompt prompt;
+        const ScanProcessingResult result = process(prompt);
+        QVERIFY(result.ok());
+        QCOMPARE(QFileInfo(result.archiveFile).fileName(), archives[i]);
+        QVERIFY(!QFile::exists(m_scanFile));
+    }
+    QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"6"});
+
+    // The same files again, as a crash before the archiving or a copied-back archive leaves them.
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        writeScanFile(m_scanFile, files[i]);
+        PresetPrompt prompt;
+        const ScanProcessingResult result = process(prompt);
+        QVERIFY(!result.saved);
+        QCOMPARE(prompt.shown, QStringList{QStringLiteral("! Diese Scannerdatei wurde bereits am 02.03.2026 07:05 "
+                                                          "verarbeitet.\rSie wurde als Sc4711_2026-03-02_07-05-09_%1"
+                                                          ".SOF abgelegt.")
+                                               .arg(i + 3)});
+        QVERIFY(!QFile::exists(m_scanFile));
+    }
+    QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"6"});
+    QCOMPARE(m_store->rows("SELECT count(*) FROM Scanfile"), QStringList{"3"});
+}
+
+void TestScanProcessing::lineEndsAndEncodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QStringList lines = scanFileLines({"SC_ID:00004712", "08:00 ON100", "08:05 TN7", "09:00 TN7", "09:30 ON200"});
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    QTest::addRow("CR LF") << text.toLatin1();
+    QTest::addRow("LF") << lines.join(u'\n').toLatin1();
+    QTest::addRow("CR alone") << (lines.join(u'\r') + u'\r').toLatin1();
+    QTest::addRow("UTF-8 with mark") << "\xEF\xBB\xBF" + text.toUtf8();
+    QTest::addRow("UTF-16 with mark") << "\xFF\xFE" + utf16LittleEndian(text);
+}
+
+void TestScanProcessing::lineEndsAndEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    writeScanFile(m_scanFile, bytes);
+    PresetPrompt prompt;
+    const ScanProcessingResult result = process(prompt);
+    QVERIFY2(result.ok(), qPrintable(prompt.shown.join(u'|')));
+    QCOMPARE(result.barcodeCount, 4);
+    QCOMPARE(
+        m_store->rows("SELECT SC_EntryType, SC_ObjNr, SC_PersNr, SC_TaetigNr, SC_StartTime, SC_EndTime"
+                      " FROM Scanimp ORDER BY SC_ID"),
+        (QStringList{
+            "1|100|0|0|2026-03-01 08:00:00|2026-03-01 09:30:00", "3|100|5|0|2026-03-01 08:00:00|2026-03-01 09:00:00",
+            "2|100|5|7|2026-03-01 08:05:00|2026-03-01 09:00:00", "3|100|5|0|2026-03-01 09:00:00|2026-03-01 09:30:00",
+            "1|200|0|0|2026-03-01 09:30:00|2026-03-01 09:30:00", "3|200|5|0|2026-03-01 09:30:00|2026-03-01 09:30:00"}));
+    QFile archive(result.archiveFile);
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QCOMPARE(archive.readAll(), bytes);
+}
+
+void TestScanProcessing::resumeMarkerIsAScanLine()
+{
+    writeScanFile(m_scanFile, crlf(scanFileLines({"SC_ID:00004711", "08:00 ON100", "08:10 MA5", "* Pause"})));
+    PresetPrompt first;
+    QVERIFY(process(first).ok());
+    QCOMPARE(m_store->rows("SELECT SV_LetzterScan FROM Scandev WHERE SV_ScannerID = 4711"),
+             QStringList{"01.03.2026 08:10 MA5"});
+
+    // The next day's file holds the same note: none of its scans may be taken for processed.
+    writeScanFile(m_scanFile, crlf(scanFileLines(
+                                  {"SC_ID:00004711", "+1 08:00 ON100", "+1 08:10 MA6", "* Pause", "+1 12:00 ON100"})));
+    PresetPrompt second;
+    const ScanProcessingResult result = process(second);
+    QVERIFY(result.ok());
+    QCOMPARE(result.barcodeCount, 3);
+    QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp WHERE SC_PersNr = 6"), QStringList{"2"});
+}
+
+void TestScanProcessing::scansOfAnUnregisteredScannerStay_data()
+{
+    QTest::addColumn<bool>("utf16");
+    QTest::addRow("Windows-1252") << false;
+    QTest::addRow("UTF-16") << true;
+}
+
+void TestScanProcessing::scansOfAnUnregisteredScannerStay()
+{
+    QFETCH(bool, utf16);
+    const auto encode = [utf16](const QStringList &lines) {
+        const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        return utf16 ? utf16LittleEndian(text) : text.toLatin1();
+    };
+    const QByteArray mark = utf16 ? QByteArray("\xFF\xFE") : QByteArray();
+    const QStringList own = scanFileLines({"SC_ID:00004711", "08:00 ON100", "09:00 ON100"});
+    const QStringList other = scanFileLines({"SC_ID:00000815", "10:00 ON200", "11:00 ON200"});
+    const QByteArray original = mark + encode(own + other);
+    const QByteArray rest = mark + encode(other);
+    writeScanFile(m_scanFile, original);
+
+    PresetPrompt prompt;
+    ScanProcessingResult result = process(prompt);
+    QVERIFY(result.ok());
+    QCOMPARE(result.recordCount, 2);
+    QCOMPARE(prompt.shown.size(), 3);
+    QVERIFY(prompt.shown[0].endsWith("Die eingelesene Scanner-ID ist:815"));
+    QCOMPARE(prompt.shown[2], QStringLiteral("i Die Barcodes ab dem noch nicht registrierten Scanner 815 wurden nicht "
+                                             "verarbeitet.\rSie bleiben als Importdatei erhalten und werden "
+                                             "verarbeitet, sobald der Scanner registriert ist."));
+    const auto readFile = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    };
+    QCOMPARE(readFile(result.archiveFile), original);
+    QCOMPARE(readFile(m_scanFile), rest);
+
+    // A crash after the records were saved left the whole file in the import slot: refused, and the
+    // scans of the other scanner are still kept.
+    writeScanFile(m_scanFile, original);
+    PresetPrompt again;
+    QVERIFY(!process(again).saved);
+    QCOMPARE(readFile(m_scanFile), rest);
+    QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"2"});
+
+    // Once the scanner is registered, its scans are processed.
+    m_store->exec(
+        QStringLiteral("INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID, SV_Bindung) VALUES (3, 1, 815, 0)"));
+    PresetPrompt registered;
+    result = process(registered);
+    QVERIFY(result.ok());
+    QCOMPARE(m_store->rows("SELECT SC_ObjNr, SC_ScannerID FROM Scanimp WHERE SC_EntryType = 1 ORDER BY SC_ID"),
+             (QStringList{"100|4711", "999999|4711", "200|815", "999999|815"}));
+    QVERIFY(!QFile::exists(m_scanFile));
+}
+
+void TestScanProcessing::failedArchivingIsReported()
+{
+    // Every archive name of this second is taken.
+    for (int number = 0; number < 1000; ++number) {
+        QFile taken(m_store->dir.filePath(number == 0
+                                              ? QStringLiteral("Sc4711_2026-03-02_07-05-09.SOF")
+                                              : QStringLiteral("Sc4711_2026-03-02_07-05-09_%1.SOF").arg(number)));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+    }
+    writeScanFile(m_scanFile, crlf(scanFileLines({"SC_ID:00004711", "08:00 ON100", "09:00 ON100"})));
+    PresetPrompt prompt;
+    ScanProcessingResult result = process(prompt);
+    QVERIFY(result.saved);
+    QVERIFY(!result.ok());
+    QVERIFY(prompt.shown.value(0).startsWith("! Fehler beim Umbenennen der Scannerdatei!\rDie Importdatei "));
+    QVERIFY(QFile::exists(m_scanFile));
+
+    // The file stayed in the import slot, but its records are not saved a second time.
+    PresetPrompt again;
+    result = process(again);
+    QVERIFY(!result.saved);
+    QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"2"});
+}
+
+void TestScanProcessing::waitsForAnotherCopy()
+{
+    const QByteArray bytes = crlf(scanFileLines({"SC_ID:00004711", "08:00 ON100", "09:00 ON100"}));
+    writeScanFile(m_scanFile, bytes);
+    tekvora::scanner::ScanFileLock other(m_scanFile);
+    QVERIFY(other.acquire(0).ok());
+    PresetPrompt prompt;
+    QElapsedTimer waited;
+    waited.start();
+    const ScanProcessingResult result =
+        processScanFile({m_store->db, m_scanFile, tekvora::scanner::StandardNumbers{}, kProcessedAt, 300}, prompt);
+    QVERIFY(waited.elapsed() >= 300);
+    QVERIFY(!result.saved);
+    QCOMPARE(prompt.shown, QStringList{"! Die Importdatei " + m_scanFile
+                                       + " wird gerade von einer anderen Tekvora-Kopie bearbeitet.\r"
+                                         "Versuchen Sie es gleich noch einmal."});
+    QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"0"});
+    QFile file(m_scanFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+}
+
+void TestScanProcessing::registerRowZeroRegistersNothing()
+{
+    // Rows 0 and 5 carry the scanner: row 5 registers it, for reading and for processing alike.
+    m_store->exec(QStringLiteral("INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID, SV_Pers, SV_Bindung)"
+                                 " VALUES (0, 1, 4713, 8, 1), (5, 1, 4713, 7, 1)"));
+    writeScanFile(m_scanFile, crlf(scanFileLines({"SC_ID:00004713", "08:00 ON100", "09:00 ON100"})));
+    PresetPrompt prompt;
+    QVERIFY(process(prompt).ok());
+    // The binding of row 5, not of row 0.
+    QCOMPARE(m_store->rows("SELECT DISTINCT SC_PersNr FROM Scanimp WHERE SC_EntryType = 3"), QStringList{"7"});
+
+    // A scanner whose only row is row 0 is not registered.
+    m_store->exec(QStringLiteral("UPDATE Scandev SET SV_ScannerID = 4714 WHERE SV_ID = 0"));
+    writeScanFile(m_scanFile, crlf(scanFileLines({"SC_ID:00004714", "08:00 ON100", "09:00 ON100"})));
+    PresetPrompt zero;
+    QVERIFY(!process(zero).saved);
+    QVERIFY(zero.shown.value(0).endsWith("Die eingelesene Scanner-ID ist:4714"));
 }
 
 QTEST_GUILESS_MAIN(TestScanProcessing)

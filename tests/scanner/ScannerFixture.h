@@ -67,7 +67,7 @@ struct ScannerFixture
     app::ClientDirs dirs{dir.path(), 1, dir.filePath(QStringLiteral("settings"))};
     EmulatedScanner scanner;
     scanner::Csp2Link link;
-    scanner::ScannerRegister scanners{db};
+    scanner::ScandevRegister scanners{db};
     PresetPrompt prompt;
     RecordingMonitor monitor;
     scanner::ScannerOperations operations{link, scanners, prompt, monitor};

@@ -1,6 +1,8 @@
 #include "EmulatedScanner.h"
 #include "support/CliRun.h"
 
+#include "db/Database.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -38,19 +40,10 @@ private:
 void TestScanCli::init()
 {
     m_root = std::make_unique<QTemporaryDir>();
-    const QString dataDir = m_root->filePath("Data0001");
-    QVERIFY(QDir().mkpath(dataDir));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "scan-cli-setup");
-        db.setDatabaseName(QDir(dataDir).filePath("Tekvora.sqlite"));
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec("CREATE TABLE Scandev (SV_ID INTEGER PRIMARY KEY, SV_Type INTEGER, SV_ScannerID INTEGER, "
-                           "SV_Zuletztgelesen TEXT, SV_Bindung INTEGER)"));
-        QVERIFY(query.exec("INSERT INTO Scandev VALUES (1, 1, 12345678, NULL, 0)"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("scan-cli-setup");
+    QVERIFY(tekvora::db::createDatabase("scan-cli-setup", m_root->filePath("Data0001")).ok);
+    QVERIFY(QSqlQuery(tekvora::db::database("scan-cli-setup"))
+                .exec("INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID, SV_Bindung) VALUES (1, 1, 12345678, 0)"));
+    tekvora::db::closeDatabase("scan-cli-setup");
 }
 
 TestScanCli::Run TestScanCli::cli(const QStringList &args) const
@@ -87,6 +80,9 @@ void TestScanCli::readRefuseAndDiscard()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.contains("Wollen Sie die Importdatei wirklich löschen? -> Ja"));
     QVERIFY(!QFile::exists(scanFile()));
+    // Out of the import slot, yet kept.
+    const QStringList discarded = QDir(m_root->filePath("Scan0001")).entryList({"Sc12345678_*_verworfen.SOF"});
+    QCOMPARE(discarded.size(), 1);
 }
 
 void TestScanCli::clockAndClear()

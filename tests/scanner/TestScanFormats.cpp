@@ -1,5 +1,5 @@
 #include "scanner/ScanFile.h"
-#include "scanner/ScanTime.h"
+#include "scanner/TimeStampText.h"
 #include "scanner/ScannerId.h"
 
 #include <QTest>

@@ -36,6 +36,8 @@ int runProcess(CliContext &ctx, const QStringList &args)
         ctx.out << "Aufruf: tekvora-cli scan process [--file DATEI]\n\n"
                    "Verarbeitet die Scandatei (Vorgabe: Scanimp.txt im Scanner-Verzeichnis) zu Erfassungssätzen,\n"
                    "gibt das Protokoll aus und benennt die Datei danach in Sc<ID>_<Zeitstempel>.SOF um.\n"
+                   "Eine schon verarbeitete Datei wird nicht noch einmal eingelesen, nur abgelegt.\n"
+                   "Exit-Code 0: verarbeitet und abgelegt; 1: nichts gespeichert oder nicht abgelegt.\n"
                    "Rückfragen beantworten --yes / --no vor dem Befehl.\n";
         return ExitOk;
     }
@@ -62,16 +64,14 @@ int runProcess(CliContext &ctx, const QStringList &args)
     const scanner::ScanSettings current{QString(), QString::number(scanner::standardNumbers().site),
                                         QString::number(scanner::standardNumbers().person)};
     scanner::takeStandardNumbers(scanner::loadScanSettings(scanner::scanSettingsPath(scanDir), current, ctx.prompt));
-    const ScanStandards standards{int(scanner::standardNumbers().site), int(scanner::standardNumbers().person)};
-
     const ScanProcessingRequest request{db::database(), file.isEmpty() ? scanner::scanFilePath(scanDir) : file,
-                                        standards, QDateTime::currentDateTime()};
+                                        scanner::standardNumbers(), QDateTime::currentDateTime()};
     const ScanProcessingResult result = processScanFile(request, ctx.prompt);
     for (const QString &line : result.listing)
         ctx.out << line << '\n';
     ctx.out << "Barcodes: " << result.barcodeCount << "  Geräte-ID: " << result.deviceId
             << "  Datensätze: " << result.recordCount << Qt::endl;
-    return result.saved ? ExitOk : ExitFailed;
+    return result.ok() ? ExitOk : ExitFailed;
 }
 
 int runCheck(CliContext &ctx, const QStringList &args)

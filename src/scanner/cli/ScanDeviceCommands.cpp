@@ -120,7 +120,7 @@ int runOperation(CliContext &ctx, const QStringList &args, const QStringList &al
     const ScannerSetup setup{options.port.isEmpty() ? settings.port : options.port, scanFilePath(dirs.scanDir()), {}};
 
     Csp2Link link;
-    ScannerRegister scanners(db::database());
+    ScandevRegister scanners(db::database());
     PrintingMonitor monitor(ctx.out);
     ScannerOperations operations(link, scanners, prompt, monitor);
     operation(operations, setup, options);

@@ -268,7 +268,7 @@ void TF_Scanner::insertScanner()
 {
     m_model->submitAll();
     QString error;
-    const int id = ScannerRegister(m_db).appendScanner(error);
+    const int id = ScandevRegister(m_db).appendScanner(error);
     if (id < 0) {
         m_prompt.error(QStringLiteral("Fehler ") + error);
         return;
@@ -394,7 +394,7 @@ void TF_Scanner::btnReadScannerClick()
 {
     {
         app::WaitCursor wait;
-        ScannerRegister scanners(m_db);
+        ScandevRegister scanners(m_db);
         ScannerOperations operations(m_link, scanners, m_prompt, *this);
         operations.readScanner(setup(), {m_autoSync->isChecked(), m_clearAfterRead->isChecked()});
     }
@@ -404,14 +404,14 @@ void TF_Scanner::btnReadScannerClick()
 void TF_Scanner::btnClearScanClick()
 {
     app::WaitCursor wait;
-    ScannerRegister scanners(m_db);
+    ScandevRegister scanners(m_db);
     ScannerOperations(m_link, scanners, m_prompt, *this).clearMemory(setup());
 }
 
 void TF_Scanner::btnSetClockClick()
 {
     app::WaitCursor wait;
-    ScannerRegister scanners(m_db);
+    ScandevRegister scanners(m_db);
     ScannerOperations(m_link, scanners, m_prompt, *this).setClock(setup());
 }
 
@@ -426,9 +426,7 @@ void TF_Scanner::btnProcessImportClick()
     {
         app::WaitCursor wait;
         DisabledWhileBusy busy(this);
-        const posting::ScanProcessingRequest request{m_db,
-                                                     scanFilePath(m_scanDir),
-                                                     {int(standardNumbers().site), int(standardNumbers().person)},
+        const posting::ScanProcessingRequest request{m_db, scanFilePath(m_scanDir), standardNumbers(),
                                                      QDateTime::currentDateTime()};
         const posting::ScanProcessingResult result = posting::processScanFile(request, m_prompt);
         m_listing->clear();

@@ -1,4 +1,4 @@
-#include "scanner/ScanTime.h"
+#include "scanner/TimeStampText.h"
 
 namespace tekvora::scanner {
 
