@@ -3,8 +3,10 @@
 #include "posting/ScanInterpreter.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QStringList>
+#include <QTime>
 
 namespace tekvora::test {
 
@@ -39,6 +41,18 @@ inline QStringList scanFileLines(const QStringList &shortLines)
         }
     }
     return lines;
+}
+
+/// A scan file of scanner 4711 for a day of rounds from 06:01 on: each site's badge and one of seven
+/// staff badges, a minute apart; "+day" days after 1 March 2026.
+inline QStringList roundsOfADay(int day, int sites)
+{
+    QStringList shortLines{QStringLiteral("SC_ID:00004711")};
+    for (int site = 1; site <= sites; ++site) {
+        const QString time = QStringLiteral("+%1 ").arg(day) + QTime(6, 0).addSecs(site * 60).toString("hh:mm");
+        shortLines << time + " ON" + QString::number(site) << time + " MA" + QString::number(site % 7 + 1);
+    }
+    return scanFileLines(shortLines);
 }
 
 /// The text as UTF-16, low byte first, without a byte-order mark.

@@ -71,12 +71,7 @@ void TestScanProcessCli::twoCopiesImportOnce()
 {
     for (int day = 0; day < 3; ++day) {
         // A day of rounds: long enough that the two runs overlap.
-        QStringList shortLines{"SC_ID:00004711"};
-        for (int site = 1; site <= 600; ++site) {
-            const QString time = QStringLiteral("+%1 ").arg(day) + QTime(6, 0).addSecs(site * 60).toString("hh:mm");
-            shortLines << time + " ON" + QString::number(site) << time + " MA" + QString::number(site % 7 + 1);
-        }
-        const QStringList lines = test::scanFileLines(shortLines);
+        const QStringList lines = test::roundsOfADay(day, 600);
         test::TableScannerRegister scanners;
         scanners.rows.insert(4711, {});
         const qsizetype records = posting::interpretScanLines(lines, {}, scanners).records.size();
