@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDatabase.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,19 +20,8 @@ public:
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Vidizavid"));
         db.setDatabaseName(dir.filePath(QStringLiteral("tekvora.db")));
         QVERIFY(db.open());
-        exec(QStringLiteral("CREATE TABLE Objekte (O_ID INTEGER PRIMARY KEY, O_Nr INTEGER, O_Match VARCHAR(40), "
-                            "O_Name1 VARCHAR(40), O_Strasse VARCHAR(40), O_Plz VARCHAR(10), O_Ort VARCHAR(30), "
-                            "O_Telefon VARCHAR(22), O_Vertragsbeginn DATE, O_Aktiv BOOLEAN)"));
-        exec(QStringLiteral("CREATE UNIQUE INDEX O_INr ON Objekte (O_Nr)"));
-        exec(QStringLiteral("CREATE TABLE Personal (P_ID INTEGER PRIMARY KEY, P_Nr INTEGER, P_Match VARCHAR(20), "
-                            "P_Name1 VARCHAR(30), P_Vorname VARCHAR(30), P_Aktiv BOOLEAN)"));
-        exec(QStringLiteral("CREATE TABLE Taetig (T_ID INTEGER PRIMARY KEY, T_Nr INTEGER, T_Match VARCHAR(40), "
-                            "T_Gruppe VARCHAR(20))"));
-        exec(QStringLiteral("CREATE TABLE AusfIV (AI_ID INTEGER PRIMARY KEY, AI_Text VARCHAR(30), AI_Wochen INTEGER, "
-                            "A_Sort INTEGER)"));
-        exec(
-            QStringLiteral("CREATE TABLE QrFrmDef (QF_ID INTEGER PRIMARY KEY, Q_FormType INTEGER, "
-                           "Q_FileName VARCHAR(20), Q_Comment VARCHAR(60), Q_Protect BOOLEAN, Q_SelectGroup INTEGER)"));
+        createSchemaTables(db, {QStringLiteral("Objekte"), QStringLiteral("Personal"), QStringLiteral("Taetig"),
+                                QStringLiteral("AusfIV"), QStringLiteral("QrFrmDef")});
     }
 
     ~SelectionTables()
@@ -57,7 +48,8 @@ public:
 
     void addForm(int id, bool protect, int selectGroup, const QString &comment = {})
     {
-        exec(QStringLiteral("INSERT INTO QrFrmDef VALUES (?, ?, ?, ?, ?, ?)"),
+        exec(QStringLiteral("INSERT INTO QrFrmDef (QF_ID, Q_FormType, Q_FileName, Q_Comment, Q_Protect, Q_SelectGroup) "
+                            "VALUES (?, ?, ?, ?, ?, ?)"),
              {id, id / 100 * 100, QStringLiteral("ORM%1.QFD").arg(id, 5, 10, QLatin1Char('0')), comment,
               protect ? 1 : 0, selectGroup});
     }

@@ -40,10 +40,13 @@ void fill(tekvora::test::SelectionTables &tables)
     tables.addSite(10, "Rathaus");
     tables.addSite(20, "Schule");
     tables.addSite(500, "Lager");
-    tables.exec("INSERT INTO Personal VALUES (1, 10, 'MEIER', 'Meier', 'Jens', 1), (2, 20, 'ALT', 'Alt', 'Rolf', 0),"
+    tables.exec("INSERT INTO Personal (P_ID, P_Nr, P_Match, P_Name1, P_Vorname, P_Aktiv) VALUES (1, 10, 'MEIER', "
+                "'Meier', 'Jens', 1), (2, 20, 'ALT', 'Alt', 'Rolf', 0),"
                 " (3, 30, 'BAUER', 'Bauer', 'Eva', 1)");
-    tables.exec("INSERT INTO Taetig VALUES (1, 10, 'Fegen', 'Reinigung'), (2, 20, 'Mähen', 'Garten')");
-    tables.exec("INSERT INTO AusfIV VALUES (1, 'wöchentlich', 1, 20), (2, 'täglich', 0, 10), (3, 'monatlich', 4, 30)");
+    tables.exec("INSERT INTO Taetig (T_ID, T_Nr, T_Match, T_Gruppe) VALUES (1, 10, 'Fegen', 'Reinigung'), (2, 20, "
+                "'Mähen', 'Garten')");
+    tables.exec("INSERT INTO AusfIV (AI_ID, AI_Text, AI_Wochen, A_Sort) VALUES (1, 'wöchentlich', 1, 20), (2, "
+                "'täglich', 0, 10), (3, 'monatlich', 4, 30)");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDatabase.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,29 +23,11 @@ public:
         for (const char *sql : {
                  "PRAGMA journal_mode = WAL",
                  "PRAGMA synchronous = NORMAL",
-                 "CREATE TABLE Scanimp (SC_ID INTEGER PRIMARY KEY, SC_Seq INTEGER, SC_EntryType INTEGER,"
-                 " SC_TourID INTEGER, SC_TourNr INTEGER, SC_ObjNr INTEGER, SC_ObjID INTEGER, SC_PersNr INTEGER,"
-                 " SC_TaetigNr INTEGER, SC_TaetigID INTEGER, SC_JobID INTEGER, SC_TourType INTEGER,"
-                 " SC_TourDate TEXT, SC_StartTime TEXT, SC_EndTime TEXT, SC_Dauer REAL, SC_CalcMode INTEGER,"
-                 " SC_State INTEGER, SC_ScannerID INTEGER, SC_Ref INTEGER)",
-                 "CREATE TABLE MdeObj (SC_ID INTEGER PRIMARY KEY, SC_Seq INTEGER, SC_EntryType INTEGER,"
-                 " SC_TourID INTEGER, SC_TourNr INTEGER, SC_ObjNr INTEGER, SC_ObjID INTEGER, SC_ObjBez TEXT,"
-                 " SC_TourDate TEXT, SC_StartTime TEXT, SC_EndTime TEXT, SC_Dauer REAL, SC_DauerPers REAL,"
-                 " SC_DauerJob REAL, SC_CalcMode INTEGER, SC_State INTEGER, SC_ScannerID INTEGER, SC_Ref INTEGER)",
-                 "CREATE TABLE MdePJ (SC_ID INTEGER PRIMARY KEY, SC_Seq INTEGER, SC_EntryType INTEGER,"
-                 " SC_TourID INTEGER, SC_TourNr INTEGER, SC_ObjNr INTEGER, SC_ObjID INTEGER, SC_ObjBez TEXT,"
-                 " SC_PersNr INTEGER, SC_Persname TEXT, SC_TaetigNr INTEGER, SC_TaetigID INTEGER,"
-                 " SC_JobID INTEGER, SC_TaetigText TEXT, SC_TourDate TEXT, SC_StartPers TEXT, SC_EndPers TEXT,"
-                 " SC_DauerPers REAL, SC_StartJob TEXT, SC_EndJob TEXT, SC_DauerJob REAL, SC_CalcMode INTEGER,"
-                 " SC_State INTEGER, SC_ScannerID INTEGER, SC_Ref INTEGER)",
-                 "CREATE TABLE Scandev (SV_ID INTEGER PRIMARY KEY, SV_Type INTEGER, SV_Name TEXT,"
-                 " SV_ScannerID INTEGER NOT NULL, SV_Pers INTEGER, SV_ErhaltenAm TEXT, SV_Zuletztgelesen TEXT,"
-                 " SV_LetzterScan TEXT, SV_Kommentar TEXT, SV_Bindung INTEGER)",
-                 "CREATE TABLE Objekte (O_ID INTEGER PRIMARY KEY, O_Nr INTEGER, O_Match TEXT)",
-                 "CREATE TABLE Personal (P_ID INTEGER PRIMARY KEY, P_Nr INTEGER, P_Match TEXT)",
-                 "CREATE TABLE Taetig (T_ID INTEGER PRIMARY KEY, T_Nr INTEGER, T_Match TEXT)",
              })
             exec(QString::fromLatin1(sql));
+        createSchemaTables(db, {QStringLiteral("Scanimp"), QStringLiteral("MdeObj"), QStringLiteral("MdePJ"),
+                                QStringLiteral("Scandev"), QStringLiteral("Objekte"), QStringLiteral("Personal"),
+                                QStringLiteral("Taetig")});
     }
     ~PostingStore()
     {

@@ -49,10 +49,11 @@ private:
 void TestScanPosting::init()
 {
     m_store = std::make_unique<PostingStore>();
+    m_store->exec(QStringLiteral(
+        "INSERT INTO Objekte (O_ID, O_Nr, O_Match) VALUES (1, 100, 'Rathaus'), (2, 200, 'Schule'), (0, 300, 'Null')"));
     m_store->exec(
-        QStringLiteral("INSERT INTO Objekte VALUES (1, 100, 'Rathaus'), (2, 200, 'Schule'), (0, 300, 'Null')"));
-    m_store->exec(QStringLiteral("INSERT INTO Personal VALUES (1, 5, 'Meier'), (2, 6, 'Schulz')"));
-    m_store->exec(QStringLiteral("INSERT INTO Taetig VALUES (1, 7, 'Fenster'), (2, 8, 'Boden')"));
+        QStringLiteral("INSERT INTO Personal (P_ID, P_Nr, P_Match) VALUES (1, 5, 'Meier'), (2, 6, 'Schulz')"));
+    m_store->exec(QStringLiteral("INSERT INTO Taetig (T_ID, T_Nr, T_Match) VALUES (1, 7, 'Fenster'), (2, 8, 'Boden')"));
 }
 
 void TestScanPosting::cleanup()

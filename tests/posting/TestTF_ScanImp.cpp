@@ -49,8 +49,8 @@ void TestTF_ScanImp::init()
     m_dirs = std::make_unique<app::ClientDirs>(m_store->dir.path(), 1, m_store->dir.filePath("settings"));
     QDir().mkpath(m_dirs->scanDir());
     QDir().mkpath(m_dirs->settingsDir());
-    m_store->exec("INSERT INTO Objekte VALUES (1, 100, 'Rathaus')");
-    m_store->exec("INSERT INTO Personal VALUES (1, 5, 'Meier')");
+    m_store->exec("INSERT INTO Objekte (O_ID, O_Nr, O_Match) VALUES (1, 100, 'Rathaus')");
+    m_store->exec("INSERT INTO Personal (P_ID, P_Nr, P_Match) VALUES (1, 5, 'Meier')");
     m_store->exec(
         "INSERT INTO Scanimp (SC_ID, SC_Seq, SC_EntryType, SC_ObjNr, SC_PersNr, SC_TaetigNr, SC_TourType,"
         " SC_TourDate, SC_StartTime, SC_EndTime, SC_Dauer, SC_CalcMode, SC_ScannerID) VALUES"

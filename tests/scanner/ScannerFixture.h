@@ -8,6 +8,7 @@
 #include "scanner/ScannerOperations.h"
 #include "scanner/ScannerRegister.h"
 #include "support/PresetPrompt.h"
+#include "support/TempDatabase.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -41,10 +42,7 @@ struct ScannerFixture
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("scanner-fixture-%1").arg(++fixtures));
         db.setDatabaseName(dir.filePath(QStringLiteral("tekvora.sqlite")));
         db.open();
-        QSqlQuery(db).exec(QStringLiteral(
-            "CREATE TABLE Scandev (SV_ID INTEGER PRIMARY KEY, SV_Type INTEGER, SV_Name TEXT, SV_ScannerID INTEGER "
-            "NOT NULL, SV_Pers INTEGER, SV_ErhaltenAm TEXT, SV_Zuletztgelesen TEXT, SV_LetzterScan TEXT, "
-            "SV_Kommentar TEXT, SV_Bindung INTEGER)"));
+        createSchemaTables(db, {QStringLiteral("Scandev")});
         QSqlQuery(db).exec(
             QStringLiteral("INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID) VALUES (1, 1, 12345678)"));
         return db;

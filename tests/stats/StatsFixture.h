@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Database.h"
+#include "support/TempDatabase.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,18 +32,7 @@ public:
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(m_dir.filePath(QStringLiteral("Data0001/Tekvora.sqlite")));
         QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral(
-            "CREATE TABLE MdeObj (SC_ID INTEGER PRIMARY KEY, SC_Seq INTEGER, SC_EntryType INTEGER, SC_TourID INTEGER, "
-            "SC_TourNr INTEGER, SC_ObjNr INTEGER, SC_ObjID INTEGER, SC_ObjBez TEXT, SC_TourDate TEXT, SC_StartTime "
-            "TEXT, SC_EndTime TEXT, SC_Dauer REAL, SC_DauerPers REAL, SC_DauerJob REAL, SC_CalcMode INTEGER, "
-            "SC_State INTEGER, SC_ScannerID INTEGER, SC_Ref INTEGER)")));
-        QVERIFY(q.exec(QStringLiteral(
-            "CREATE TABLE MdePJ (SC_ID INTEGER PRIMARY KEY, SC_Seq INTEGER, SC_EntryType INTEGER, SC_TourID INTEGER, "
-            "SC_TourNr INTEGER, SC_ObjNr INTEGER, SC_ObjID INTEGER, SC_ObjBez TEXT, SC_PersNr INTEGER, SC_Persname "
-            "TEXT, SC_TaetigNr INTEGER, SC_TaetigID INTEGER, SC_JobID INTEGER, SC_TaetigText TEXT, SC_TourDate TEXT, "
-            "SC_StartPers TEXT, SC_EndPers TEXT, SC_DauerPers REAL, SC_StartJob TEXT, SC_EndJob TEXT, SC_DauerJob "
-            "REAL, SC_CalcMode INTEGER, SC_State INTEGER, SC_ScannerID INTEGER, SC_Ref INTEGER)")));
+        createSchemaTables(db, {QStringLiteral("MdeObj"), QStringLiteral("MdePJ")});
     }
     ~StatsFixture() { db::closeDatabase(m_name); }
 

@@ -236,12 +236,10 @@ void TestEditMdeFrei::doubleClickChoices()
     QFETCH(QString, expected);
 
     StatsFixture fx;
-    for (const char *sql : {"CREATE TABLE Objekte (O_ID INTEGER, O_Nr INTEGER, O_Match TEXT)",
-                            "INSERT INTO Objekte VALUES (5, 5, 'Schule')",
-                            "CREATE TABLE Personal (P_ID INTEGER, P_Nr INTEGER, P_Name1 TEXT, P_Match TEXT)",
-                            "INSERT INTO Personal VALUES (9, 9, 'Yilmaz', 'YILMAZ')",
-                            "CREATE TABLE Taetig (T_ID INTEGER, T_Nr INTEGER, T_Match TEXT)",
-                            "INSERT INTO Taetig VALUES (2, 2, 'Glasreinigung')"})
+    tekvora::test::createSchemaTables(fx.db(), {"Objekte", "Personal", "Taetig"});
+    for (const char *sql : {"INSERT INTO Objekte (O_ID, O_Nr, O_Match) VALUES (5, 5, 'Schule')",
+                            "INSERT INTO Personal (P_ID, P_Nr, P_Name1, P_Match) VALUES (9, 9, 'Yilmaz', 'YILMAZ')",
+                            "INSERT INTO Taetig (T_ID, T_Nr, T_Match) VALUES (2, 2, 'Glasreinigung')"})
         QVERIFY(QSqlQuery(fx.db()).exec(QString::fromUtf8(sql)));
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.0, 1, QStringLiteral("Haus"), 1.0, 1.0);
     fx.addPerson(visit, QStringLiteral("02.12.2026 08:00"), 1.0, 1.0, 7, 1, 3);

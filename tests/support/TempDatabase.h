@@ -1,11 +1,24 @@
 #pragma once
 
 #include "db/Database.h"
+#include "db/Schema.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace tekvora::test {
+
+/// Creates the named tables of the schema, with their indexes, in db: the real types and fields,
+/// for fixtures that need only a few tables. A table that cannot be made ends the test run.
+inline void createSchemaTables(QSqlDatabase db, const QStringList &names)
+{
+    for (const QString &name : names) {
+        const std::optional<db::TableDef> table = db::tableDef(name);
+        const db::DbResult created = table ? db::createTable(*table, db) : db::DbResult::failure(name);
+        if (!created.ok)
+            qFatal("createSchemaTables %s: %s", qPrintable(name), qPrintable(created.error));
+    }
+}
 
 /// A fresh template store in a temporary data directory, open under the program's connection
 /// ("Vidizavid") unless another name is given; closed and removed again at the end.
