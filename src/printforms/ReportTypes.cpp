@@ -9,6 +9,14 @@
 #include "stats/TQrMdePersTaglist.h"
 #include "stats/TQrMdePstat.h"
 #include "stats/TQrMdeTStat.h"
+#include "lists/TQRFirma01.h"
+#include "lists/TQRLabels.h"
+#include "lists/TQRObjList01.h"
+#include "lists/TQRObjTaetig1.h"
+#include "lists/TQRObjTaetigAll.h"
+#include "lists/TQRObjTaetigQ.h"
+#include "lists/TQRPersList01.h"
+#include "lists/TQRTaetigList01.h"
 
 namespace tekvora::printforms {
 
@@ -26,12 +34,92 @@ QList<ReportArgument> statsArguments(const QList<ReportArgument> &further = {})
            + further;
 }
 
+ReportFactory labelSheet(lists::LabelSet set)
+{
+    return [set](const report::ReportRequest &request) { return lists::createLabelSheet(set, request); };
+}
+
+const ReportArgument kSiteFilterMode{QStringLiteral("mode"),
+                                     QStringLiteral("0 bis 3: 1 aktive (Vorgabe), 2 inaktive, 0 oder 3 alle Objekte")};
+const ReportArgument kSiteNumber{QStringLiteral("site"), QStringLiteral("Objekt-Nr.")};
+
 } // namespace
 
 const QList<ReportType> &reportTypes()
 {
     static const QList<ReportType> types{
-        {{45000}, QStringLiteral("TQRBankList1"), QStringLiteral("Bankenliste"), {}, &lists::createBankList},
+        {{15000},
+         QStringLiteral("TQRObjList01"),
+         QStringLiteral("Objektliste der gewählten Objekte"),
+         {kSiteFilterMode, {QStringLiteral("index"), QStringLiteral("Sortierung: Index der Objekte (Vorgabe O_INr)")}},
+         &lists::createSiteList,
+         QStringLiteral("sites")},
+        {{15300},
+         QStringLiteral("TQRLabels"),
+         QStringLiteral("Barcode-Etiketten der gewählten Objekte"),
+         {kSiteFilterMode},
+         labelSheet(lists::LabelSet::Sites),
+         QStringLiteral("labels sites")},
+        {{16000},
+         QStringLiteral("TQRObjTaetig1"),
+         QStringLiteral("Tätigkeiten eines Objekts"),
+         {kSiteNumber},
+         &lists::createSiteActivityList,
+         QStringLiteral("site-activities")},
+        {{16100},
+         QStringLiteral("TQRObjTaetigAll"),
+         QStringLiteral("Tätigkeiten aller Objekte"),
+         {},
+         &lists::createAllSiteActivities,
+         QStringLiteral("all-site-activities")},
+        {{16200},
+         QStringLiteral("TQRObjTaetigQ"),
+         QStringLiteral("Tätigkeiten eines Objekts als Prüfliste (quer)"),
+         {kSiteNumber},
+         &lists::createSiteCheckList,
+         QStringLiteral("site-activities --landscape")},
+        {{16300},
+         QStringLiteral("TQRLabels"),
+         QStringLiteral("Barcode-Etiketten der Tätigkeiten eines Objekts"),
+         {kSiteNumber},
+         labelSheet(lists::LabelSet::SiteActivities),
+         QStringLiteral("labels site-activities")},
+        {{20000},
+         QStringLiteral("TQRPersList01"),
+         QStringLiteral("Mitarbeiterliste"),
+         {},
+         &lists::createStaffList,
+         QStringLiteral("staff")},
+        {{20100},
+         QStringLiteral("TQRLabels"),
+         QStringLiteral("Barcode-Etiketten der aktiven Mitarbeiter"),
+         {},
+         labelSheet(lists::LabelSet::Staff),
+         QStringLiteral("labels staff")},
+        {{21000},
+         QStringLiteral("TQRTaetigList01"),
+         QStringLiteral("Tätigkeitsliste"),
+         {},
+         &lists::createActivityList,
+         QStringLiteral("activities")},
+        {{21100},
+         QStringLiteral("TQRLabels"),
+         QStringLiteral("Barcode-Etiketten der gewählten Tätigkeiten"),
+         {},
+         labelSheet(lists::LabelSet::Activities),
+         QStringLiteral("labels activities")},
+        {{38000},
+         QStringLiteral("TQRFirma01"),
+         QStringLiteral("Firmendaten"),
+         {},
+         &lists::createCompanySheet,
+         QStringLiteral("company")},
+        {{45000},
+         QStringLiteral("TQRBankList1"),
+         QStringLiteral("Bankenliste"),
+         {},
+         &lists::createBankList,
+         QStringLiteral("banks")},
         {{95000},
          QStringLiteral("TQrMdeOstatT"),
          QStringLiteral("Objektstatistik mit Tätigkeiten (markierte Besuche)"),
@@ -89,6 +177,41 @@ const ReportType *reportTypeNamed(const QString &name)
         if (type.name.compare(name, Qt::CaseInsensitive) == 0)
             return &type;
     return nullptr;
+}
+
+const ReportType *takeReportTypeOfCommand(QStringList &args)
+{
+    const ReportType *best = nullptr;
+    QStringList bestWords;
+    for (const ReportType &type : reportTypes()) {
+        const QStringList words = type.command.split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty() || words.size() <= bestWords.size() || args.value(0) != words.first())
+            continue;
+        bool fits = true;
+        qsizetype next = 1;
+        for (const QString &word : words.mid(1))
+            fits = fits && (word.startsWith(QLatin1String("--")) ? args.contains(word) : args.value(next++) == word);
+        if (fits) {
+            best = &type;
+            bestWords = words;
+        }
+    }
+    if (!best) {
+        best = args.isEmpty() ? nullptr : reportTypeNamed(args.first());
+        bestWords = QStringList(args.value(0));
+    }
+    if (!best)
+        return nullptr;
+    // Plain words stand right after the first; "--" words may stand anywhere.
+    qsizetype plain = 0;
+    for (const QString &word : bestWords)
+        if (!word.startsWith(QLatin1String("--")))
+            ++plain;
+    args.remove(0, plain);
+    for (const QString &word : bestWords)
+        if (word.startsWith(QLatin1String("--")))
+            args.removeOne(word);
+    return best;
 }
 
 } // namespace tekvora::printforms

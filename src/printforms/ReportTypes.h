@@ -30,6 +30,9 @@ struct ReportType
     QString description; ///< German, for the command line's help
     QList<ReportArgument> arguments;
     ReportFactory create;
+    /// The command line's name with the words that pick this report ("labels sites",
+    /// "site-activities --landscape"); the class name always works too.
+    QString command = {};
 };
 
 /// Every report of the program: each report adds itself to this table.
@@ -38,5 +41,9 @@ const QList<ReportType> &reportTypes();
 const ReportType *reportTypeOfForm(int formType);
 /// The report of that class name (any case); nullptr when there is none.
 const ReportType *reportTypeNamed(const QString &name);
+/// The report a command line names, by its command with the most matching words or by its class
+/// name, with those words taken off `args`: the first word, the further plain words right after it,
+/// the "--" words anywhere. nullptr, leaving `args` alone, when none fits.
+const ReportType *takeReportTypeOfCommand(QStringList &args);
 
 } // namespace tekvora::printforms

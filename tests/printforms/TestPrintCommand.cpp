@@ -12,7 +12,7 @@
 
 using namespace tekvora;
 
-/// tekvora-cli print over the bank list of a fresh client.
+/// tekvora-cli print over the bank list and the master-data lists of a fresh client.
 class TestPrintCommand : public QObject
 {
     Q_OBJECT
@@ -26,6 +26,9 @@ private slots:
     void wrongCalls_data();
     void wrongCalls();
     void missingStoreFails();
+    void listsByTheirNames_data();
+    void listsByTheirNames();
+    void nothingToPrint();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -66,6 +69,11 @@ void TestPrintCommand::init()
         QVERIFY(query.exec("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Volksbank Zell', '66290000')"));
         QVERIFY(query.exec("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Sparkasse Aachen', '39050000')"));
         QVERIFY(query.exec("UPDATE Firmen SET F_REListenKopf = 'Gebäudereinigung Muster GmbH'"));
+        QVERIFY(query.exec("INSERT INTO Objekte (O_ID, O_Nr, O_Match, O_Selected, O_Aktiv) VALUES "
+                           "(1, 7, 'Rathaus', 1, 1), (2, 8, 'Alte Schule', 1, 0)"));
+        QVERIFY(query.exec("INSERT INTO OTaetNeu (TS_ID, TS_ObjID, TS_Objekt, TS_Taetigkeit) VALUES (1, 1, 7, 3)"));
+        QVERIFY(query.exec("INSERT INTO Taetig (T_ID, T_Nr, T_Match, T_Druckabschnitt) VALUES (1, 3, 'Fenster', 0)"));
+        QVERIFY(query.exec("INSERT INTO Personal (P_ID, P_Nr, P_Match, P_Aktiv) VALUES (1, 12, 'Kraft', 1)"));
     }
     db::closeDatabase(connection);
 }
@@ -172,6 +180,11 @@ void TestPrintCommand::wrongCalls_data()
     QTest::addRow("argument the report does not take")
         << QStringList{"TQRBankList1", "--site", "1", "--layout"} << "Unbekanntes Argument: --site";
     QTest::addRow("pdf without file") << QStringList{"TQRBankList1", "--pdf"} << "--pdf braucht einen Wert.";
+    QTest::addRow("labels of nothing") << QStringList{"labels", "--layout"} << "Unbekannter Bericht: labels";
+    QTest::addRow("landscape of another list")
+        << QStringList{"sites", "--landscape", "--layout"} << "Unbekanntes Argument: --landscape";
+    QTest::addRow("form of another label sheet") << QStringList{"labels", "staff", "--form", "15300", "--layout"}
+                                                 << "Das Formular 15300 gehört nicht zum Bericht TQRLabels.";
 }
 
 void TestPrintCommand::wrongCalls()
@@ -191,6 +204,61 @@ void TestPrintCommand::missingStoreFails()
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
     QVERIFY(!run.err.isEmpty());
+}
+
+void TestPrintCommand::listsByTheirNames_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::addRow("sites, active by default") << QStringList{"sites"} << "QRDBTextBarcode" << QStringList{"!ON7!"};
+    QTest::addRow("sites of a filter mode")
+        << QStringList{"sites", "--mode", "0"} << "QRDBTextBarcode" << QStringList{"!ON7!", "!ON8!"};
+    QTest::addRow("one site's activities")
+        << QStringList{"site-activities", "--site", "7"} << "QRDBTextBarcode" << QStringList{"!TN3!"};
+    QTest::addRow("the check list") << QStringList{"site-activities", "--landscape", "--site", "7"} << "QRLabelErledigt"
+                                    << QStringList{"Erledigt am"};
+    QTest::addRow("the check list, flag last")
+        << QStringList{"site-activities", "--site", "7", "--landscape"} << "QRLabelTitel"
+        << QStringList{"Tätigkeiten-Liste zu Objekt-Nr. 7--Rathaus"};
+    QTest::addRow("all sites' activities") << QStringList{"all-site-activities"} << "QRDBTextTNr" << QStringList{"3"};
+    QTest::addRow("staff") << QStringList{"staff"} << "QRDBTextBarcode" << QStringList{"!MA12!"};
+    QTest::addRow("activities, none marked") << QStringList{"activities"} << "QRDBTextBarcode" << QStringList{};
+    QTest::addRow("company") << QStringList{"company"} << "QRLabelEnde" << QStringList{"Ende der Liste"};
+    QTest::addRow("banks") << QStringList{"banks"} << "QRDBTextBLZ" << QStringList{"66290000", "39050000"};
+    QTest::addRow("site labels") << QStringList{"labels", "sites", "--mode", "2"} << "QRDBTextField3"
+                                 << QStringList{"!ON8!"};
+    QTest::addRow("labels of a site's activities")
+        << QStringList{"labels", "site-activities", "--site", "7"} << "QRDBTextField3" << QStringList{"!TN3!"};
+    QTest::addRow("staff labels") << QStringList{"labels", "staff"} << "QRDBTextField1" << QStringList{"12"};
+    QTest::addRow("by class name") << QStringList{"TQRObjList01", "--mode", "3"} << "QRDBTextNr"
+                                   << QStringList{"7", "8"};
+}
+
+void TestPrintCommand::listsByTheirNames()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, element);
+    QFETCH(QStringList, texts);
+    const Run run = print(m_root->path(), args + QStringList{"--layout"});
+    QCOMPARE(run.exitCode, 0);
+    QStringList printed;
+    for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts))
+        if (line.section('\t', 1, 1) == element)
+            printed << line.section('\t', 7);
+    QCOMPARE(printed, texts);
+}
+
+void TestPrintCommand::nothingToPrint()
+{
+    const Run run = print(m_root->path(), {"labels", "activities", "--pdf", m_root->filePath("leer.pdf")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QString("Keine Datensätze gewählt"));
+    QVERIFY(!QFile::exists(m_root->filePath("leer.pdf")));
+    const Run unknown = print(m_root->path(), {"site-activities", "--site", "4711", "--layout"});
+    QCOMPARE(unknown.exitCode, 1);
+    QCOMPARE(unknown.err, QString("Es gibt kein Objekt mit der Nummer 4711."));
 }
 
 QTEST_GUILESS_MAIN(TestPrintCommand)

@@ -32,7 +32,10 @@ QString usage()
         QStringList forms;
         for (const int form : type.formTypes)
             forms << QString::number(form);
-        text += QStringLiteral("  %1  %2 (Formulare %3)\n").arg(type.name, -16).arg(type.description, forms.join(u','));
+        const QString name = type.command.isEmpty() ? type.name : type.command;
+        text += QStringLiteral("  %1  %2 (%3, Formulare %4)\n")
+                    .arg(name, -28)
+                    .arg(type.description, type.name, forms.join(u','));
         for (const ReportArgument &argument : type.arguments)
             text += QStringLiteral("      --%1  %2\n").arg(argument.name, -10).arg(argument.description);
     }
@@ -52,18 +55,19 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
         *error = QStringLiteral("Welcher Bericht?");
         return false;
     }
-    options->type = reportTypeNamed(args.first());
+    QStringList rest = args;
+    options->type = takeReportTypeOfCommand(rest);
     if (!options->type) {
         *error = QStringLiteral("Unbekannter Bericht: ") + args.first();
         return false;
     }
     options->formId = options->type->formTypes.first();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (readPrintOutput(args, &i, &options->output, error))
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        if (readPrintOutput(rest, &i, &options->output, error))
             continue;
         if (!error->isEmpty())
             return false;
-        const QString &arg = args.at(i);
+        const QString &arg = rest.at(i);
         const QString name = arg.mid(2);
         const bool known = arg == QLatin1String("--form")
                            || (arg.startsWith(QLatin1String("--")) && takesArgument(*options->type, name));
@@ -71,11 +75,11 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
             *error = QStringLiteral("Unbekanntes Argument: ") + arg;
             return false;
         }
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= rest.size()) {
             *error = arg + QStringLiteral(" braucht einen Wert.");
             return false;
         }
-        const QString value = args.at(++i);
+        const QString value = rest.at(++i);
         if (arg == QLatin1String("--form")) {
             bool ok = false;
             options->formId = value.toInt(&ok);
