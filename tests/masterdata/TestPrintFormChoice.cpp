@@ -4,7 +4,7 @@
 #include "db/ui/SqlGridModel.h"
 #include "masterdata/PrintFormField.h"
 #include "masterdata/ui/TF_DbSelect.h"
-#include "support/ModalDialog.h"
+#include "PrintFormChoiceDriver.h"
 #include "SelectionTables.h"
 #include "support/PresetPrompt.h"
 
@@ -12,6 +12,8 @@
 
 using namespace tekvora::masterdata;
 using tekvora::db::SortGridView;
+using tekvora::test::driveChoice;
+using tekvora::test::Shown;
 using tekvora::test::whenModal;
 
 namespace {
@@ -40,35 +42,6 @@ void addForms(tekvora::test::SelectionTables &tables)
     tables.addForm(16900, true, 16000, "Etiketten Tätigkeiten");
     tables.addForm(17200, true, 16000, "Etiketten Objekte"); // shipped in the group of the lists
     tables.addForm(17250, false, 16000, "Eigene Objektetiketten");
-}
-
-struct Shown
-{
-    QList<int> forms;
-    int current = 0;
-    QString caption;
-    QRect frame;
-    int gridHeight = 0;
-};
-
-/// Records what the choice shows, then moves to `choose` (0: cancel) and confirms.
-void driveChoice(Shown &shown, int choose)
-{
-    whenModal<TF_DbSelect>([&shown, choose](TF_DbSelect *dialog) {
-        auto *grid = dialog->findChild<SortGridView *>("grid");
-        for (int row = 0; row < grid->model()->rowCount(); ++row)
-            shown.forms << grid->gridModel()->keyAt(row).toInt();
-        shown.current = dialog->currentKey().toInt();
-        shown.caption = dialog->windowTitle();
-        shown.frame = dialog->frameGeometry();
-        shown.gridHeight = grid->height();
-        if (choose == 0) {
-            dialog->reject();
-            return;
-        }
-        grid->goToKey(choose);
-        QTest::mouseClick(dialog->findChild<QPushButton *>("btnOK"), Qt::LeftButton);
-    });
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include "db/Numbers.h"
 #include "db/ui/SortGridView.h"
 #include "db/ui/SqlGridModel.h"
+#include "masterdata/EditorPrints.h"
 #include "masterdata/MasterDataTexts.h"
 #include "masterdata/SiteFilter.h"
 #include "masterdata/SiteRecords.h"
+#include "masterdata/ui/EditorPrintBar.h"
 #include "masterdata/ui/EditorWindow.h"
 #include "masterdata/ui/MasterEditor.h"
 #include "masterdata/ui/TableChoices.h"
@@ -128,6 +130,9 @@ TF_Objekt::TF_Objekt(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidg
     m_activities->linkToMaster(*m_sites, kSiteKey, QStringLiteral("TS_ObjID"));
     connect(m_activities, &MasterEditor::currentChanged, this, &TF_Objekt::showLongText);
 
+    // The site list prints in the order the grid shows.
+    connect(m_sites->grid(), &db::SortGridView::sortFieldChanged, this,
+            [this](const QString &field) { m_sortField = field; });
     m_pages->setCurrentIndex(0);
     // The activities open empty and follow the current site from then on.
     if (m_activities->open(db::SqlFilter{QStringLiteral("0")}) && m_sites->open(siteFilter(filterMode()))) {
@@ -171,9 +176,22 @@ void TF_Objekt::buildWindow(const app::ClientDirs &dirs)
     splitter->addWidget(grid);
     splitter->addWidget(m_pages);
     splitter->setStretchFactor(0, 1);
+    // The page shown below picks the forms: the site's activities or the sites.
+    QVBoxLayout *printBar =
+        makePrintBar(QStringLiteral("Vorschau"),
+                     {[this] { return m_pages->currentIndex() == 1 ? 16000 : 15000; },
+                      [this](int formType) {
+                          return sitePrintArguments(formType, filterMode(), siteIndexOfField(m_sortField),
+                                                    m_sites->record().value(kSiteNumber).toInt());
+                      }},
+                     prompt(), this);
+    printBar->addStretch();
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(splitter, 1);
+    middle->addLayout(printBar);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top.layout);
-    layout->addWidget(splitter, 1);
+    layout->addLayout(middle, 1);
 
     m_sites->attachPostCancel(post, cancel);
     // Ctrl+PageDown goes to the page shown below, Ctrl+PageUp from there back to the list.

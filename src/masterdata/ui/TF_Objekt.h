@@ -51,6 +51,7 @@ private:
     QMenu *m_activityMenu = nullptr;
     QList<QWidget *> m_pageFields;
     QString m_activitySortField;
+    QString m_sortField = QStringLiteral("O_Nr");
 };
 
 } // namespace tekvora::masterdata

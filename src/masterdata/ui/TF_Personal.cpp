@@ -3,6 +3,8 @@
 #include "app/ClientDirs.h"
 #include "app/ui/LinkOpening.h"
 #include "db/ui/SortGridView.h"
+#include "masterdata/EditorPrints.h"
+#include "masterdata/ui/EditorPrintBar.h"
 #include "masterdata/ui/EditorWindow.h"
 #include "masterdata/ui/MasterEditor.h"
 
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -80,10 +83,18 @@ void TF_Personal::buildWindow(const app::ClientDirs &dirs)
     const int page = m_pages->addTab(buildPage(), QStringLiteral("Grunddaten"));
     m_pages->setTabToolTip(page, QStringLiteral("Name und Telefon des Mitarbeiters"));
 
+    QVBoxLayout *printBar =
+        makePrintBar(QStringLiteral("Vorsc&hau"), {[] { return 20000; }, &staffPrintArguments}, prompt(), this);
+    printBar->addStretch();
+    auto *record = new QVBoxLayout;
+    record->addWidget(grid, 1);
+    record->addWidget(m_pages);
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(record, 1);
+    middle->addLayout(printBar);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top.layout);
-    layout->addWidget(grid, 1);
-    layout->addWidget(m_pages);
+    layout->addLayout(middle, 1);
 
     editor()->addFocusJump(grid, Qt::Key_PageUp, top.searchBox);
     if (!m_pageFields.isEmpty())

@@ -5,6 +5,8 @@
 #include "db/ui/SortGridView.h"
 #include "db/ui/SqlGridModel.h"
 #include "masterdata/ActivityActions.h"
+#include "masterdata/EditorPrints.h"
+#include "masterdata/ui/EditorPrintBar.h"
 #include "masterdata/ui/EditorWindow.h"
 #include "masterdata/ui/MasterEditor.h"
 #include "report/RtfText.h"
@@ -85,7 +87,8 @@ void TF_Taetig::buildWindow(const app::ClientDirs &dirs)
     auto *textCopy = new QPushButton(QStringLiteral("Textcopy"), this);
     textCopy->setObjectName(QStringLiteral("btnTextcopy"));
     connect(textCopy, &QPushButton::clicked, this, &TF_Taetig::copyShortTexts);
-    auto *right = new QVBoxLayout;
+    QVBoxLayout *right =
+        makePrintBar(QStringLiteral("Vorsc&hau"), {[] { return 21000; }, &activityPrintArguments}, prompt(), this);
     right->addWidget(textCopy);
     right->addStretch();
 

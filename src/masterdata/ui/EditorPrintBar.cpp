@@ -1,0 +1,45 @@
+#include "masterdata/ui/EditorPrintBar.h"
+
+#include "masterdata/ui/PrintFormChoice.h"
+#include "printforms/FormIds.h"
+#include "printforms/ui/PrintForm.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tekvora::masterdata {
+
+namespace {
+
+void printChosenForm(QPushButton *button, const EditorPrinting &printing, bool preview, app::UserPrompt &prompt)
+{
+    button->setDown(true);
+    const int formId = choosePrintForm(button, nullptr, printing.group(), false, prompt);
+    if (formId != 0)
+        if (const std::optional<QVariantMap> arguments = printing.arguments(printforms::formType(formId)))
+            printforms::printForm(button->window(), formId, preview, *arguments);
+    button->setDown(false);
+}
+
+} // namespace
+
+QVBoxLayout *makePrintBar(const QString &previewCaption, EditorPrinting printing, app::UserPrompt &prompt,
+                          QWidget *parent)
+{
+    auto *print = new QPushButton(QStringLiteral("Druck"), parent);
+    print->setObjectName(QStringLiteral("btnDruck"));
+    auto *preview = new QPushButton(previewCaption, parent);
+    preview->setObjectName(QStringLiteral("btnVorschau"));
+    for (QPushButton *button : {print, preview}) {
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, button, [button, printing, preview, &prompt] {
+            printChosenForm(button, printing, button == preview, prompt);
+        });
+    }
+    auto *bar = new QVBoxLayout;
+    bar->addWidget(print);
+    bar->addWidget(preview);
+    return bar;
+}
+
+} // namespace tekvora::masterdata

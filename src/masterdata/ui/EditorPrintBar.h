@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+class QWidget;
+
+namespace tekvora::app {
+class UserPrompt;
+}
+
+namespace tekvora::masterdata {
+
+/// What an editor prints: the print-form group offered (15000, 16000, ...) and the arguments of
+/// the report a chosen form type selects, or nothing for a form type the editor does not print.
+struct EditorPrinting
+{
+    std::function<int()> group;
+    std::function<std::optional<QVariantMap>(int formType)> arguments;
+};
+
+/// The right bar of an editor with "Druck" and the preview button: each lets the user choose a
+/// print form of the group at the pressed button, then prints or previews it; a cancelled choice
+/// prints nothing. The button is shown pressed until the print is done.
+QVBoxLayout *makePrintBar(const QString &previewCaption, EditorPrinting printing, app::UserPrompt &prompt,
+                          QWidget *parent);
+
+} // namespace tekvora::masterdata
