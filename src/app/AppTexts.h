@@ -66,4 +66,35 @@ inline QString dirCouldNotBeCreated(const QString &path)
     return QStringLiteral("Das Verzeichnis\n%1\nkonnte nicht angelegt werden.").arg(path);
 }
 
+// Replacing directories as one step (restore).
+inline QString journalNotWritten(const QString &file)
+{
+    return QStringLiteral("Das Protokoll %1 kann nicht geschrieben werden.").arg(file);
+}
+
+inline QString replacementNotPrepared(const QString &dir)
+{
+    return QStringLiteral("Das Verzeichnis %1 kann nicht zum Ersetzen vorbereitet werden.").arg(dir);
+}
+
+inline QString directoryNotReplaced(const QString &dir)
+{
+    return QStringLiteral("Das Verzeichnis %1 kann nicht ersetzt werden; alle Verzeichnisse sind wieder wie vorher.")
+        .arg(dir);
+}
+
+inline QString journalInvalid(const QString &file)
+{
+    return QStringLiteral("Das Protokoll %1 einer unterbrochenen Wiederherstellung ist ungültig und wird nicht "
+                          "ausgeführt.\nEs wurden keine Daten verändert.")
+        .arg(file);
+}
+
+inline QString swapNotRecovered(const QString &file)
+{
+    return QStringLiteral("Eine unterbrochene Wiederherstellung kann nicht abgeschlossen werden (Protokoll %1).\n"
+                          "Bitte prüfen Sie die Datenverzeichnisse.")
+        .arg(file);
+}
+
 } // namespace tekvora::app::texts

@@ -100,6 +100,11 @@ QString ClientDirs::versionFileIn(const QString &dataDir)
     return QDir(dataDir).filePath(QStringLiteral("Version.Dat"));
 }
 
+QString ClientDirs::restoreJournalFile() const
+{
+    return m_root + QStringLiteral("Restore.") + clientTag(m_client);
+}
+
 QString ClientDirs::settingsFile() const
 {
     return settingsDirFile(QStringLiteral("TV9001.ini"));

@@ -61,6 +61,8 @@ public:
     QString versionFile() const;
     /// "Version.Dat" in any data directory, a backup copy for one.
     static QString versionFileIn(const QString &dataDir);
+    /// "Restore.0001": the journal of a restore that replaces the client's directories.
+    QString restoreJournalFile() const;
 
     const QString &settingsDir() const { return m_settingsDir; }
     /// "TV9001.ini": window placement of the program's windows.

@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/DeletionGuard.h"
+#include "app/DirectorySwap.h"
 #include "app/FileUtils.h"
 #include "app/PathsFile.h"
 #include "app/PrivateDir.h"
@@ -34,6 +35,11 @@ void deriveClientDirs(ClientDirs &dirs, PrivateDir &privateDir)
 
 bool prepareClientDirs(ClientDirs &dirs, PrivateDir &privateDir, UserPrompt &prompt)
 {
+    // A restore a crash interrupted is completed or undone before any directory is made again.
+    if (const Result<> recovered =
+            recoverDirectorySwap(dirs.restoreJournalFile(), dirs.backupScopeDirs(BackupScope::Complete), prompt);
+        !recovered)
+        prompt.error(recovered.errorText());
     deriveClientDirs(dirs, privateDir);
     createOrTell(prompt, dirs.netDir());
     if (!forceDirs(dirs.dataDir())) {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/ClientDirs.h"
+#include "app/DirectorySwap.h"
+#include "app/Result.h"
+#include "backup/ArchiveLayout.h"
+#include "backup/ArchivePaths.h"
+#include "backup/ArchiveReader.h"
+
+#include <optional>
+
+#include <functional>
+
+namespace tekvora::app {
+class ProgressSink;
+class UserPrompt;
+} // namespace tekvora::app
+
+namespace tekvora::backup {
+
+/// Told, entry by entry, how a restore goes; the restore dialog fills its grid from it.
+class RestoreObserver
+{
+public:
+    virtual ~RestoreObserver() = default;
+    /// Header and directory are read.
+    virtual void opened(const TDsTable &table) = 0;
+    /// Entry `index` is being expanded into `targetDir` (the directory it is restored to).
+    virtual void fileStarted(int index, const QString &targetDir) = 0;
+    virtual void fileFinished(int index, bool ok) = 0;
+};
+
+/// The program's open store around a restore: closed before the data directory is replaced,
+/// opened again afterwards.
+class StoreSession
+{
+public:
+    virtual ~StoreSession() = default;
+    virtual void close() = 0;
+    virtual app::Result<> reopen() = 0;
+};
+
+/// Restores an archive into the directories of the running client without ever leaving a mix:
+/// every block is read, expanded and checked into replacement directories beside the targets
+/// first (the data directory's replacement holds only the archive's files, the others start as
+/// copies of the directories they replace); only when every file is sound are the targets
+/// swapped for them, under a journal. A damaged archive changes nothing and names the file.
+/// Failures carry a RestoreFailure code where the restore numbers them; their text is the whole
+/// report for the user.
+class ArchiveRestore
+{
+public:
+    enum class Step { Staged, BeforeReopen };
+
+    ArchiveRestore(const app::ClientDirs &dirs, app::UserPrompt &prompt, app::ProgressSink &progress);
+
+    RestoreObserver *observer = nullptr;
+    StoreSession *store = nullptr;
+    /// Crash tests end the process at these points and inside the swap.
+    std::function<void(Step)> stepHook;
+    std::function<void(app::DirectorySwap::Step)> swapStepHook;
+
+    /// Restores the archive; the number of files restored.
+    app::Result<int> restore(const QString &archivePath);
+    /// Reads, expands and checks every block without writing anything; the number of files.
+    app::Result<int> verify(const QString &archivePath);
+
+private:
+    app::Result<> open(const QString &archivePath);
+    app::Result<> fillReplacements(const app::DirectorySwap &swap);
+    /// Expands every entry into the replacements, or only checks it without a swap.
+    app::Result<int> expandAll(const app::DirectorySwap *swap);
+    app::Result<> expandInto(int index, const QString &file);
+    app::Result<> checkStagedStore(const app::DirectorySwap &swap) const;
+    void step(Step reached) const;
+
+    const app::ClientDirs &m_dirs;
+    app::UserPrompt &m_prompt;
+    app::ProgressSink &m_progress;
+    ArchiveReader m_reader;
+    QList<std::optional<RestoreTarget>> m_targets; ///< per entry; none for an entry passed over
+    QStringList m_topLevelDirs;                    ///< the client directories the archive restores, in order
+};
+
+} // namespace tekvora::backup

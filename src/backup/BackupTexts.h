@@ -1,0 +1,193 @@
+#pragma once
+
+#include <QString>
+
+// The messages of backup, restore and deletion of backups, spelled once.
+namespace tekvora::backup::texts {
+
+// Numbered failures of writing an archive.
+inline const QString createArchiveFailed = QStringLiteral("Fehler beim Anlegen der Sicherungsdatei");
+inline const QString writeHeaderFailed = QStringLiteral("Fehler beim Schreiben des Sicherungs-Vorspanns");
+inline const QString writeDirectoryFailed = QStringLiteral("Fehler beim Schreiben des Dateiverzeichnisses");
+inline const QString memoryInit = QStringLiteral("Nicht genug RAM-Speicher [Init]!");
+inline const QString memoryRead = QStringLiteral("Nicht genug RAM-Speicher [Lesen]");
+inline const QString openSourceFailed = QStringLiteral("Fehler beim Öffnen der Quelldatdatei");
+inline const QString readSourceFailed = QStringLiteral("Fehler beim Lesen der Quelldatei");
+inline const QString writeArchiveFailed = QStringLiteral("Fehler beim Schreiben der Sicherungsdatei");
+inline const QString createArchiveDirFailed = QStringLiteral("Fehler beim Anlegen des Sicherungsverzeichnisses");
+
+// Numbered failures of a restore.
+inline const QString openArchiveFailed = QStringLiteral("Fehler beim Öffnen der Sicherungsdatei");
+inline const QString readHeaderFailed = QStringLiteral("Fehler beim Lesen des Sicherungs-Vorspanns");
+inline const QString readDirectoryFailed = QStringLiteral("Fehler beim Lesen des Dateiverzeichnisses");
+inline const QString readDataFailed = QStringLiteral("Fehler beim Lesen der Sicherungsdaten");
+inline const QString createRestoredFailed = QStringLiteral("Fehler beim Anlegen der restaurierten Datei");
+inline const QString writeRestoredFailed = QStringLiteral("Fehler beim Schreiben der restaurierten Datei");
+inline const QString expandFailed = QStringLiteral("Fehler beim Expandieren der Daten");
+
+inline QString unknownCause(int code)
+{
+    return QStringLiteral("Unbekannte Fehlerursache [%1]").arg(code);
+}
+
+// The boxes shown before a numbered failure of the writer.
+inline QString sourceNotOpened(const QString &path)
+{
+    return QStringLiteral("Datei %1 kann nicht geöffnet werden!").arg(path);
+}
+
+inline QString sourceNotRead(const QString &path)
+{
+    return QStringLiteral("Datei %1 kann nicht gelesen werden!").arg(path);
+}
+
+inline QString archiveNotWritten(const QString &path)
+{
+    return QStringLiteral("In Datei %1 kann nicht geschrieben werden!").arg(path) + QStringLiteral(" [Data]");
+}
+
+inline QString blockNotVerified(const QString &path)
+{
+    return QStringLiteral("Die komprimierten Daten der Datei %1 lassen sich nicht fehlerfrei zurücklesen!").arg(path);
+}
+
+inline QString archiveTooLarge(const QString &path)
+{
+    return QStringLiteral("Die Sicherungsdatei %1 würde größer als 2 GB und kann nicht geschrieben werden!").arg(path);
+}
+
+inline QString backupFailed(int code, const QString &text)
+{
+    return QStringLiteral("Fehler bei der Datensicherung.\nFehlercode = %1 [%2]").arg(code).arg(text);
+}
+
+inline QString restoreFailed(int code, const QString &text)
+{
+    return QStringLiteral("Fehler bei der Datenrestauration.\nFehlercode = %1 [%2]").arg(code).arg(text);
+}
+
+inline QString filesRestored(int count)
+{
+    return QStringLiteral("%1 Dateien restauriert").arg(count);
+}
+
+// The backup dialog.
+inline const QString targetDirMissing = QStringLiteral("Sicherungsverzeichnis ist nicht vorhanden!");
+inline QString spaceQuestion(const QString &dir)
+{
+    return QStringLiteral("Der Speicher im Sicherungsverzeichnis %1 reicht vermutlich\nnicht aus! Möchten Sie die "
+                          "Sicherung trotzdem fortsetzen?")
+        .arg(dir);
+}
+inline const QString backupFinished = QStringLiteral("Sicherung beendet");
+inline const QString nothingToSave =
+    QStringLiteral("Nichts zu sichern: die Verzeichnisse dieser Sicherungsart enthalten keine Daten.");
+inline const QString savePathsQuestion = QStringLiteral("Sollen die Sicherungspfade gespeichert werden?");
+inline const QString transferQuestion = QStringLiteral("Datentransfer starten?");
+inline const QString vaultNotAvailable =
+    QStringLiteral("Die Sicherung liegt im Sicherungsverzeichnis.\nDie Übertragung in den Tresor ist noch nicht "
+                   "verfügbar.");
+
+inline QString filesNotArchived(const QStringList &paths)
+{
+    return QStringLiteral("Diese Dateien wurden nicht gesichert, weil die Sicherungsdatei ihr Verzeichnis, ihren "
+                          "Namen oder ihre Größe nicht aufnehmen kann:\n")
+           + paths.join(QLatin1Char('\n'));
+}
+
+// Descriptions the callers give the backup dialog.
+inline QString manualBackupDescription(const QString &date, const QString &time)
+{
+    return QStringLiteral("Manuelle Datensicherung am %1 um %2 Uhr").arg(date, time);
+}
+
+inline QString autoBackupBeforePostingDescription(const QString &date)
+{
+    return QStringLiteral("Autosicherung vor Datenübernahme am ") + date;
+}
+
+inline QString autoBackupBeforePostingFailed(const QString &reason)
+{
+    return QStringLiteral("Die automatische Datensicherung vor der Datenübernahme ist fehlgeschlagen:\n") + reason
+           + QStringLiteral("\n\nEs wurden keine Daten verbucht.");
+}
+
+// Restore.
+inline const QString otherUsersConnected =
+    QStringLiteral("Es sind noch andere Benutzer mit Ihren Datenbanken verbunden!\nZur Wiederherstellung von Daten "
+                   "müssen alle anderen Benutzer\nTekvora beenden!");
+inline const QString abortRestoreQuestion = QStringLiteral("Datenrestauration abbrechen?");
+inline const QString restoreFinished = QStringLiteral("Wiederherstellung beendet");
+inline const QString resultOk = QStringLiteral("OK");
+inline const QString resultFailed = QStringLiteral("FEHLER");
+
+inline QString damagedFiles(const QStringList &files)
+{
+    constexpr int kShown = 10;
+    QStringList lines = files.mid(0, kShown);
+    if (files.size() > kShown)
+        lines << QStringLiteral("... und %1 weitere").arg(files.size() - kShown);
+    return QStringLiteral("Beschädigt oder nicht lesbar:\n") + lines.join(QLatin1Char('\n'))
+           + QStringLiteral("\nEs wurden keine Daten verändert.");
+}
+
+inline QString unsafeDirectory(const QString &stored)
+{
+    return QStringLiteral("Das Verzeichnis \"%1\" der Sicherung liegt außerhalb der Verzeichnisse des Mandanten.\n"
+                          "Es wurden keine Daten verändert.")
+        .arg(stored);
+}
+
+inline QString unsafeFileName(const QString &name)
+{
+    return QStringLiteral("Der Dateiname \"%1\" der Sicherung ist ungültig.\nEs wurden keine Daten verändert.")
+        .arg(name);
+}
+
+inline const QString storeWithoutTables = QStringLiteral("keine Tabellen");
+
+inline QString noStoreInArchive(const QString &reason)
+{
+    return QStringLiteral("Die Sicherung enthält keine lesbare Tekvora-Datenbank (%1).\nEs wurden keine Daten "
+                          "verändert.")
+        .arg(reason);
+}
+
+inline QString stagingFailed(const QString &dir)
+{
+    return QStringLiteral("Das Verzeichnis %1 kann für die Wiederherstellung nicht vorbereitet werden.\nEs wurden "
+                          "keine Daten verändert.")
+        .arg(dir);
+}
+
+inline QString swapFailed(const QString &dir)
+{
+    return QStringLiteral("Das Verzeichnis %1 kann nicht ersetzt werden.\nEs wurden keine Daten verändert.").arg(dir);
+}
+
+inline QString reopenFailed(const QString &reason)
+{
+    return QStringLiteral("Die Daten wurden wiederhergestellt, aber die Datenbank lässt sich nicht öffnen:\n") + reason;
+}
+
+inline QString archiveSound(int count)
+{
+    return QStringLiteral("Die Sicherung ist fehlerfrei lesbar: %1 Dateien geprüft.").arg(count);
+}
+
+// Deleting backups.
+inline const QString markDelete = QStringLiteral("Löschen");
+inline const QString deleted = QStringLiteral("Gelöscht");
+inline const QString deleteHint = QStringLiteral("Sicherung löschen : Doppelclick");
+
+inline QString notAnArchive(const QString &path)
+{
+    return QStringLiteral("%1 ist keine Sicherungsdatei und wird nicht gelöscht.").arg(path);
+}
+
+inline QString archiveNotDeleted(const QString &path)
+{
+    return QStringLiteral("Die Sicherungsdatei %1 kann nicht gelöscht werden.").arg(path);
+}
+
+} // namespace tekvora::backup::texts

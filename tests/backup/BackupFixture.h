@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/ClientDirs.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+
+namespace tekvora::test {
+
+/// A program root with client 0001 in a temporary directory, as a backup finds it: a store with
+/// staff records and "Version.Dat" 126 in the data directory (also a subdirectory and a lock file
+/// of the old table database), and a file in each of the other backed-up directories.
+class BackupFixture
+{
+    QTemporaryDir m_temp; // first: the directories below live in it
+
+public:
+    BackupFixture();
+
+    app::ClientDirs dirs;
+
+    QString root() const { return dirs.root(); }
+    /// Writes a file below the root.
+    void write(const QString &relative, const QByteArray &content) const;
+
+    /// Every file below the directory, hidden ones too: relative path -> content.
+    static QMap<QString, QByteArray> files(const QString &dir);
+    /// Every table of the store of the data directory with its rows as text, sorted.
+    static QMap<QString, QStringList> storeRows(const QString &dataDir);
+};
+
+} // namespace tekvora::test

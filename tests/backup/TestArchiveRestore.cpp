@@ -1,0 +1,376 @@
+#include "BackupFixture.h"
+#include "TestDataDir.h"
+#include "UpgradeFixture.h"
+#include "support/PresetPrompt.h"
+#include "support/RecordingProgress.h"
+
+#include "backup/ArchiveLayout.h"
+#include "backup/ArchiveRestore.h"
+#include "backup/BackupRun.h"
+#include "db/Database.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using namespace tekvora;
+using namespace tekvora::backup;
+namespace fx = tekvora::test::upgradefixture;
+
+/// Restoring: the data comes back exactly, the directory rules of peers hold, and a damaged or
+/// hostile archive changes nothing at all.
+class TestArchiveRestore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backupChangeRestoreGivesTheBackupBack();
+    void movementRestoreEmptiesOnlyTheDataDirectory();
+    void auxiliaryRestoreOverwritesAndKeeps();
+    void handMadeArchiveOfAnotherClientRestores();
+    void entriesWithoutBlockArePassedOver();
+    void storeIsClosedAndReopened();
+    void damagedArchivesChangeNothing_data();
+    void damagedArchivesChangeNothing();
+    void everyFlippedBlockIsFound();
+    void archiveWithoutStoreIsRefused();
+    void verifyReadsWithoutWriting();
+
+private:
+    struct CountingStore : StoreSession
+    {
+        QStringList calls;
+        void close() override { calls << QStringLiteral("close"); }
+        app::Result<> reopen() override
+        {
+            calls << QStringLiteral("reopen");
+            return {};
+        }
+    };
+
+    static QString backUp(const test::BackupFixture &fixture, app::BackupScope kind)
+    {
+        BackupRequest request;
+        request.kind = kind;
+        request.started = QDateTime(QDate(2006, 1, 31), QTime(14, 7, 9));
+        BackupRun run(fixture.dirs, request);
+        test::PresetPrompt prompt;
+        test::RecordingProgress progress;
+        const app::Result<BackupEnd> end = runBackup(run, prompt, progress);
+        if (!end || end.value() != BackupEnd::Written)
+            qWarning("backup failed: %s", qPrintable(end.errorText()));
+        return run.archivePath();
+    }
+
+    static app::Result<int> restore(const test::BackupFixture &fixture, const QString &archive,
+                                    StoreSession *store = nullptr, test::PresetPrompt *prompt = nullptr)
+    {
+        test::PresetPrompt answers;
+        test::RecordingProgress progress;
+        ArchiveRestore restore(fixture.dirs, prompt ? *prompt : answers, progress);
+        restore.store = store;
+        return restore.restore(archive);
+    }
+
+    static void patch(const QString &file, qint64 at, const QByteArray &bytes)
+    {
+        QFile archive(file);
+        QVERIFY(archive.open(QIODevice::ReadWrite));
+        QVERIFY(archive.seek(at));
+        QCOMPARE(archive.write(bytes), bytes.size());
+    }
+
+    static QByteArray int32(qint32 value)
+    {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    }
+
+    /// Nothing of the restore is left behind: no journal, no replacement or previous directory.
+    static void verifyNoLeftOvers(const test::BackupFixture &fixture)
+    {
+        QVERIFY(!QFileInfo::exists(fixture.dirs.restoreJournalFile()));
+        const QStringList hidden = QDir(fixture.root()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &name : hidden)
+            QVERIFY2(!name.startsWith(u'.'), qPrintable(name));
+    }
+};
+
+void TestArchiveRestore::backupChangeRestoreGivesTheBackupBack()
+{
+    test::BackupFixture fixture;
+    fx::fillTable(fixture.dirs.dataDir(), QStringLiteral("Objekte"), 50);
+    const QMap<QString, QStringList> rows = test::BackupFixture::storeRows(fixture.dirs.dataDir());
+    const QMap<QString, QByteArray> printForms = test::BackupFixture::files(fixture.dirs.printFormDir());
+    const QString archive = backUp(fixture, app::BackupScope::Complete);
+
+    fx::exec(fixture.dirs.dataDir(), QStringLiteral("DELETE FROM Objekte WHERE O_ID > 10"));
+    fx::exec(fixture.dirs.dataDir(), QStringLiteral("UPDATE Personal SET P_Name1 = 'geändert'"));
+    fx::fillTable(fixture.dirs.dataDir(), QStringLiteral("Taetig"), 5);
+    fixture.write(QStringLiteral("QRFD0001/ORM00100.QFD"), "geändert");
+    QVERIFY(test::BackupFixture::storeRows(fixture.dirs.dataDir()) != rows);
+
+    const app::Result<int> restored = restore(fixture, archive);
+    QVERIFY2(restored, qPrintable(restored.errorText()));
+    QCOMPARE(test::BackupFixture::storeRows(fixture.dirs.dataDir()), rows);
+    QCOMPARE(test::BackupFixture::files(fixture.dirs.printFormDir()), printForms);
+    verifyNoLeftOvers(fixture);
+}
+
+void TestArchiveRestore::movementRestoreEmptiesOnlyTheDataDirectory()
+{
+    test::BackupFixture fixture;
+    const QString archive = backUp(fixture, app::BackupScope::Movement);
+    fixture.write(QStringLiteral("Data0001/Neu.db"), "not in the archive");
+    fixture.write(QStringLiteral("Data0001/Sub2009/neu.txt"), "in a subdirectory");
+    fixture.write(QStringLiteral("IMEX0001/neu.txt"), "another directory");
+
+    const app::Result<int> restored = restore(fixture, archive);
+    QVERIFY2(restored, qPrintable(restored.errorText()));
+    QCOMPARE(restored.value(), 4); // store, Version.Dat, data.lck, Sub2009/notiz.txt
+    QVERIFY(!QFileInfo::exists(fixture.dirs.dataDir() + QStringLiteral("Neu.db")));
+    QVERIFY(QFileInfo::exists(fixture.dirs.dataDir() + QStringLiteral("Sub2009/neu.txt")));
+    QVERIFY(QFileInfo::exists(fixture.dirs.imexDir() + QStringLiteral("neu.txt")));
+    QCOMPARE(fx::readFile(fixture.dirs.dataDir() + QStringLiteral("data.lck")), QByteArray("lock"));
+    verifyNoLeftOvers(fixture);
+}
+
+void TestArchiveRestore::auxiliaryRestoreOverwritesAndKeeps()
+{
+    test::BackupFixture fixture;
+    const QDateTime written = QFileInfo(fixture.dirs.imexDir() + QStringLiteral("Objekt.imp")).lastModified();
+    const QString archive = backUp(fixture, app::BackupScope::Auxiliary);
+    fixture.write(QStringLiteral("IMEX0001/Objekt.imp"), "changed");
+    fixture.write(QStringLiteral("IMEX0001/Eigene.imp"), "the user's own");
+    QVERIFY(QDir(fixture.dirs.textBlockDir()).removeRecursively());
+
+    const app::Result<int> restored = restore(fixture, archive);
+    QVERIFY2(restored, qPrintable(restored.errorText()));
+    QCOMPARE(fx::readFile(fixture.dirs.imexDir() + QStringLiteral("Objekt.imp")), QByteArray("Importdefinition"));
+    QCOMPARE(fx::readFile(fixture.dirs.imexDir() + QStringLiteral("Eigene.imp")), QByteArray("the user's own"));
+    QCOMPARE(fx::readFile(fixture.dirs.textBlockDir() + QStringLiteral("Text1.rtf")),
+             QByteArray("{\\rtf1 Textbaustein}"));
+    // The file time comes back to the two seconds of the packed format.
+    const QDateTime restoredTime = QFileInfo(fixture.dirs.imexDir() + QStringLiteral("Objekt.imp")).lastModified();
+    QVERIFY(qAbs(restoredTime.secsTo(written)) <= 2);
+    verifyNoLeftOvers(fixture);
+}
+
+void TestArchiveRestore::handMadeArchiveOfAnotherClientRestores()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    test::BackupFixture fixture;
+    test::BackupFixture other; // its directories become those of client 3 of another machine
+    fx::exec(other.dirs.dataDir(), QStringLiteral("UPDATE Personal SET P_Name1 = 'von Hand'"));
+    QTemporaryDir source;
+    QVERIFY(QDir().rename(other.dirs.dataDir(), source.filePath(QStringLiteral("Data0003"))));
+    QVERIFY(QDir().rename(other.dirs.imexDir(), source.filePath(QStringLiteral("IMEX0003"))));
+    const QString archive = fixture.dirs.backupDir() + QStringLiteral("FB20060131Gv000.CC9");
+    QProcess writer;
+    writer.start(python,
+                 {QStringLiteral(TEKVORA_TEST_DATA "/backup/cc9.py"), QStringLiteral("write"), archive, source.path(),
+                  QStringLiteral("2"), QStringLiteral("0126"), QStringLiteral("Data0003"), QStringLiteral("IMEX0003")});
+    QVERIFY(writer.waitForFinished(60000));
+    QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+
+    fixture.write(QStringLiteral("Data0001/Neu.db"), "goes");
+    const app::Result<int> restored = restore(fixture, archive);
+    QVERIFY2(restored, qPrintable(restored.errorText()));
+    QCOMPARE(fx::column(fixture.dirs.dataDir(), QStringLiteral("SELECT DISTINCT P_Name1 FROM Personal")),
+             QVariantList({QStringLiteral("von Hand")}));
+    // "%%Data0003\\Sub2009" keeps its own number.
+    QCOMPARE(fx::readFile(fixture.dirs.dataDir() + QStringLiteral("Sub2009/notiz.txt")),
+             QByteArray("Notiz im Unterverzeichnis"));
+    QVERIFY(!QFileInfo::exists(fixture.dirs.dataDir() + QStringLiteral("Neu.db")));
+    QVERIFY(!QFileInfo::exists(fixture.root() + QStringLiteral("Data0003")));
+    QCOMPARE(fx::readFile(fixture.dirs.imexDir() + QStringLiteral("Objekt.imp")), QByteArray("Importdefinition"));
+    verifyNoLeftOvers(fixture);
+}
+
+void TestArchiveRestore::entriesWithoutBlockArePassedOver()
+{
+    test::BackupFixture fixture;
+    const QString archive = backUp(fixture, app::BackupScope::Auxiliary);
+    // The last entry as a writer that stopped early leaves it: described, no block.
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const qint32 count = qFromLittleEndian<qint32>(file.read(kHeaderSize).constData() + 316);
+    const qint64 lastEntry = kHeaderSize + (count - 1) * kEntrySize;
+    QVERIFY(file.seek(lastEntry + 128));
+    const qint32 lastBlock = qFromLittleEndian<qint32>(file.read(4).constData());
+    file.close();
+    patch(archive, lastEntry + 128, int32(0));
+    QVERIFY(QFile::resize(archive, QFileInfo(archive).size() - lastBlock));
+    QVERIFY(QFile::remove(fixture.dirs.imexDir() + QStringLiteral("Objekt.imp")));
+
+    const app::Result<int> restored = restore(fixture, archive);
+    QVERIFY2(restored, qPrintable(restored.errorText()));
+    QCOMPARE(restored.value(), count - 1);
+    QVERIFY(!QFileInfo::exists(fixture.dirs.imexDir() + QStringLiteral("Objekt.imp")));
+    QVERIFY(QFileInfo::exists(fixture.dirs.textBlockDir() + QStringLiteral("Text1.rtf")));
+}
+
+void TestArchiveRestore::storeIsClosedAndReopened()
+{
+    test::BackupFixture fixture;
+    const QString archive = backUp(fixture, app::BackupScope::Auxiliary);
+    CountingStore store;
+    QVERIFY(restore(fixture, archive, &store));
+    QCOMPARE(store.calls, QStringList({"close", "reopen"}));
+
+    fixture.write(QStringLiteral("Backup/kaputt.CC9"), "900\nx");
+    store.calls.clear();
+    QVERIFY(!restore(fixture, fixture.root() + QStringLiteral("Backup/kaputt.CC9"), &store));
+    QVERIFY(store.calls.isEmpty()); // a refused archive never touches the store
+}
+
+void TestArchiveRestore::damagedArchivesChangeNothing_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("names"); // a text the report must hold
+    QTest::addRow("missing file") << "missing" << 1 << "";
+    QTest::addRow("not an archive") << "garbage" << 2 << "";
+    QTest::addRow("empty file") << "empty" << 2 << "";
+    QTest::addRow("cut in the header") << "cut:200" << 2 << "";
+    QTest::addRow("cut in the directory") << "cut:400" << 3 << "";
+    QTest::addRow("cut in the store's block") << "cut:block0" << 6 << "Data0001/Tekvora.sqlite\n";
+    QTest::addRow("last byte missing") << "cut:-1" << 6 << "IMEX0001/Objekt.imp";
+    QTest::addRow("bytes behind the last block") << "append" << 0 << "";
+    QTest::addRow("count 2^31-1") << "count:2147483647" << 3 << "";
+    QTest::addRow("negative count") << "count:-1" << 3 << "";
+    QTest::addRow("garbage directory") << "directory" << 3 << "";
+    QTest::addRow("size of 2 GB") << "size:2147483647" << 9 << ":\nData0001/data.lck\n";
+    QTest::addRow("negative size") << "size:-5" << 3 << "";
+    QTest::addRow("compressed size of 2 GB") << "packed:2147483647" << 6 << ":\nData0001/data.lck\n";
+    QTest::addRow("negative compressed size") << "packed:-1" << 3 << "";
+    QTest::addRow("parent steps") << "dir:%%Data0001\\..\\..\\..\\tmp" << 3 << "%%Data0001\\..\\..\\..\\tmp";
+    QTest::addRow("absolute path") << "dir:/tmp/" << 3 << "/tmp/";
+    QTest::addRow("not a client directory") << "dir:%%Netdir\\" << 3 << "%%Netdir\\";
+    QTest::addRow("name with separator") << "name:../x" << 3 << "../x";
+}
+
+void TestArchiveRestore::damagedArchivesChangeNothing()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, code);
+    QFETCH(QString, names);
+    test::BackupFixture fixture;
+    QString archive = backUp(fixture, app::BackupScope::Complete);
+    const QString kind = damage.section(u':', 0, 0);
+    const QString value = damage.section(u':', 1);
+    const qint64 directoryEnd = kHeaderSize + 8 * kEntrySize; // the fixture's eight files
+    if (kind == QLatin1String("missing")) {
+        archive += QStringLiteral(".weg");
+    } else if (kind == QLatin1String("garbage")) {
+        fx::writeTextFile(archive, QByteArray(5000, 'g'));
+    } else if (kind == QLatin1String("empty")) {
+        fx::writeTextFile(archive, QByteArray());
+    } else if (kind == QLatin1String("cut")) {
+        const qint64 size = QFileInfo(archive).size();
+        const qint64 at = value == QLatin1String("block0") ? directoryEnd + 200 : value.toLongLong();
+        QVERIFY(QFile::resize(archive, at < 0 ? size + at : at));
+    } else if (kind == QLatin1String("append")) {
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("trailing");
+    } else if (kind == QLatin1String("count")) {
+        patch(archive, 316, int32(value.toInt()));
+    } else if (kind == QLatin1String("directory")) {
+        QByteArray noise(3 * kEntrySize, '\0');
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 151 + 89) % 256);
+        patch(archive, kHeaderSize, noise);
+    } else if (kind == QLatin1String("size")) {
+        patch(archive, kHeaderSize + 124, int32(value.toInt()));
+    } else if (kind == QLatin1String("packed")) {
+        patch(archive, kHeaderSize + 128, int32(value.toInt()));
+    } else if (kind == QLatin1String("dir") || kind == QLatin1String("name")) {
+        TDsFileEntry entry = *decodeEntry(fx::readFile(archive).mid(kHeaderSize, kEntrySize).constData());
+        (kind == QLatin1String("dir") ? entry.directory : entry.fileName) = value;
+        patch(archive, kHeaderSize, encodeEntry(entry));
+    }
+    const QMap<QString, QByteArray> before = test::BackupFixture::files(fixture.root());
+
+    const app::Result<int> restored = restore(fixture, archive);
+    if (code == 0) {
+        QVERIFY(restored); // bytes a reader never reaches do no harm
+        return;
+    }
+    QVERIFY(!restored);
+    QCOMPARE(restored.errorCode(), code);
+    QVERIFY2(
+        restored.errorText().startsWith(QStringLiteral("Fehler bei der Datenrestauration.\nFehlercode = %1").arg(code)),
+        qPrintable(restored.errorText()));
+    QVERIFY2(restored.errorText().contains(names), qPrintable(restored.errorText()));
+    QCOMPARE(test::BackupFixture::files(fixture.root()), before);
+    verifyNoLeftOvers(fixture);
+}
+
+void TestArchiveRestore::everyFlippedBlockIsFound()
+{
+    test::BackupFixture fixture;
+    const QString archive = backUp(fixture, app::BackupScope::Complete);
+    const QByteArray intact = fx::readFile(archive);
+    const qint32 count = qFromLittleEndian<qint32>(intact.constData() + 316);
+    for (qint32 i = 0; i < count; ++i) {
+        const TDsFileEntry entry = *decodeEntry(intact.constData() + kHeaderSize + i * kEntrySize);
+        // Bytes of the deflate data and the checksum; the padding bits of the last data byte are left alone.
+        QList<qint64> offsets{2, entry.compressedSize - 1};
+        if (entry.compressedSize / 2 < entry.compressedSize - 5)
+            offsets << entry.compressedSize / 2;
+        for (const qint64 offset : offsets) {
+            QByteArray damaged = intact;
+            damaged[entry.position + offset] = char(damaged.at(entry.position + offset) ^ 0x10);
+            fx::writeTextFile(archive, damaged);
+            const QMap<QString, QByteArray> before = test::BackupFixture::files(fixture.root());
+            test::PresetPrompt prompt({true}); // "Datenrestauration abbrechen?" - Ja
+            const app::Result<int> restored = restore(fixture, archive, nullptr, &prompt);
+            const QString where = entry.fileName + u'@' + QString::number(offset);
+            QVERIFY2(!restored, qPrintable(where));
+            QVERIFY2(restored.errorText().contains(entry.fileName), qPrintable(where + restored.errorText()));
+            QCOMPARE(prompt.shown, QStringList{QStringLiteral("? Datenrestauration abbrechen?")});
+            QCOMPARE(test::BackupFixture::files(fixture.root()), before);
+        }
+    }
+}
+
+void TestArchiveRestore::archiveWithoutStoreIsRefused()
+{
+    test::BackupFixture fixture;
+    QVERIFY(QFile::rename(fixture.dirs.dataDir() + db::kDatabaseFileName, fixture.root() + QStringLiteral("store")));
+    const QString archive = backUp(fixture, app::BackupScope::Movement);
+    QVERIFY(QFile::rename(fixture.root() + QStringLiteral("store"), fixture.dirs.dataDir() + db::kDatabaseFileName));
+    const QMap<QString, QByteArray> before = test::BackupFixture::files(fixture.root());
+
+    const app::Result<int> restored = restore(fixture, archive);
+    QVERIFY(!restored);
+    QVERIFY2(restored.errorText().startsWith(QStringLiteral("Die Sicherung enthält keine lesbare Tekvora-Datenbank")),
+             qPrintable(restored.errorText()));
+    QCOMPARE(test::BackupFixture::files(fixture.root()), before);
+}
+
+void TestArchiveRestore::verifyReadsWithoutWriting()
+{
+    test::BackupFixture fixture;
+    const QString archive = backUp(fixture, app::BackupScope::Complete);
+    const QMap<QString, QByteArray> before = test::BackupFixture::files(fixture.root());
+    test::PresetPrompt prompt;
+    test::RecordingProgress progress;
+    ArchiveRestore check(fixture.dirs, prompt, progress);
+    const app::Result<int> verified = check.verify(archive);
+    QVERIFY2(verified, qPrintable(verified.errorText()));
+    QCOMPARE(verified.value(), 8);
+    QCOMPARE(progress.value, progress.maximum);
+    QCOMPARE(test::BackupFixture::files(fixture.root()), before);
+}
+
+QTEST_GUILESS_MAIN(TestArchiveRestore)
+#include "TestArchiveRestore.moc"
