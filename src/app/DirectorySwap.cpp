@@ -62,10 +62,13 @@ bool moveDir(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-void removeDir(UserPrompt &prompt, const QString &dir)
+// Whatever lies under one of the swap's own names goes: a directory with its content, else the entry.
+void removeEntry(UserPrompt &prompt, const QString &path)
 {
-    if (isDir(dir))
-        deleteTree(prompt, dir);
+    if (isDir(path))
+        deleteTree(prompt, path);
+    else if (exists(path))
+        QFile::remove(path);
 }
 
 bool writeJournal(const QString &file, const Journal &journal)
@@ -116,8 +119,8 @@ void syncParents(const QList<Target> &targets)
 void finish(const QString &journalFile, const QList<Target> &targets, UserPrompt &prompt)
 {
     for (const Target &target : targets) {
-        removeDir(prompt, DirectorySwap::replacementDirOf(target.path));
-        removeDir(prompt, DirectorySwap::previousDirOf(target.path));
+        removeEntry(prompt, DirectorySwap::replacementDirOf(target.path));
+        removeEntry(prompt, DirectorySwap::previousDirOf(target.path));
     }
     QFile::remove(journalFile);
     syncDirectory(QFileInfo(journalFile).path());
@@ -130,11 +133,11 @@ bool rollBack(const QList<Target> &targets)
     for (const Target &target : targets) {
         const QString replacement = DirectorySwap::replacementDirOf(target.path);
         const QString previous = DirectorySwap::previousDirOf(target.path);
-        const bool swapped = target.existed ? exists(previous) : !exists(replacement) && exists(target.path);
+        const bool swapped = target.existed ? isDir(previous) : !isDir(replacement) && exists(target.path);
         if (!swapped)
             continue;
         if (exists(target.path))
-            ok = (!exists(replacement) || QDir(replacement).removeRecursively()) && moveDir(target.path, replacement)
+            ok = (!isDir(replacement) || QDir(replacement).removeRecursively()) && moveDir(target.path, replacement)
                  && ok;
         if (target.existed)
             ok = moveDir(previous, target.path) && ok;
@@ -149,14 +152,14 @@ bool rollForward(const QList<Target> &targets)
     for (const Target &target : targets) {
         const QString replacement = DirectorySwap::replacementDirOf(target.path);
         const QString previous = DirectorySwap::previousDirOf(target.path);
-        if (!exists(replacement)) {
-            if (!exists(target.path) && exists(previous))
+        if (!isDir(replacement)) {
+            if (!exists(target.path) && isDir(previous))
                 return false; // neither the new directory nor the old one in place: undo
             continue;         // swapped already
         }
         if (exists(target.path)) {
             // A directory made again after the crash holds nothing yet; anything else is not ours.
-            const bool moved = exists(previous) ? QDir().rmdir(target.path) : moveDir(target.path, previous);
+            const bool moved = isDir(previous) ? QDir().rmdir(target.path) : moveDir(target.path, previous);
             if (!moved)
                 return false;
         }
@@ -201,9 +204,9 @@ Result<> DirectorySwap::begin()
         return failure(texts::journalNotWritten(m_journalFile));
     for (const QString &target : std::as_const(m_targets)) {
         const QString replacement = replacementDirOf(target);
-        removeDir(m_prompt, replacement);
-        removeDir(m_prompt, previousDirOf(target));
-        if (exists(replacement) || !QDir().mkpath(replacement)) {
+        removeEntry(m_prompt, replacement);
+        removeEntry(m_prompt, previousDirOf(target));
+        if (exists(replacement) || exists(previousDirOf(target)) || !QDir().mkpath(replacement)) {
             abandon();
             return failure(texts::replacementNotPrepared(target));
         }
