@@ -1,0 +1,161 @@
+// tekvora-cli backup verify, restore and delete: the subcommands that work on one archive.
+
+#include "app/FileUtils.h"
+#include "app/ProgressSink.h"
+#include "app/UserPrompt.h"
+#include "backup/ArchiveName.h"
+#include "backup/ArchiveReader.h"
+#include "backup/ArchiveRestore.h"
+#include "backup/BackupTexts.h"
+#include "backup/cli/BackupCliSupport.h"
+#include "db/SessionMarker.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using tekvora::cli::CliContext;
+using tekvora::cli::ExitFailed;
+using tekvora::cli::ExitOk;
+using tekvora::cli::ExitUsage;
+
+namespace tekvora::backup::cli {
+
+namespace {
+
+/// With --verbose, a line per file with its result.
+class PrintingObserver : public RestoreObserver
+{
+public:
+    PrintingObserver(QTextStream &out, const QString &root) : m_out(out), m_root(root) {}
+    void opened(const TDsTable &table) override { m_table = table; }
+    void fileStarted(int, const QString &targetDir) override { m_targetDir = targetDir; }
+    void fileFinished(int index, bool ok) override
+    {
+        m_out << QDir(m_root).relativeFilePath(m_targetDir + m_table.at(index).fileName) << "  "
+              << (ok ? texts::resultOk : texts::resultFailed) << Qt::endl;
+    }
+
+private:
+    QTextStream &m_out;
+    QString m_root;
+    TDsTable m_table;
+    QString m_targetDir;
+};
+
+/// The one archive named, and whether lines per file are wanted; false after a usage message.
+bool parseArchiveArgs(CliContext &ctx, const QStringList &args, const char *name, QString *archive, bool *verbose)
+{
+    CliOptions options;
+    QString error;
+    if (!options.parse(args, {}, {"--verbose"}, &error) || options.positional().size() != 1) {
+        ctx.err << (error.isEmpty() ? QStringLiteral("Genau eine Sicherungsdatei ist anzugeben.") : error)
+                << " (tekvora-cli backup " << name << " --help)" << Qt::endl;
+        return false;
+    }
+    *archive = QFileInfo(options.positional().first()).absoluteFilePath();
+    *verbose = options.has(QStringLiteral("--verbose"));
+    return true;
+}
+
+int runVerify(CliContext &ctx, const QStringList &args)
+{
+    QString archive;
+    bool verbose = false;
+    if (!parseArchiveArgs(ctx, args, "verify", &archive, &verbose))
+        return ExitUsage;
+    CliClient client;
+    if (!client.prepare(ctx))
+        return ExitFailed;
+    app::ProgressSink progress;
+    PrintingObserver printing(ctx.out, client.dirs.root());
+    ArchiveRestore check(client.dirs, ctx.prompt, progress);
+    check.observer = verbose ? &printing : nullptr;
+    const app::Result<int> verified = check.verify(archive);
+    if (!verified)
+        return failed(ctx, verified.error());
+    ctx.out << texts::archiveSound(verified.value()) << Qt::endl;
+    return ExitOk;
+}
+
+int runRestore(CliContext &ctx, const QStringList &args)
+{
+    QString archive;
+    bool verbose = false;
+    if (!parseArchiveArgs(ctx, args, "restore", &archive, &verbose))
+        return ExitUsage;
+    CliClient client;
+    if (!client.prepare(ctx))
+        return ExitFailed;
+    // This command holds no store open itself: any copy attached is another one.
+    if (db::connectedUsers(client.dirs.dataDir()) > 0) {
+        ctx.prompt.error(texts::otherUsersConnected);
+        return ExitFailed;
+    }
+    app::ProgressSink progress;
+    PrintingObserver printing(ctx.out, client.dirs.root());
+    ArchiveRestore restore(client.dirs, ctx.prompt, progress);
+    restore.observer = verbose ? &printing : nullptr;
+    const app::Result<int> restored = restore.restore(archive);
+    if (!restored)
+        return failed(ctx, restored.error());
+    ctx.out << texts::filesRestored(restored.value()) << Qt::endl;
+    return ExitOk;
+}
+
+int runDelete(CliContext &ctx, const QStringList &args)
+{
+    CliOptions options;
+    QString error;
+    if (!options.parse(args, {}, {}, &error) || options.positional().isEmpty()) {
+        ctx.err << (error.isEmpty() ? QStringLiteral("Mindestens eine Sicherungsdatei ist anzugeben.") : error)
+                << " (tekvora-cli backup delete --help)" << Qt::endl;
+        return ExitUsage;
+    }
+    int result = ExitOk;
+    for (const QString &given : options.positional()) {
+        const QFileInfo file(given);
+        // Only what is an archive by name and header: the command never deletes anything else.
+        if (!file.isFile() || !isArchiveName(file.fileName()) || !readArchiveHeader(file.absoluteFilePath())) {
+            ctx.prompt.error(texts::notAnArchive(given));
+            result = ExitFailed;
+        } else if (!app::deleteFileForced(file.absoluteFilePath())) {
+            ctx.prompt.error(texts::archiveNotDeleted(given));
+            result = ExitFailed;
+        } else {
+            ctx.out << texts::deleted << ": " << given << Qt::endl;
+        }
+    }
+    return result;
+}
+
+const RegisterBackupSubcommand verifyRegistration{
+    {QStringLiteral("verify"), QStringLiteral("eine Sicherungsdatei vollständig prüfen"),
+     QStringLiteral("Aufruf: tekvora-cli backup verify DATEI [--verbose]\n\n"
+                    "Liest Vorspann und Dateiverzeichnis, expandiert jede Datei und prüft ihre Größe, ohne etwas\n"
+                    "zu schreiben. --verbose gibt je Datei OK oder FEHLER aus.\n"
+                    "Exit-Code 0: lesbar; 1 bis 9: Fehlercode der Restauration; 2 auch bei falschem Aufruf.\n"),
+     &runVerify}};
+
+const RegisterBackupSubcommand restoreRegistration{
+    {QStringLiteral("restore"), QStringLiteral("eine Sicherung wiederherstellen"),
+     QStringLiteral("Aufruf: tekvora-cli backup restore DATEI [--verbose]\n\n"
+                    "Stellt die Verzeichnisse des Mandanten 0001 aus der Sicherungsdatei wieder her. Die Datei wird\n"
+                    "zuerst vollständig gelesen und geprüft; nur wenn sie fehlerfrei ist, werden die Verzeichnisse\n"
+                    "ersetzt. Das Datenverzeichnis enthält danach genau die Dateien der Sicherung.\n"
+                    "Verweigert, solange ein anderes Tekvora mit den Daten verbunden ist.\n"
+                    "--verbose gibt je Datei OK oder FEHLER aus.\n"
+                    "Exit-Code 0: wiederhergestellt; 1 bis 9: Fehlercode der Restauration; 2 auch bei falschem "
+                    "Aufruf.\n"),
+     &runRestore}};
+
+const RegisterBackupSubcommand deleteRegistration{
+    {QStringLiteral("delete"), QStringLiteral("Sicherungsdateien löschen"),
+     QStringLiteral("Aufruf: tekvora-cli backup delete DATEI...\n\n"
+                    "Löscht die genannten Sicherungsdateien (auch schreibgeschützte). Dateien, die keine\n"
+                    "Sicherungen sind, bleiben unberührt.\n"
+                    "Exit-Code 0: alle gelöscht; 1: mindestens eine nicht; 2: falscher Aufruf.\n"),
+     &runDelete}};
+
+} // namespace
+
+} // namespace tekvora::backup::cli

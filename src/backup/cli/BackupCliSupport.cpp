@@ -1,0 +1,53 @@
+#include "backup/cli/BackupCliSupport.h"
+
+#include "app/ClientSetup.h"
+#include "app/UserPrompt.h"
+
+namespace tekvora::backup::cli {
+
+QList<BackupSubcommand> &backupSubcommands()
+{
+    static QList<BackupSubcommand> subcommands;
+    return subcommands;
+}
+
+RegisterBackupSubcommand::RegisterBackupSubcommand(BackupSubcommand subcommand)
+{
+    backupSubcommands().append(std::move(subcommand));
+}
+
+bool CliClient::prepare(tekvora::cli::CliContext &ctx)
+{
+    dirs = app::ClientDirs(ctx.root);
+    return app::prepareClientDirs(dirs, privateDir, ctx.prompt);
+}
+
+bool CliOptions::parse(const QStringList &args, const QStringList &valueOptions, const QStringList &flags,
+                       QString *error)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (!arg.startsWith(QLatin1String("--"))) {
+            m_positional << arg;
+        } else if (flags.contains(arg)) {
+            m_flags << arg;
+        } else if (!valueOptions.contains(arg)) {
+            *error = QStringLiteral("Unbekanntes Argument: ") + arg;
+            return false;
+        } else if (i + 1 >= args.size()) {
+            *error = arg + QStringLiteral(" braucht einen Wert.");
+            return false;
+        } else {
+            m_values.insert(arg, args.at(++i));
+        }
+    }
+    return true;
+}
+
+int failed(tekvora::cli::CliContext &ctx, const app::Error &error)
+{
+    ctx.prompt.error(error.text);
+    return error.code > 0 ? error.code : tekvora::cli::ExitFailed;
+}
+
+} // namespace tekvora::backup::cli
