@@ -2,6 +2,8 @@
 
 #include "backup/BackupCodes.h"
 
+#include <QFileInfo>
+
 #include <zlib.h>
 
 namespace tekvora::backup {
@@ -55,7 +57,7 @@ bool passesListingTest(const ArchiveHeader &header, int wantedVersion)
 app::Result<> ArchiveReader::open(const QString &path)
 {
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !m_file.open(QIODevice::ReadOnly))
         return fail(RestoreFailure::OpenArchive);
     const std::optional<ArchiveHeader> header = decodeHeader(m_file.read(kHeaderSize));
     if (!header)

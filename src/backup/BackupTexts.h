@@ -71,7 +71,37 @@ inline QString filesRestored(int count)
     return QStringLiteral("%1 Dateien restauriert").arg(count);
 }
 
+// What the three backup dialogs show.
+inline const QString kindTitle = QStringLiteral("W&as?");
+inline const QString backupPathLabel = QStringLiteral("Sicherungs&pfad");
+inline const QString exportPathLabel = QStringLiteral("&Exportpfad");
+inline const QString pickBackupDir = QStringLiteral("Verzeichnis für Datensicherungen wählen");
+inline const QString pickExportDir = QStringLiteral("Verzeichnis für Datenexport wählen");
+inline const QString descriptionLabel = QStringLiteral("&Beschreibung");
+inline const QString commentLabel = QStringLiteral("&Kommentar");
+inline const QString startButton = QStringLiteral("&Start");
+inline const QString closeButton = QStringLiteral("S&chließen");
+inline const QString destinationBackup = QStringLiteral("Sicherung");
+inline const QString destinationExport = QStringLiteral("Export");
+inline const QString destinationVault = QStringLiteral("Tresor");
+
 // The backup dialog.
+inline const QString saveCaption = QStringLiteral("Datensicherung");
+inline const QString saveTitle = QStringLiteral("W&ohin?");
+inline const QString captionBackup = QStringLiteral("Datensicherung");
+inline const QString captionExport = QStringLiteral("Datenexport");
+inline QString captionVault(const QString &account)
+{
+    return QStringLiteral("Tresorsicherung an ") + account;
+}
+inline QString captionWithName(const QString &prefix, const QString &name)
+{
+    return prefix + QStringLiteral(" [") + name + u']';
+}
+inline QString sizeInKilobytes(const QString &thousands)
+{
+    return thousands + QStringLiteral(" KB ");
+}
 inline const QString targetDirMissing = QStringLiteral("Sicherungsverzeichnis ist nicht vorhanden!");
 inline QString spaceQuestion(const QString &dir)
 {
@@ -82,11 +112,19 @@ inline QString spaceQuestion(const QString &dir)
 inline const QString backupFinished = QStringLiteral("Sicherung beendet");
 inline const QString nothingToSave =
     QStringLiteral("Nichts zu sichern: die Verzeichnisse dieser Sicherungsart enthalten keine Daten.");
+inline const QString purposeBackup = QStringLiteral("Zur Datensicherung");
+inline const QString purposeExport = QStringLiteral("Zum Datenexport");
 inline const QString savePathsQuestion = QStringLiteral("Sollen die Sicherungspfade gespeichert werden?");
 inline const QString transferQuestion = QStringLiteral("Datentransfer starten?");
 inline const QString vaultNotAvailable =
     QStringLiteral("Die Sicherung liegt im Sicherungsverzeichnis.\nDie Übertragung in den Tresor ist noch nicht "
                    "verfügbar.");
+
+inline const QString vaultDownloadNotAvailable =
+    QStringLiteral("Das Laden von Sicherungen aus dem Tresor ist noch nicht verfügbar.");
+inline const QString vaultAccountFailed =
+    QStringLiteral("Fehlerhafte Ftp-Definition. Ftp-Transfer nicht möglich!\nÜberprüfen Sie die Ftp-Einstellungen!");
+inline const QString activateQuestion = QStringLiteral("Sicherungsdaten sofort aktivieren?");
 
 inline QString filesNotArchived(const QStringList &paths)
 {
@@ -113,6 +151,13 @@ inline QString autoBackupBeforePostingFailed(const QString &reason)
 }
 
 // Restore.
+inline const QString restoreTitle = QStringLiteral("W&oher?");
+inline const QString restoreFromBackup = QStringLiteral("Restauration aus Backup");
+inline const QString restoreFromExport = QStringLiteral("Restauration aus Import");
+inline QString restoreFromVault(const QString &account)
+{
+    return QStringLiteral("Datenrestauration aus Tresor ") + account;
+}
 inline const QString otherUsersConnected =
     QStringLiteral("Es sind noch andere Benutzer mit Ihren Datenbanken verbunden!\nZur Wiederherstellung von Daten "
                    "müssen alle anderen Benutzer\nTekvora beenden!");
@@ -176,6 +221,11 @@ inline QString archiveSound(int count)
 }
 
 // Deleting backups.
+inline const QString deleteTitle = QStringLiteral("W&o?");
+inline const QString deleteButton = QStringLiteral("&Löschen");
+inline const QString deleteFromBackup = QStringLiteral("Sicherungen löschen Backup");
+inline const QString deleteFromExport = QStringLiteral("Sicherungen löschen Export");
+inline const QString statusHeading = QStringLiteral("Status");
 inline const QString markDelete = QStringLiteral("Löschen");
 inline const QString deleted = QStringLiteral("Gelöscht");
 inline const QString deleteHint = QStringLiteral("Sicherung löschen : Doppelclick");

@@ -45,12 +45,21 @@ SessionMarker::~SessionMarker()
     ::close(m_fd);
 }
 
-int connectedUsers(const QString &dataDir)
+namespace {
+
+QString ownMarkPrefix()
+{
+    return kPrefix + QString::number(QCoreApplication::applicationPid()) + u'-';
+}
+
+int countMarks(const QString &dataDir, bool withOwn)
 {
     const QDir dir(dataDir);
     int count = 0;
     const QStringList marks = dir.entryList({kPrefix + u'*' + kSuffix}, QDir::Files | QDir::Hidden);
     for (const QString &name : marks) {
+        if (!withOwn && name.startsWith(ownMarkPrefix()))
+            continue;
         const QByteArray path = QFile::encodeName(dir.filePath(name));
         const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
@@ -62,6 +71,18 @@ int connectedUsers(const QString &dataDir)
         ::close(fd);
     }
     return count;
+}
+
+} // namespace
+
+int connectedUsers(const QString &dataDir)
+{
+    return countMarks(dataDir, true);
+}
+
+int otherConnectedUsers(const QString &dataDir)
+{
+    return countMarks(dataDir, false);
 }
 
 } // namespace tekvora::db

@@ -26,4 +26,7 @@ private:
 /// copies are removed on the way.
 int connectedUsers(const QString &dataDir);
 
+/// The number of other running copies attached to the data directory, whether or not this one is.
+int otherConnectedUsers(const QString &dataDir);
+
 } // namespace tekvora::db

@@ -7,10 +7,11 @@
 
 namespace tekvora::app {
 
-bool chooseDirectory(QString &path, const QString &fallback, QWidget *parent)
+bool chooseDirectory(QString &path, const QString &fallback, QWidget *parent, const QString &caption)
 {
     const QString start = QDir(path).exists() && !path.isEmpty() ? path : fallback;
-    const QString chosen = QFileDialog::getExistingDirectory(parent, QStringLiteral("Verzeichnis auswählen"), start);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        parent, caption.isEmpty() ? QStringLiteral("Verzeichnis auswählen") : caption, start);
     if (chosen.isEmpty())
         return false;
     path = withSlash(chosen);

@@ -86,8 +86,7 @@ int runRestore(CliContext &ctx, const QStringList &args)
     CliClient client;
     if (!client.prepare(ctx))
         return ExitFailed;
-    // This command holds no store open itself: any copy attached is another one.
-    if (db::connectedUsers(client.dirs.dataDir()) > 0) {
+    if (db::otherConnectedUsers(client.dirs.dataDir()) > 0) {
         ctx.prompt.error(texts::otherUsersConnected);
         return ExitFailed;
     }

@@ -62,6 +62,9 @@ private:
     void openScanner();
     void openPosting();
     void openFreeEditing();
+    void openBackup();
+    void openRestore();
+    void openBackupDeletion();
     void emptyTables();
     void printView(bool preview);
 

@@ -4,8 +4,14 @@
 #include "stats/ui/TF_Tekvora.h"
 
 #include "app/AppState.h"
+#include "app/Dates.h"
 #include "app/SettingsMarkers.h"
 #include "app/UserPrompt.h"
+#include "backup/BackupTexts.h"
+#include "backup/ConnectionSession.h"
+#include "backup/ui/TF_DsDelete.h"
+#include "backup/ui/TF_DsRest.h"
+#include "backup/ui/TF_DsSave.h"
 #include "db/Database.h"
 #include "ftp/RemoteService.h"
 #include "ftp/ui/TF_EditFtpDef.h"
@@ -66,6 +72,9 @@ void TF_Tekvora::buildMenus()
 
     QMenu *backups = menuBar()->addMenu(QStringLiteral("Daten&sicherung"));
     backups->setObjectName(QStringLiteral("mnuDatensicherung"));
+    addItem(backups, QStringLiteral("Daten sichern"), [this] { openBackup(); });
+    addItem(backups, QStringLiteral("Daten wieder herstellen"), [this] { openRestore(); });
+    addItem(backups, QStringLiteral("Sicherungsdaten löschen"), [this] { openBackupDeletion(); });
     addItem(backups, QStringLiteral("Ftp-Zugänge einrichten"), [this] {
         ftp::TF_EditFtpDef::edit(db::database(), m_state.dirs.settingsFile(), m_state.startup.clientName, m_prompt,
                                  this);
@@ -153,6 +162,38 @@ void TF_Tekvora::openFreeEditing()
 void TF_Tekvora::printView(bool preview)
 {
     printStatsView(*m_panel, preview, m_printDialogs, m_prompt);
+}
+
+void TF_Tekvora::openBackup()
+{
+    m_panel->closeCurrentView(); // no table of the store stays open while it is copied
+    {
+        backup::TF_DsSave dialog(m_state.dirs, m_prompt, this);
+        dialog.prepare(0, 0, backup::texts::manualBackupDescription(app::todayText(), app::timeNowText()));
+        dialog.exec();
+    }
+    m_panel->refresh();
+}
+
+void TF_Tekvora::openRestore()
+{
+    if (!backup::TF_DsRest::mayOpen(m_state.dirs, m_prompt))
+        return;
+    m_panel->closeCurrentView();
+    {
+        backup::ConnectionSession store(db::kConnectionName, m_state.dirs.dataDir());
+        backup::TF_DsRest dialog(m_state.dirs, m_prompt, &store, this);
+        dialog.exec();
+    }
+    refreshPlannerStatistics(db::database());
+    refreshCaption();
+    m_panel->refresh(); // the restored data
+}
+
+void TF_Tekvora::openBackupDeletion()
+{
+    backup::TF_DsDelete dialog(m_state.dirs, m_prompt, this);
+    dialog.exec();
 }
 
 void TF_Tekvora::emptyTables()

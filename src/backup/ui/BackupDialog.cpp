@@ -1,0 +1,159 @@
+#include "backup/ui/BackupDialog.h"
+
+#include "app/PathsFile.h"
+#include "app/UserPrompt.h"
+#include "app/ui/ChooseDirectory.h"
+#include "app/ui/FormStorage.h"
+#include "app/ui/WindowPlacement.h"
+#include "backup/BackupTexts.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tekvora::backup {
+
+namespace {
+
+QButtonGroup *radioItems(QGroupBox *box, const QStringList &captions)
+{
+    auto *group = new QButtonGroup(box);
+    auto *layout = new QVBoxLayout(box);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *item = new QRadioButton(captions.at(i), box);
+        item->setObjectName(box->objectName() + QString::number(i));
+        group->addButton(item, i);
+        layout->addWidget(item);
+    }
+    group->button(0)->setChecked(true);
+    return group;
+}
+
+} // namespace
+
+BackupDialog::BackupDialog(app::ClientDirs &dirs, app::UserPrompt &prompt, const QString &section, QWidget *parent)
+    : QDialog(parent),
+      m_dirs(dirs),
+      m_prompt(prompt),
+      m_paths(dirs),
+      m_section(section),
+      m_kindGroup(new QGroupBox(texts::kindTitle, this)),
+      m_pathsPanel(new QWidget(this))
+{
+    app::loadPathsFile(m_dirs, m_prompt);
+    m_kindGroup->setObjectName(QStringLiteral("rgWas"));
+    m_kinds = radioItems(m_kindGroup, {app::backupScopeCaption(app::BackupScope::Movement),
+                                       app::backupScopeCaption(app::BackupScope::Auxiliary),
+                                       app::backupScopeCaption(app::BackupScope::Complete)});
+    connect(m_kinds, &QButtonGroup::idClicked, this, [this] { choiceChanged(); });
+
+    auto *paths = new QGridLayout(m_pathsPanel);
+    paths->setContentsMargins(0, 0, 0, 0);
+    m_backupPath = createPathEdit(BackupPathKind::Backup, QStringLiteral("edSicherungspfad"));
+    m_exportPath = createPathEdit(BackupPathKind::Export, QStringLiteral("edExportpfad"));
+    int row = 0;
+    for (QLineEdit *edit : {m_backupPath, m_exportPath}) {
+        auto *label = new QLabel(edit == m_backupPath ? texts::backupPathLabel : texts::exportPathLabel, m_pathsPanel);
+        label->setBuddy(edit);
+        auto *picker = new QPushButton(QStringLiteral("..."), m_pathsPanel);
+        picker->setObjectName(QStringLiteral("btn") + edit->objectName().mid(2));
+        const BackupPathKind kind = edit == m_backupPath ? BackupPathKind::Backup : BackupPathKind::Export;
+        connect(picker, &QPushButton::clicked, this, [this, kind] { pickFolder(kind); });
+        paths->addWidget(label, row, 0);
+        paths->addWidget(edit, row, 1);
+        paths->addWidget(picker, row++, 2);
+    }
+}
+
+QLineEdit *BackupDialog::createPathEdit(BackupPathKind kind, const QString &objectName)
+{
+    auto *edit = new QLineEdit(m_paths.path(kind), m_pathsPanel);
+    edit->setObjectName(objectName);
+    connect(edit, &QLineEdit::editingFinished, this, [this, kind] { pathEdited(kind); });
+    return edit;
+}
+
+app::BackupScope BackupDialog::kind() const
+{
+    return app::BackupScope(m_kinds->checkedId());
+}
+
+void BackupDialog::setKind(int kind)
+{
+    m_kinds->button(kind >= 0 && kind <= 2 ? kind : 0)->setChecked(true);
+}
+
+int BackupDialog::destination() const
+{
+    return m_destinations ? m_destinations->checkedId() : 0;
+}
+
+void BackupDialog::setDestination(int destination)
+{
+    if (QAbstractButton *item = m_destinations ? m_destinations->button(destination) : nullptr)
+        item->setChecked(true);
+}
+
+QGroupBox *BackupDialog::createDestinationGroup(const QString &title, const QStringList &captions)
+{
+    auto *box = new QGroupBox(title, this);
+    box->setObjectName(QStringLiteral("rgWohin"));
+    m_destinations = radioItems(box, captions);
+    connect(m_destinations, &QButtonGroup::idClicked, this, [this] { choiceChanged(); });
+    return box;
+}
+
+void BackupDialog::pathEdited(BackupPathKind kind)
+{
+    QLineEdit *edit = kind == BackupPathKind::Backup ? m_backupPath : m_exportPath;
+    const QString before = m_paths.path(kind);
+    const QString now = m_paths.edit(kind, edit->text(), m_prompt);
+    edit->setText(now);
+    if (now != before)
+        pathChanged(kind);
+}
+
+void BackupDialog::pickFolder(BackupPathKind kind)
+{
+    QString path = m_paths.path(kind);
+    const QString fallback =
+        kind == BackupPathKind::Export && !m_exportPickerFallback.isEmpty() ? m_exportPickerFallback : path;
+    const QString caption = kind == BackupPathKind::Backup ? texts::pickBackupDir : texts::pickExportDir;
+    if (!app::chooseDirectory(path, fallback, this, caption))
+        return;
+    (kind == BackupPathKind::Backup ? m_backupPath : m_exportPath)->setText(path);
+    pathEdited(kind);
+}
+
+void BackupDialog::place()
+{
+    // Enter in a path edit must never start the work.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+    // The main window's left edge, 64 pixels below its top; then where the user left it.
+    if (const QWidget *main = app::mainWindow())
+        move(main->geometry().left(), main->geometry().top() + 64);
+    app::FormStorage(m_dirs.settingsFile(), m_section).restorePlacement(*this);
+}
+
+void BackupDialog::done(int result)
+{
+    if (m_busy)
+        return;
+    m_paths.offerSave(m_prompt);
+    app::FormStorage(m_dirs.settingsFile(), m_section).savePlacement(*this);
+    QDialog::done(result);
+}
+
+void BackupDialog::reject()
+{
+    if (!m_busy)
+        QDialog::reject();
+}
+
+} // namespace tekvora::backup

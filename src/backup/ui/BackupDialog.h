@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/ClientDirs.h"
+#include "backup/BackupPaths.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+
+namespace tekvora::app {
+class UserPrompt;
+}
+
+namespace tekvora::backup {
+
+/// What the backup, restore and delete dialogs share: the kind choice "W&as?", a destination
+/// choice, the backup and export path edits with their folder pickers and checks, the question to
+/// save changed paths on closing, and the placement at the main window's left edge, 64 pixels
+/// below its top, kept in the dialog's section of "TV9001.ini". Opening reads the paths file.
+class BackupDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    app::BackupScope kind() const;
+    /// 0 to 2; any other value selects "Bewegungsdaten".
+    void setKind(int kind);
+    int destination() const;
+    void setDestination(int destination);
+
+    /// Closing asks whether to save changed paths; while work runs the dialog cannot be closed.
+    void done(int result) override;
+    void reject() override;
+
+protected:
+    BackupDialog(app::ClientDirs &dirs, app::UserPrompt &prompt, const QString &section, QWidget *parent);
+
+    QGroupBox *kindGroup() const { return m_kindGroup; }
+    /// The destination choice with its title ("W&ohin?") and one radio item per caption.
+    QGroupBox *createDestinationGroup(const QString &title, const QStringList &captions);
+    /// The two path edits with their pickers.
+    QWidget *pathsPanel() const { return m_pathsPanel; }
+    /// Where the export folder picker starts when the export path does not exist.
+    void setExportPickerFallback(const QString &fallback) { m_exportPickerFallback = fallback; }
+
+    /// The path in effect changed (by the edit or the picker).
+    virtual void pathChanged(BackupPathKind kind) { Q_UNUSED(kind) }
+    /// "W&as?" or the destination changed.
+    virtual void choiceChanged() {}
+
+    /// Places the dialog and takes the default role from its buttons; called once its layout stands.
+    void place();
+    void setBusy(bool busy) { m_busy = busy; }
+
+    app::ClientDirs &m_dirs;
+    app::UserPrompt &m_prompt;
+    BackupPaths m_paths;
+
+private:
+    QLineEdit *createPathEdit(BackupPathKind kind, const QString &objectName);
+    void pathEdited(BackupPathKind kind);
+    void pickFolder(BackupPathKind kind);
+
+    QString m_section;
+    QGroupBox *m_kindGroup;
+    QButtonGroup *m_kinds;
+    QButtonGroup *m_destinations = nullptr;
+    QWidget *m_pathsPanel;
+    QLineEdit *m_backupPath = nullptr;
+    QLineEdit *m_exportPath = nullptr;
+    QString m_exportPickerFallback;
+    bool m_busy = false;
+};
+
+} // namespace tekvora::backup

@@ -1,0 +1,143 @@
+#include "backup/ui/TF_DsDelete.h"
+
+#include "app/FileUtils.h"
+#include "app/PathUtils.h"
+#include "backup/BackupRun.h"
+#include "backup/BackupTexts.h"
+#include "backup/ui/BackupGrid.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tekvora::backup {
+
+namespace {
+constexpr int kStatusColumn = 4;
+}
+
+TF_DsDelete::TF_DsDelete(app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
+    : BackupListDialog(dirs, prompt, QStringLiteral("DsDelete"), {texts::statusHeading}, parent),
+      m_delete(new QPushButton(texts::deleteButton, this)),
+      m_close(new QPushButton(texts::closeButton, this))
+{
+    setObjectName(QStringLiteral("TF_DsDelete"));
+    setExportPickerFallback(QDir::rootPath());
+    selectionGrid()->setToolTip(texts::deleteHint);
+    selectionGrid()->installEventFilter(this);
+    connect(selectionGrid(), &QTableWidget::cellDoubleClicked, this, [this](int row) { toggle(row); });
+    m_delete->setObjectName(QStringLiteral("btnDelete"));
+    m_close->setObjectName(QStringLiteral("btnClose"));
+    connect(m_delete, &QPushButton::clicked, this, &TF_DsDelete::btnDeleteClick);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *commentLabel = new QLabel(texts::commentLabel, this);
+    commentLabel->setBuddy(m_comment);
+    auto *comment = new QVBoxLayout;
+    comment->addWidget(commentLabel);
+    comment->addWidget(m_comment);
+
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(kindGroup());
+    choices->addWidget(
+        createDestinationGroup(texts::deleteTitle, {texts::destinationBackup, texts::destinationExport}));
+    choices->addLayout(comment, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_delete);
+    buttons->addWidget(m_close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(pathsPanel());
+    layout->addWidget(selectionGrid(), 1);
+    layout->addLayout(buttons);
+    resize(760, 480);
+    place();
+}
+
+void TF_DsDelete::listTarget(QString *directory, QString *caption) const
+{
+    const bool exportDir = BackupDestination(destination()) == BackupDestination::Export;
+    *directory = app::withSlash(exportDir ? m_dirs.exportDir() : m_dirs.backupDir());
+    *caption = exportDir ? texts::deleteFromExport : texts::deleteFromBackup;
+}
+
+QString TF_DsDelete::status(int row) const
+{
+    return selectionGrid()->cell(row, kStatusColumn);
+}
+
+void TF_DsDelete::setStatus(int row, bool marked)
+{
+    selectionGrid()->setCell(row, kStatusColumn, marked ? texts::markDelete : QString());
+}
+
+void TF_DsDelete::toggle(int row)
+{
+    setStatus(row, status(row).isEmpty());
+}
+
+void TF_DsDelete::moveOn(int row)
+{
+    if (row + 1 < selectionGrid()->rowCount())
+        selectionGrid()->setCurrentCell(row + 1, selectionGrid()->currentColumn());
+}
+
+bool TF_DsDelete::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != selectionGrid() || event->type() != QEvent::KeyPress)
+        return BackupListDialog::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // Tab still leaves the grid; every other key is the grid's.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    const int row = currentRow();
+    const int rows = selectionGrid()->rowCount();
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        toggle(row);
+        moveOn(row);
+        break;
+    case Qt::Key_J:
+        setStatus(row, true);
+        moveOn(row);
+        break;
+    case Qt::Key_N:
+        setStatus(row, false);
+        moveOn(row);
+        break;
+    case Qt::Key_Up:
+        if (row > 0)
+            selectionGrid()->setCurrentCell(row - 1, selectionGrid()->currentColumn());
+        break;
+    case Qt::Key_Down:
+        if (row + 1 < rows)
+            selectionGrid()->setCurrentCell(row + 1, selectionGrid()->currentColumn());
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void TF_DsDelete::btnDeleteClick()
+{
+    for (int row = 0; row < selectionGrid()->rowCount(); ++row) {
+        const ListedArchive *archive = archiveOf(row);
+        if (archive && status(row).trimmed() == texts::markDelete
+            && app::deleteFileForced(listDirectory() + archive->name))
+            selectionGrid()->setCell(row, kStatusColumn, texts::deleted);
+    }
+    accept();
+}
+
+} // namespace tekvora::backup

@@ -1,0 +1,231 @@
+#include "backup/ui/TF_DsRest.h"
+
+#include "app/AppState.h"
+#include "app/Conversions.h"
+#include "app/PathUtils.h"
+#include "app/UserPrompt.h"
+#include "app/ui/MessageDialogs.h"
+#include "app/ui/ProgressBarSink.h"
+#include "app/ui/WaitCursor.h"
+#include "backup/ArchiveReader.h"
+#include "backup/ArchiveRestore.h"
+#include "backup/BackupRun.h"
+#include "backup/BackupTexts.h"
+#include "backup/ui/BackupGrid.h"
+#include "backup/ui/VaultSeam.h"
+#include "db/ClientUpgrade.h"
+#include "db/SessionMarker.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace tekvora::backup {
+
+namespace {
+
+// Fills the restore grid: a row per file with its target, then its result.
+class GridFiller : public RestoreObserver
+{
+public:
+    explicit GridFiller(BackupGrid &grid) : m_grid(grid) {}
+
+    void opened(const TDsTable &table) override
+    {
+        m_table = table;
+        m_grid.reset(int(table.size()) + 3);
+    }
+    void fileStarted(int index, const QString &targetDir) override
+    {
+        const TDsFileEntry &entry = m_table.at(index);
+        m_grid.setCells(index, {targetDir, entry.fileName, app::intThousands(entry.size, 12),
+                                app::intThousands(entry.compressedSize, 12), QString()});
+        m_grid.keepVisible(index);
+    }
+    void fileFinished(int index, bool ok) override
+    {
+        m_grid.setCell(index, 4, ok ? texts::resultOk : texts::resultFailed);
+    }
+
+    int entries() const { return int(m_table.size()); }
+
+private:
+    BackupGrid &m_grid;
+    TDsTable m_table;
+};
+
+} // namespace
+
+TF_DsRest::TF_DsRest(app::ClientDirs &dirs, app::UserPrompt &prompt, StoreSession *store, QWidget *parent)
+    : BackupListDialog(dirs, prompt, QStringLiteral("DsRest"), {}, parent),
+      m_store(store),
+      m_description(new QLineEdit(this)),
+      m_restoreGrid(
+          new BackupGrid(QStringLiteral("StringGrid2"),
+                         {QStringLiteral("Verzeichnis"), QStringLiteral("Dateiname"), QStringLiteral("  Dateigröße"),
+                          QStringLiteral(" Komprimiert"), QStringLiteral("Ergebnis      ")},
+                         {20, 24, 12, 12, 14}, this)),
+      m_progress(new QProgressBar(this)),
+      m_start(new QPushButton(texts::startButton, this)),
+      m_close(new QPushButton(texts::closeButton, this))
+{
+    setObjectName(QStringLiteral("TF_DsRest"));
+    m_description->setObjectName(QStringLiteral("edBeschreibung"));
+    m_description->setReadOnly(true);
+    m_restoreGrid->hide();
+    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_start->setObjectName(QStringLiteral("btnStart"));
+    m_close->setObjectName(QStringLiteral("btnClose"));
+    connect(m_start, &QPushButton::clicked, this, &TF_DsRest::btnStartClick);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *fields = new QGridLayout;
+    auto *descriptionLabel = new QLabel(texts::descriptionLabel, this);
+    descriptionLabel->setBuddy(m_description);
+    auto *commentLabel = new QLabel(texts::commentLabel, this);
+    commentLabel->setBuddy(m_comment);
+    fields->addWidget(descriptionLabel, 0, 0);
+    fields->addWidget(m_description, 0, 1);
+    fields->addWidget(commentLabel, 1, 0, Qt::AlignTop);
+    fields->addWidget(m_comment, 1, 1);
+
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(kindGroup());
+    choices->addWidget(createDestinationGroup(
+        texts::restoreTitle, {texts::destinationBackup, texts::destinationExport, texts::destinationVault}));
+    choices->addLayout(fields, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_progress, 1);
+    buttons->addWidget(m_start);
+    buttons->addWidget(m_close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(pathsPanel());
+    layout->addWidget(selectionGrid(), 1);
+    layout->addWidget(m_restoreGrid, 1);
+    layout->addLayout(buttons);
+    resize(800, 540);
+    place();
+}
+
+bool TF_DsRest::mayOpen(const app::ClientDirs &dirs, app::UserPrompt &prompt)
+{
+    if (db::otherConnectedUsers(dirs.dataDir()) == 0)
+        return true;
+    prompt.error(texts::otherUsersConnected);
+    return false;
+}
+
+void TF_DsRest::listTarget(QString *directory, QString *caption) const
+{
+    switch (BackupDestination(destination())) {
+    case BackupDestination::Backup:
+        *directory = app::withSlash(m_dirs.backupDir());
+        break;
+    case BackupDestination::Export:
+        *directory = app::withSlash(m_dirs.exportDir());
+        break;
+    case BackupDestination::Vault:
+        directory->clear();
+        break;
+    }
+    *caption = captionPrefix();
+}
+
+QString TF_DsRest::captionPrefix() const
+{
+    switch (BackupDestination(destination())) {
+    case BackupDestination::Export:
+        return texts::restoreFromExport;
+    case BackupDestination::Vault:
+        return texts::restoreFromVault(vault().accountDescription());
+    case BackupDestination::Backup:
+        break;
+    }
+    return texts::restoreFromBackup;
+}
+
+int TF_DsRest::wantedVersion() const
+{
+    return app::appState().startup.serviceMode ? 0 : db::kCurrentDatabaseVersion;
+}
+
+void TF_DsRest::rowShown(int row)
+{
+    const ListedArchive *archive = archiveOf(row);
+    m_description->setText(archive ? archive->description : QString());
+}
+
+void TF_DsRest::btnStartClick()
+{
+    if (BackupDestination(destination()) != BackupDestination::Vault) {
+        restoreArchive(listDirectory(), selectionGrid()->cell(currentRow(), 0));
+    } else if (const QString name = fetchFromVault();
+               !name.isEmpty() && m_prompt.confirm(texts::activateQuestion, app::UserPrompt::Preset::No)) {
+        restoreArchive(app::withSlash(m_dirs.backupDir()), name);
+    }
+    accept();
+}
+
+QString TF_DsRest::fetchFromVault()
+{
+    if (!vault().chooseAccount(this)) {
+        m_prompt.error(texts::vaultAccountFailed);
+        return {};
+    }
+    setWindowTitle(captionPrefix());
+    const std::optional<QString> name = vault().download(kind(), app::withSlash(m_dirs.backupDir()), this);
+    if (!name)
+        return {};
+    const QString path = app::withSlash(m_dirs.backupDir()) + *name;
+    const std::optional<ArchiveHeader> header = readArchiveHeader(path);
+    QStringList cells{*name};
+    if (header && passesListingTest(*header, wantedVersion()))
+        cells << header->version << app::intThousands(QFileInfo(path).size(), 12) << header->description;
+    selectionGrid()->reset(1);
+    selectionGrid()->setCells(0, cells);
+    return *name;
+}
+
+void TF_DsRest::restoreArchive(const QString &directory, const QString &name)
+{
+    setWindowTitle(texts::captionWithName(captionPrefix(), name));
+    selectionGrid()->hide();
+    m_restoreGrid->reset(100);
+    m_restoreGrid->show();
+    m_start->setEnabled(false);
+    m_close->setEnabled(false);
+    setBusy(true);
+
+    GridFiller filler(*m_restoreGrid);
+    app::Result<int> restored = 0;
+    {
+        app::WaitCursor wait;
+        app::ProgressBarSink progress(*m_progress);
+        ArchiveRestore restore(m_dirs, m_prompt, progress);
+        restore.observer = &filler;
+        restore.store = m_store;
+        restored = restore.restore(directory + name);
+    }
+    m_restoreGrid->setCell(filler.entries(), 1, texts::restoreFinished);
+    if (restored)
+        app::showSoundMessage(false, texts::filesRestored(restored.value()), 1, this);
+    else
+        app::showSoundMessage(true, restored.errorText(), 3, this);
+
+    setBusy(false);
+    m_start->setEnabled(true);
+    m_close->setEnabled(true);
+    m_restoreGrid->hide();
+    selectionGrid()->show();
+}
+
+} // namespace tekvora::backup
