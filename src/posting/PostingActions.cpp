@@ -32,12 +32,18 @@ bool runScanCheck(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &p
     return true;
 }
 
-bool runScanPosting(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &progress)
+bool runScanPosting(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &progress,
+                    const BeforePosting &beforePosting)
 {
     if (!ensureStatisticsTables(db)) {
         prompt.error(texts::cannotCreateStore);
         return false;
     }
+    if (beforePosting)
+        if (const app::Result<> ready = beforePosting(); !ready) {
+            prompt.error(ready.errorText());
+            return false;
+        }
     const ScanPostingResult result = postRawScanRecords(db, progress);
     if (!result.ok()) {
         prompt.error(result.error);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QSqlDatabase>
+
+#include <functional>
 
 namespace tekvora::app {
 class ProgressSink;
@@ -15,9 +19,14 @@ namespace tekvora::posting {
 /// "Daten prüfen": marks every raw record, then "Prüfung beendet". False when the check failed.
 bool runScanCheck(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &progress);
 
-/// "Verbuchen": creates the statistics tables when missing, posts, then "Datenübernahme beendet".
-/// False when nothing was posted.
-bool runScanPosting(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &progress);
+/// Work that must succeed before posting begins (the automatic backup); its failure text is shown
+/// and nothing is posted.
+using BeforePosting = std::function<app::Result<>()>;
+
+/// "Verbuchen": creates the statistics tables when missing, runs `beforePosting`, posts, then
+/// "Datenübernahme beendet". False when nothing was posted.
+bool runScanPosting(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &progress,
+                    const BeforePosting &beforePosting = {});
 
 /// "Alle löschen": after the confirmation empties `Scanimp` of every tour type. False when the user
 /// declined or the deletion failed.

@@ -2,6 +2,7 @@
 #include "app/ProgramRoot.h"
 #include "app/ProgressSink.h"
 #include "app/UserPrompt.h"
+#include "backup/AutoBackup.h"
 #include "cli/CliCommand.h"
 #include "cli/ClientStore.h"
 #include "db/Database.h"
@@ -108,7 +109,10 @@ int runPost(CliContext &ctx, const QStringList &args)
     if (!store.isOpen())
         return ExitFailed;
     app::ProgressSink progress;
-    return runScanPosting(db::database(), ctx.prompt, progress) ? ExitOk : ExitFailed;
+    const auto autoBackup = [&] {
+        return backup::autoBackupBeforePosting(db::database(), store.dirs(), ctx.prompt, QDateTime::currentDateTime());
+    };
+    return runScanPosting(db::database(), ctx.prompt, progress, autoBackup) ? ExitOk : ExitFailed;
 }
 
 const scanner::cli::RegisterScanSubcommand processRegistration{

@@ -204,7 +204,7 @@ void TF_ScanImp::btnPostClick()
     {
         app::WaitCursor wait;
         ProgressBarSink progress(*m_progress);
-        runScanPosting(m_db, m_prompt, progress);
+        runScanPosting(m_db, m_prompt, progress, m_beforePosting);
     }
     reloadKeeping(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "posting/PostingActions.h"
+
 #include <QDialog>
 #include <QSqlDatabase>
 
@@ -29,6 +31,8 @@ public:
     ~TF_ScanImp() override;
 
     ScanImpModel *model() const { return m_model; }
+    /// What "Verbuchen" runs first (the automatic backup before posting).
+    void setBeforePosting(BeforePosting beforePosting) { m_beforePosting = std::move(beforePosting); }
 
     void btnCheckClick();
     void btnPostClick();
@@ -50,6 +54,7 @@ private:
     QProgressBar *m_progress = nullptr;
     QPushButton *m_btnPost = nullptr;
     QCheckBox *m_hourFormat = nullptr;
+    BeforePosting m_beforePosting;
 };
 
 } // namespace tekvora::posting

@@ -7,6 +7,7 @@
 #include "app/Dates.h"
 #include "app/SettingsMarkers.h"
 #include "app/UserPrompt.h"
+#include "backup/AutoBackup.h"
 #include "backup/BackupTexts.h"
 #include "backup/ConnectionSession.h"
 #include "backup/ui/TF_DsDelete.h"
@@ -139,6 +140,10 @@ void TF_Tekvora::openPosting()
     m_panel->closeCurrentView();
     {
         posting::TF_ScanImp dialog(db::database(), m_state.dirs, m_prompt, this);
+        dialog.setBeforePosting([this] {
+            return backup::autoBackupBeforePosting(db::database(), m_state.dirs, m_prompt,
+                                                   QDateTime::currentDateTime());
+        });
         dialog.exec();
     }
     refreshPlannerStatistics(db::database());

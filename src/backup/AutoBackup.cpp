@@ -1,0 +1,64 @@
+#include "backup/AutoBackup.h"
+
+#include "app/Dates.h"
+#include "app/FileUtils.h"
+#include "app/ProgressSink.h"
+#include "backup/ArchiveName.h"
+#include "backup/ArchiveReader.h"
+#include "backup/BackupRun.h"
+#include "backup/BackupTexts.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSqlQuery>
+
+namespace tekvora::backup {
+
+bool autoBackupBeforePostingWanted(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT F_AutoSichernRechErst FROM Firmen ORDER BY F_ID LIMIT 1")) && query.next()
+           && query.value(0).toBool();
+}
+
+app::Result<> autoBackupBeforePosting(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt,
+                                      const QDateTime &now)
+{
+    if (!autoBackupBeforePostingWanted(db))
+        return {};
+    BackupRequest request;
+    request.kind = app::BackupScope::Movement;
+    request.destination = BackupDestination::Backup;
+    request.description = texts::autoBackupBeforePostingDescription(app::dateText(now.date()));
+    request.started = now;
+    request.automatic = true;
+    BackupRun run(dirs, request);
+    app::ProgressSink progress;
+    const app::Result<BackupEnd> end = runBackup(run, prompt, progress, false);
+    if (!end)
+        return app::failure(texts::autoBackupBeforePostingFailed(end.errorText()), end.errorCode());
+    pruneAutomaticBackups(run.targetDir());
+    return {};
+}
+
+QStringList pruneAutomaticBackups(const QString &dir, int keep)
+{
+    QHash<QChar, QStringList> automatic;
+    const QStringList names =
+        QDir(dir).entryList({QStringLiteral("*.") + kArchiveExtension}, QDir::Files, QDir::Name | QDir::Reversed);
+    for (const QString &name : names) {
+        if (!isArchiveName(name))
+            continue;
+        const std::optional<ArchiveHeader> header = readArchiveHeader(QDir(dir).filePath(name));
+        if (header && header->automatic)
+            automatic[archiveKindLetter(name)] << name;
+    }
+    QStringList deleted;
+    for (const QStringList &newestFirst : std::as_const(automatic))
+        for (const QString &name : newestFirst.mid(keep))
+            if (app::deleteFileForced(QDir(dir).filePath(name)))
+                deleted << name;
+    return deleted;
+}
+
+} // namespace tekvora::backup
