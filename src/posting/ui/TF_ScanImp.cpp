@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ClientDirs.h"
+#include "app/ui/ProgressBarSink.h"
 #include "app/ui/WindowPlacement.h"
 #include "app/ProgressSink.h"
 #include "app/UserPrompt.h"
@@ -25,33 +26,6 @@
 #include <QVBoxLayout>
 
 namespace tekvora::posting {
-
-namespace {
-
-/// Moves the dialog's progress bar and keeps the window alive during long work.
-class ProgressBarSink : public app::ProgressSink
-{
-public:
-    explicit ProgressBarSink(QProgressBar &bar) : m_bar(bar) {}
-    void setRange(qint64 minimum, qint64 maximum) override
-    {
-        m_bar.setRange(int(minimum), int(std::max(minimum, maximum)));
-        m_bar.setValue(int(minimum));
-    }
-    void setValue(qint64 value) override
-    {
-        // Every record would be too often for a large table; a step of the bar is enough.
-        if (value == m_bar.maximum() || value - m_bar.value() >= std::max(1, m_bar.maximum() / 100)) {
-            m_bar.setValue(int(value));
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    }
-
-private:
-    QProgressBar &m_bar;
-};
-
-} // namespace
 
 TF_ScanImp::TF_ScanImp(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
     : QDialog(parent), m_db(std::move(db)), m_dirs(dirs), m_prompt(prompt)
@@ -192,7 +166,7 @@ void TF_ScanImp::btnCheckClick()
     const int remembered = m_model->recordId(currentRow());
     {
         app::WaitCursor wait;
-        ProgressBarSink progress(*m_progress);
+        app::ProgressBarSink progress(*m_progress);
         runScanCheck(m_db, m_prompt, progress);
     }
     reloadKeeping(remembered);
@@ -203,7 +177,7 @@ void TF_ScanImp::btnPostClick()
 {
     {
         app::WaitCursor wait;
-        ProgressBarSink progress(*m_progress);
+        app::ProgressBarSink progress(*m_progress);
         runScanPosting(m_db, m_prompt, progress, m_beforePosting);
     }
     reloadKeeping(0);
