@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ClientDirs.h"
+#include "backup/ArchiveRestore.h"
 
 #include <QMap>
 #include <QTemporaryDir>
@@ -27,6 +28,18 @@ public:
     static QMap<QString, QByteArray> files(const QString &dir);
     /// Every table of the store of the data directory with its rows as text, sorted.
     static QMap<QString, QStringList> storeRows(const QString &dataDir);
+};
+
+/// A store session that records when a restore closes and reopens it.
+struct CountingStore : backup::StoreSession
+{
+    QStringList calls;
+    void close() override { calls << QStringLiteral("close"); }
+    app::Result<> reopen() override
+    {
+        calls << QStringLiteral("reopen");
+        return {};
+    }
 };
 
 } // namespace tekvora::test

@@ -2,9 +2,9 @@
 // clean-up, when the restore reaches its n-th step: the crash test's stand-in for a power cut.
 //   RestoreCrashChild ROOT ARCHIVE N
 #include "UpgradeFixture.h"
+#include "support/PresetPrompt.h"
 
 #include "app/ProgressSink.h"
-#include "app/UserPrompt.h"
 #include "backup/ArchiveRestore.h"
 
 #include <QCoreApplication>
@@ -12,14 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-class NoAnswer : public tekvora::app::UserPrompt
-{
-public:
-    bool confirm(const QString &, Preset) override { return false; }
-    void inform(const QString &) override {}
-    void error(const QString &) override {}
-};
 
 // Every file expanded into the replacements is a step too.
 class StepCounter : public tekvora::backup::RestoreObserver
@@ -49,7 +41,7 @@ int main(int argc, char *argv[])
     if (args.size() != 4)
         return 2;
     const tekvora::app::ClientDirs dirs = tekvora::test::upgradefixture::clientDirs(args.at(1));
-    NoAnswer prompt;
+    tekvora::test::PresetPrompt prompt; // every question: "Nein"
     tekvora::app::ProgressSink progress;
     StepCounter counter(args.at(3).toInt());
     tekvora::backup::ArchiveRestore restore(dirs, prompt, progress);

@@ -41,17 +41,6 @@ private slots:
     void verifyReadsWithoutWriting();
 
 private:
-    struct CountingStore : StoreSession
-    {
-        QStringList calls;
-        void close() override { calls << QStringLiteral("close"); }
-        app::Result<> reopen() override
-        {
-            calls << QStringLiteral("reopen");
-            return {};
-        }
-    };
-
     static QString backUp(const test::BackupFixture &fixture, app::BackupScope kind)
     {
         BackupRequest request;
@@ -221,7 +210,7 @@ void TestArchiveRestore::storeIsClosedAndReopened()
 {
     test::BackupFixture fixture;
     const QString archive = backUp(fixture, app::BackupScope::Auxiliary);
-    CountingStore store;
+    test::CountingStore store;
     QVERIFY(restore(fixture, archive, &store));
     QCOMPARE(store.calls, QStringList({"close", "reopen"}));
 

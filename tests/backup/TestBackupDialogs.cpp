@@ -63,17 +63,6 @@ private:
         void stopFile() override {}
     };
 
-    struct CountingStore : StoreSession
-    {
-        QStringList calls;
-        void close() override { calls << QStringLiteral("close"); }
-        app::Result<> reopen() override
-        {
-            calls << QStringLiteral("reopen");
-            return {};
-        }
-    };
-
     /// Writes an archive of the kind as the menu's backup would, dated `date`.
     QString backUp(app::BackupScope kind, const QDate &date = QDate(2006, 1, 31))
     {
@@ -254,7 +243,7 @@ void TestBackupDialogs::restoreListsRestoresAndReports()
     fx::exec(m_fixture->dirs.dataDir(), QStringLiteral("DELETE FROM Personal"));
 
     PresetPrompt prompt;
-    CountingStore store;
+    test::CountingStore store;
     TF_DsRest dialog(m_fixture->dirs, prompt, &store);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Restauration aus Backup"));

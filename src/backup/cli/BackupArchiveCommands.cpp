@@ -48,8 +48,7 @@ bool parseArchiveArgs(CliContext &ctx, const QStringList &args, const char *name
     CliOptions options;
     QString error;
     if (!options.parse(args, {}, {"--verbose"}, &error) || options.positional().size() != 1) {
-        ctx.err << (error.isEmpty() ? QStringLiteral("Genau eine Sicherungsdatei ist anzugeben.") : error)
-                << " (tekvora-cli backup " << name << " --help)" << Qt::endl;
+        usageFailure(ctx, error, QStringLiteral("Genau eine Sicherungsdatei ist anzugeben."), QLatin1String(name));
         return false;
     }
     *archive = QFileInfo(options.positional().first()).absoluteFilePath();
@@ -106,9 +105,8 @@ int runDelete(CliContext &ctx, const QStringList &args)
     CliOptions options;
     QString error;
     if (!options.parse(args, {}, {}, &error) || options.positional().isEmpty()) {
-        ctx.err << (error.isEmpty() ? QStringLiteral("Mindestens eine Sicherungsdatei ist anzugeben.") : error)
-                << " (tekvora-cli backup delete --help)" << Qt::endl;
-        return ExitUsage;
+        return usageFailure(ctx, error, QStringLiteral("Mindestens eine Sicherungsdatei ist anzugeben."),
+                            QStringLiteral("delete"));
     }
     int result = ExitOk;
     for (const QString &given : options.positional()) {

@@ -44,6 +44,13 @@ bool CliOptions::parse(const QStringList &args, const QStringList &valueOptions,
     return true;
 }
 
+int usageFailure(tekvora::cli::CliContext &ctx, const QString &error, const QString &fallback,
+                 const QString &subcommand)
+{
+    ctx.err << (error.isEmpty() ? fallback : error) << " (tekvora-cli backup " << subcommand << " --help)" << Qt::endl;
+    return tekvora::cli::ExitUsage;
+}
+
 int failed(tekvora::cli::CliContext &ctx, const app::Error &error)
 {
     ctx.prompt.error(error.text);

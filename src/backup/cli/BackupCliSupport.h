@@ -57,6 +57,10 @@ private:
     QStringList m_positional;
 };
 
+/// A wrong call: the parser's message (else `fallback`) and where the help is, on stderr; ExitUsage.
+int usageFailure(tekvora::cli::CliContext &ctx, const QString &error, const QString &fallback,
+                 const QString &subcommand);
+
 /// The exit code of a failure: its number where it has one, else 1; the text goes to stderr.
 int failed(tekvora::cli::CliContext &ctx, const app::Error &error);
 

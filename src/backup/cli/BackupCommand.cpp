@@ -106,9 +106,7 @@ int runCreate(CliContext &ctx, const QStringList &args)
     if (!options.parse(args, {"--kind", "--dest", "--description", "--comment"}, {"--verbose"}, &error)
         || !parseKind(options, &request.kind) || !parseDestination(options, &request.destination)
         || !options.positional().isEmpty() || !options.has(QStringLiteral("--kind"))) {
-        ctx.err << (error.isEmpty() ? QStringLiteral("--kind 0|1|2 ist anzugeben.") : error)
-                << " (tekvora-cli backup create --help)" << Qt::endl;
-        return ExitUsage;
+        return usageFailure(ctx, error, QStringLiteral("--kind 0|1|2 ist anzugeben."), QStringLiteral("create"));
     }
     CliClient client;
     if (!client.prepare(ctx))
@@ -148,9 +146,8 @@ int runList(CliContext &ctx, const QStringList &args)
     BackupDestination destination = BackupDestination::Backup;
     if (!options.parse(args, {"--kind", "--dest"}, {"--all-versions"}, &error) || !parseKind(options, &kind)
         || !parseDestination(options, &destination) || !options.positional().isEmpty()) {
-        ctx.err << (error.isEmpty() ? QStringLiteral("Ungültige Sicherungsart oder ungültiges Ziel.") : error)
-                << " (tekvora-cli backup list --help)" << Qt::endl;
-        return ExitUsage;
+        return usageFailure(ctx, error, QStringLiteral("Ungültige Sicherungsart oder ungültiges Ziel."),
+                            QStringLiteral("list"));
     }
     CliClient client;
     if (!client.prepare(ctx))

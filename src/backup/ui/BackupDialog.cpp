@@ -9,9 +9,11 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -130,11 +132,49 @@ void BackupDialog::pickFolder(BackupPathKind kind)
     pathEdited(kind);
 }
 
-void BackupDialog::place()
+QLayout *BackupDialog::createTextFields(QLineEdit *description, QPlainTextEdit *comment)
 {
-    // Enter in a path edit must never start the work.
+    auto *fields = new QGridLayout;
+    int row = 0;
+    for (QWidget *field : {static_cast<QWidget *>(description), static_cast<QWidget *>(comment)}) {
+        if (!field)
+            continue;
+        auto *label = new QLabel(field == description ? texts::descriptionLabel : texts::commentLabel, this);
+        label->setBuddy(field);
+        fields->addWidget(label, row, 0, Qt::AlignTop);
+        fields->addWidget(field, row++, 1);
+    }
+    return fields;
+}
+
+void BackupDialog::layOut(QGroupBox *destinations, QLayout *beside, const QList<QWidget *> &grids, QWidget *stretched,
+                          const QList<QWidget *> &buttons)
+{
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(m_kindGroup);
+    choices->addWidget(destinations);
+    choices->addLayout(beside, 1);
+    auto *bottom = new QHBoxLayout;
+    if (stretched)
+        bottom->addWidget(stretched, 1);
+    else
+        bottom->addStretch(1);
+    for (QWidget *button : buttons)
+        bottom->addWidget(button);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(m_pathsPanel);
+    for (QWidget *grid : grids)
+        layout->addWidget(grid, 1);
+    layout->addLayout(bottom);
+    resize(800, 540);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
+    place();
+}
+
+void BackupDialog::place()
+{
     // The main window's left edge, 64 pixels below its top; then where the user left it.
     if (const QWidget *main = app::mainWindow())
         move(main->geometry().left(), main->geometry().top() + 64);

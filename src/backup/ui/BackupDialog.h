@@ -7,7 +7,9 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace tekvora::app {
 class UserPrompt;
@@ -50,8 +52,13 @@ protected:
     /// "W&as?" or the destination changed.
     virtual void choiceChanged() {}
 
-    /// Places the dialog and takes the default role from its buttons; called once its layout stands.
-    void place();
+    /// The description edit (may be null) and the comment memo beside their labels.
+    QLayout *createTextFields(QLineEdit *description, QPlainTextEdit *comment);
+    /// Lays the dialog out: "W&as?", the destination choice and `beside` in a row, the path edits, the
+    /// grids, and at the bottom `stretched` (or a space) followed by the buttons. Then places it and
+    /// takes the default role from every button, so Enter in a path edit never starts the work.
+    void layOut(QGroupBox *destinations, QLayout *beside, const QList<QWidget *> &grids, QWidget *stretched,
+                const QList<QWidget *> &buttons);
     void setBusy(bool busy) { m_busy = busy; }
 
     app::ClientDirs &m_dirs;
@@ -62,6 +69,8 @@ private:
     QLineEdit *createPathEdit(BackupPathKind kind, const QString &objectName);
     void pathEdited(BackupPathKind kind);
     void pickFolder(BackupPathKind kind);
+
+    void place();
 
     QString m_section;
     QGroupBox *m_kindGroup;

@@ -7,13 +7,8 @@
 #include "backup/ui/BackupGrid.h"
 
 #include <QDir>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tekvora::backup {
 
@@ -36,30 +31,8 @@ TF_DsDelete::TF_DsDelete(app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget
     connect(m_delete, &QPushButton::clicked, this, &TF_DsDelete::btnDeleteClick);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *commentLabel = new QLabel(texts::commentLabel, this);
-    commentLabel->setBuddy(m_comment);
-    auto *comment = new QVBoxLayout;
-    comment->addWidget(commentLabel);
-    comment->addWidget(m_comment);
-
-    auto *choices = new QHBoxLayout;
-    choices->addWidget(kindGroup());
-    choices->addWidget(
-        createDestinationGroup(texts::deleteTitle, {texts::destinationBackup, texts::destinationExport}));
-    choices->addLayout(comment, 1);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_delete);
-    buttons->addWidget(m_close);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(choices);
-    layout->addWidget(pathsPanel());
-    layout->addWidget(selectionGrid(), 1);
-    layout->addLayout(buttons);
-    resize(760, 480);
-    place();
+    layOut(createDestinationGroup(texts::deleteTitle, {texts::destinationBackup, texts::destinationExport}),
+           createTextFields(nullptr, m_comment), {selectionGrid()}, nullptr, {m_delete, m_close});
 }
 
 void TF_DsDelete::listTarget(QString *directory, QString *caption) const

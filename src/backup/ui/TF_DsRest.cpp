@@ -17,12 +17,7 @@
 #include "db/SessionMarker.h"
 
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -85,35 +80,10 @@ TF_DsRest::TF_DsRest(app::ClientDirs &dirs, app::UserPrompt &prompt, StoreSessio
     connect(m_start, &QPushButton::clicked, this, &TF_DsRest::btnStartClick);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *fields = new QGridLayout;
-    auto *descriptionLabel = new QLabel(texts::descriptionLabel, this);
-    descriptionLabel->setBuddy(m_description);
-    auto *commentLabel = new QLabel(texts::commentLabel, this);
-    commentLabel->setBuddy(m_comment);
-    fields->addWidget(descriptionLabel, 0, 0);
-    fields->addWidget(m_description, 0, 1);
-    fields->addWidget(commentLabel, 1, 0, Qt::AlignTop);
-    fields->addWidget(m_comment, 1, 1);
-
-    auto *choices = new QHBoxLayout;
-    choices->addWidget(kindGroup());
-    choices->addWidget(createDestinationGroup(
-        texts::restoreTitle, {texts::destinationBackup, texts::destinationExport, texts::destinationVault}));
-    choices->addLayout(fields, 1);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_progress, 1);
-    buttons->addWidget(m_start);
-    buttons->addWidget(m_close);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(choices);
-    layout->addWidget(pathsPanel());
-    layout->addWidget(selectionGrid(), 1);
-    layout->addWidget(m_restoreGrid, 1);
-    layout->addLayout(buttons);
-    resize(800, 540);
-    place();
+    layOut(createDestinationGroup(texts::restoreTitle,
+                                  {texts::destinationBackup, texts::destinationExport, texts::destinationVault}),
+           createTextFields(m_description, m_comment), {selectionGrid(), m_restoreGrid}, m_progress,
+           {m_start, m_close});
 }
 
 bool TF_DsRest::mayOpen(const app::ClientDirs &dirs, app::UserPrompt &prompt)

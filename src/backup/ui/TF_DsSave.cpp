@@ -11,9 +11,6 @@
 #include "backup/ui/BackupGrid.h"
 #include "backup/ui/VaultSeam.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,35 +79,9 @@ TF_DsSave::TF_DsSave(app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *pa
     connect(m_start, &QPushButton::clicked, this, &TF_DsSave::btnStartClick);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *fields = new QGridLayout;
-    auto *descriptionLabel = new QLabel(texts::descriptionLabel, this);
-    descriptionLabel->setBuddy(m_description);
-    auto *commentLabel = new QLabel(texts::commentLabel, this);
-    commentLabel->setBuddy(m_comment);
-    fields->addWidget(descriptionLabel, 0, 0);
-    fields->addWidget(m_description, 0, 1);
-    fields->addWidget(commentLabel, 1, 0, Qt::AlignTop);
-    fields->addWidget(m_comment, 1, 1);
-
-    auto *choices = new QHBoxLayout;
-    choices->addWidget(kindGroup());
-    choices->addWidget(createDestinationGroup(
-        texts::saveTitle, {texts::destinationBackup, texts::destinationExport, texts::destinationVault}));
-    choices->addLayout(fields, 1);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_progress, 1);
-    buttons->addWidget(m_size);
-    buttons->addWidget(m_start);
-    buttons->addWidget(m_close);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(choices);
-    layout->addWidget(pathsPanel());
-    layout->addWidget(m_grid, 1);
-    layout->addLayout(buttons);
-    resize(800, 540);
-    place();
+    layOut(createDestinationGroup(texts::saveTitle,
+                                  {texts::destinationBackup, texts::destinationExport, texts::destinationVault}),
+           createTextFields(m_description, m_comment), {m_grid}, m_progress, {m_size, m_start, m_close});
 }
 
 void TF_DsSave::prepare(int kind, int destination, const QString &description)
