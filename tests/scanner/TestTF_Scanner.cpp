@@ -4,6 +4,7 @@
 #include "scanner/ui/ScannerPortBox.h"
 #include "scanner/ui/TF_Scanner.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -211,6 +212,8 @@ void TestTF_Scanner::portListShowsDetectedPorts()
     QCOMPARE(box.count(), 2);
     QCOMPARE(box.itemText(0), QString("1: /dev/serial/by-id/usb-OPTICON_OPN2001-if00  (/dev/ttyACM0, Opticon)"));
     QCOMPARE(box.itemText(1), QString("2: /dev/ttyUSB0"));
+    // The list shows the long stable name whole, not cut in the middle as the narrow field would.
+    QVERIFY(box.view()->minimumWidth() > box.view()->fontMetrics().horizontalAdvance(box.itemText(0)));
     QCOMPARE(box.port(), QString("4"));
 
     // Choosing enters the stable name; typing keeps what was typed, also when the list is read again.

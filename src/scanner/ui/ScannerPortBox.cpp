@@ -2,7 +2,11 @@
 
 #include "scanner/ScannerTexts.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace tekvora::scanner {
 
@@ -31,6 +35,14 @@ void ScannerPortBox::refresh()
     }
     setCurrentIndex(-1);
     setEditText(typed);
+    // The stable names are long and their telling part sits in the middle: the list shows them whole,
+    // wider than the field if need be.
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, view()->fontMetrics().horizontalAdvance(itemText(i)));
+    view()->setTextElideMode(Qt::ElideNone);
+    view()->setMinimumWidth(widest + 4 * view()->fontMetrics().averageCharWidth()
+                            + view()->verticalScrollBar()->sizeHint().width());
 }
 
 void ScannerPortBox::showPopup()
