@@ -41,4 +41,12 @@ inline const QString staffTimesTitle = QStringLiteral("Personalzeiten");
 inline const QString activitiesTitle = QStringLiteral("Tätigkeitenstatistik");
 inline const QString accumulatedTitle = QStringLiteral("Objektstatistik kumuliert");
 
+/// In front of the caption while the demo client runs, so nobody takes its data for real.
+inline const QString demoCaptionMark = QStringLiteral("Demo – ");
+/// Above the empty statistics of a client without sites and staff.
+inline const QString startHint =
+    QStringLiteral("<b>Willkommen bei Tekvora.</b> Dieser Mandant hat noch keine Objekte und keine Mitarbeiter: "
+                   "Legen Sie sie an, dann lesen Sie den Scanner aus und verbuchen seine Daten. Die erfassten Zeiten "
+                   "erscheinen hier. Zum Ausprobieren zeigt <i>tekvora --demo</i> eine eingerichtete Musterfirma.");
+
 } // namespace tekvora::stats::texts

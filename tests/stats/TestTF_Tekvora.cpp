@@ -12,11 +12,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +34,7 @@ private slots:
     void init();
     void captionAndFirstPlacement();
     void clientNameFromTheReader();
+    void demoSaysSoInTheCaption();
     void placementIsKept();
     void pendingResetForgetsThePlacement();
     void brokenSettingsFile_data();
@@ -40,6 +44,9 @@ private slots:
     void vaultEntries();
     void printButtonsPrintTheShownView_data();
     void printButtonsPrintTheShownView();
+    void commandsHaveTheirOwnIcons();
+    void newClientIsShownTheWay_data();
+    void newClientIsShownTheWay();
 
 private:
     void writeSettings(const QByteArray &content);
@@ -72,6 +79,8 @@ void TestTF_Tekvora::captionAndFirstPlacement()
                                                   "( Mandant 0001 : Defaultmandant )"));
     QCOMPARE(window.geometry(), QRect(0, 0, 1024, 800));
     QCOMPARE(prompt.shown, QStringList());
+    // Without a store to look into, no hint sends anyone to set the client up.
+    QVERIFY(window.findChild<QWidget *>("StartHint")->isHidden());
 }
 
 void TestTF_Tekvora::clientNameFromTheReader()
@@ -88,6 +97,17 @@ void TestTF_Tekvora::clientNameFromTheReader()
     stored = QString();
     window.refreshCaption();
     QVERIFY(window.windowTitle().endsWith("( Mandant 0001 :  )"));
+}
+
+void TestTF_Tekvora::demoSaysSoInTheCaption()
+{
+    m_state.startup.demo = true;
+    PresetPrompt prompt;
+    stats::TF_Tekvora window(m_state, prompt);
+    window.setClientNameReader([] { return QStringLiteral("Musterreinigung GmbH"); });
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Demo – Tekvora  v1.31 [036]      Zeiterfassung mit Barcode-Scanner     "
+                            "( Mandant 0001 : Musterreinigung GmbH )"));
 }
 
 void TestTF_Tekvora::placementIsKept()
@@ -238,6 +258,75 @@ void TestTF_Tekvora::printButtonsPrintTheShownView()
     action->trigger();
     QCOMPARE(groups, QList<int>{93000});
     QCOMPARE(previews, QList<bool>{preview});
+}
+
+void TestTF_Tekvora::commandsHaveTheirOwnIcons()
+{
+    PresetPrompt prompt;
+    stats::TF_Tekvora window(m_state, prompt);
+    // Every toolbar button tells its target apart at a glance; the menu shows the same pictures.
+    QHash<QString, QString> commandOfIcon;
+    const QList<QAction *> buttons = window.findChild<QToolBar *>("ToolBar1")->actions();
+    for (const QAction *button : buttons) {
+        if (button->isSeparator())
+            continue;
+        const QString name = button->icon().name();
+        QVERIFY2(!name.isEmpty(), qPrintable(button->objectName()));
+        QVERIFY2(!commandOfIcon.contains(name),
+                 qPrintable(button->objectName() + " and " + commandOfIcon.value(name) + " share " + name));
+        commandOfIcon.insert(name, button->objectName());
+    }
+    for (const QMenu *menu : window.menuBar()->findChildren<QMenu *>()) {
+        for (const QAction *item : menu->actions()) {
+            if (!item->isSeparator())
+                QVERIFY2(!item->icon().name().isEmpty(), qPrintable(item->objectName()));
+        }
+    }
+    QCOMPARE(window.findChild<QAction *>("mnuScannerauslesen")->icon().name(),
+             window.findChild<QAction *>("btnScannereinlesen")->icon().name());
+}
+
+void TestTF_Tekvora::newClientIsShownTheWay_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("window");
+    QTest::addRow("sites") << "hintbtnObjektebearbeiten"
+                           << "TF_Objekt";
+    QTest::addRow("staff") << "hintbtnMitarbeiterbearbeiten"
+                           << "TF_Personal";
+    QTest::addRow("scanner") << "hintbtnScannereinlesen"
+                             << "TF_Scanner";
+}
+
+void TestTF_Tekvora::newClientIsShownTheWay()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, window);
+    QVERIFY(QDir().mkpath(m_state.dirs.scanDir()));
+    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok);
+    {
+        PresetPrompt prompt;
+        stats::TF_Tekvora mainWindow(m_state, prompt);
+        mainWindow.show();
+        const QWidget *hint = mainWindow.findChild<QWidget *>("StartHint");
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->findChildren<QToolButton *>().size(), 3);
+
+        // The step opens its window; the staff member entered there ends the hint.
+        QString opened;
+        QTimer::singleShot(0, this, [&opened] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            opened = dialog->objectName();
+            QVERIFY(
+                QSqlQuery(db::database()).exec("INSERT INTO Personal (P_ID, P_Nr, P_Name1) VALUES (1, 101, 'Becker')"));
+            dialog->close();
+        });
+        hint->findChild<QToolButton *>(step)->click();
+        QCOMPARE(opened, window);
+        QVERIFY(hint->isHidden());
+    }
+    db::closeDatabase();
 }
 
 QTEST_MAIN(TestTF_Tekvora)

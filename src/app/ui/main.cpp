@@ -10,6 +10,7 @@
 #include "stats/ui/TF_Tekvora.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <optional>
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tekvora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tekvora/tekvora.svg")));
     app::loadQtGermanTranslations();
 
     StartupPrompt prompt;

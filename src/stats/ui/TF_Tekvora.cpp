@@ -5,11 +5,15 @@
 #include "app/ui/FormStorage.h"
 #include "app/ui/WindowPlacement.h"
 #include "db/Database.h"
+#include "masterdata/ClientContent.h"
+#include "stats/StatsTexts.h"
+#include "stats/ui/StartHint.h"
 #include "stats/ui/StatsPanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace tekvora::stats {
 
@@ -40,9 +44,18 @@ TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *p
     app::processMarkers(m_state.dirs, prompt);
     storage(m_state).restorePlacement(*this);
 
-    setCentralWidget(m_panel);
     buildMenus();
     buildToolBar();
+    m_startHint = new StartHint(m_firstSteps, this);
+    // After the step's window has closed: the hint goes once the client has sites or staff.
+    for (QAction *step : m_firstSteps)
+        connect(step, &QAction::triggered, this, &TF_Tekvora::updateStartHint);
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_startHint);
+    layout->addWidget(m_panel, 1);
+    setCentralWidget(central);
     const auto enableEditing = [this](bool haveRows) {
         m_editMenuItem->setEnabled(haveRows);
         m_editButton->setEnabled(haveRows);
@@ -54,10 +67,11 @@ TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *p
     activated();
 }
 
-QString TF_Tekvora::captionFor(const QString &programVersion, const QString &clientName)
+QString TF_Tekvora::captionFor(const QString &programVersion, const QString &clientName, bool demo)
 {
-    return QStringLiteral("Tekvora  ") + programVersion + QStringLiteral("      ") + kNotice
-           + QStringLiteral("     ( Mandant 0001 : ") + clientName + QStringLiteral(" )");
+    return (demo ? texts::demoCaptionMark : QString()) + QStringLiteral("Tekvora  ") + programVersion
+           + QStringLiteral("      ") + kNotice + QStringLiteral("     ( Mandant 0001 : ") + clientName
+           + QStringLiteral(" )");
 }
 
 void TF_Tekvora::setClientNameReader(ClientNameReader reader)
@@ -72,12 +86,18 @@ void TF_Tekvora::refreshCaption()
         if (const std::optional<QString> name = m_readClientName())
             m_state.startup.clientName = *name;
     }
-    setWindowTitle(captionFor(m_state.startup.programVersion, m_state.startup.clientName));
+    setWindowTitle(captionFor(m_state.startup.programVersion, m_state.startup.clientName, m_state.startup.demo));
+}
+
+void TF_Tekvora::updateStartHint()
+{
+    m_startHint->setVisible(masterdata::isNewClient(db::database()));
 }
 
 void TF_Tekvora::activated()
 {
     m_panel->activate();
+    updateStartHint();
     m_emptyTablesButton->setVisible(m_state.startup.serviceMode);
     refreshCaption();
 }

@@ -3,7 +3,6 @@
 #include "stats/ui/StatsPrinting.h"
 
 #include <QMainWindow>
-#include <QStyle>
 
 #include <functional>
 #include <optional>
@@ -19,6 +18,7 @@ class UserPrompt;
 
 namespace tekvora::stats {
 
+class StartHint;
 class StatsPanel;
 
 /// The main window: the statistics of the chosen period and the hub every other window opens
@@ -35,7 +35,7 @@ public:
 
     TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *parent = nullptr);
 
-    static QString captionFor(const QString &programVersion, const QString &clientName);
+    static QString captionFor(const QString &programVersion, const QString &clientName, bool demo = false);
 
     void setClientNameReader(ClientNameReader reader);
     /// Reads the client name again and shows it in the caption.
@@ -52,13 +52,13 @@ protected:
 private:
     // Every activation, also when a dialog closes.
     void activated();
+    void updateStartHint();
 
     // Menu and toolbar (TF_TekvoraEntries.cpp).
     void buildMenus();
     void buildToolBar();
     QAction *addItem(QMenu *menu, const QString &text, const std::function<void()> &open);
-    QAction *addButton(QToolBar *bar, const QString &hint, QStyle::StandardPixmap icon,
-                       const std::function<void()> &open);
+    QAction *addButton(QToolBar *bar, const QString &hint, const std::function<void()> &open);
     void openScanner();
     void openPosting();
     void openFreeEditing();
@@ -73,6 +73,8 @@ private:
     ClientNameReader m_readClientName;
     StatsPanel *m_panel;
     StatsPrintDialogs m_printDialogs;
+    StartHint *m_startHint = nullptr;
+    QList<QAction *> m_firstSteps; ///< what a new client does first: sites, staff, the scanner
     QAction *m_editMenuItem = nullptr;
     QAction *m_editButton = nullptr;
     QAction *m_emptyTablesButton = nullptr;

@@ -7,6 +7,7 @@
 #include "app/Dates.h"
 #include "app/SettingsMarkers.h"
 #include "app/UserPrompt.h"
+#include "app/ui/CommandIcons.h"
 #include "backup/AutoBackup.h"
 #include "backup/BackupTexts.h"
 #include "backup/ConnectionSession.h"
@@ -92,36 +93,36 @@ void TF_Tekvora::buildToolBar()
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setMovable(false);
     bar->setIconSize(QSize(24, 24));
-    addButton(bar, QStringLiteral("Scanner einlesen"), QStyle::SP_DriveHDIcon, [this] { openScanner(); });
-    addButton(bar, QStringLiteral("Scannerdaten verbuchen"), QStyle::SP_DialogApplyButton, [this] { openPosting(); });
-    addButton(bar, QStringLiteral("Objekte bearbeiten"), QStyle::SP_DirIcon,
-              [this] { openEditor<masterdata::TF_Objekt>(m_state.dirs, m_prompt, this); });
-    addButton(bar, QStringLiteral("Mitarbeiter bearbeiten"), QStyle::SP_DirHomeIcon,
-              [this] { openEditor<masterdata::TF_Personal>(m_state.dirs, m_prompt, this); });
-    addButton(bar, QStringLiteral("Tätigkeiten bearbeiten"), QStyle::SP_FileDialogListView,
+    QAction *scanner = addButton(bar, QStringLiteral("Scanner einlesen"), [this] { openScanner(); });
+    addButton(bar, QStringLiteral("Scannerdaten verbuchen"), [this] { openPosting(); });
+    QAction *sites = addButton(bar, QStringLiteral("Objekte bearbeiten"),
+                               [this] { openEditor<masterdata::TF_Objekt>(m_state.dirs, m_prompt, this); });
+    QAction *staff = addButton(bar, QStringLiteral("Mitarbeiter bearbeiten"),
+                               [this] { openEditor<masterdata::TF_Personal>(m_state.dirs, m_prompt, this); });
+    m_firstSteps = {sites, staff, scanner};
+    addButton(bar, QStringLiteral("Tätigkeiten bearbeiten"),
               [this] { openEditor<masterdata::TF_Taetig>(m_state.dirs, m_prompt, this); });
-    addButton(bar, QStringLiteral("Drucken"), QStyle::SP_DialogSaveButton, [this] { printView(false); });
-    addButton(bar, QStringLiteral("Druckvorschau"), QStyle::SP_FileDialogContentsView, [this] { printView(true); });
-    m_editButton = addButton(bar, QStringLiteral("Statistk bearbeiten"), QStyle::SP_FileDialogDetailedView,
-                             [this] { openFreeEditing(); });
+    addButton(bar, QStringLiteral("Drucken"), [this] { printView(false); });
+    addButton(bar, QStringLiteral("Druckvorschau"), [this] { printView(true); });
+    m_editButton = addButton(bar, QStringLiteral("Statistk bearbeiten"), [this] { openFreeEditing(); });
     bar->addSeparator();
-    m_emptyTablesButton = addButton(bar, QString(), QStyle::SP_TrashIcon, [this] { emptyTables(); });
+    m_emptyTablesButton = addButton(bar, QString(), [this] { emptyTables(); });
     m_emptyTablesButton->setObjectName(QStringLiteral("btnEmptyTables"));
+    m_emptyTablesButton->setIcon(app::emptyTablesIcon(*style()));
 }
 
 QAction *TF_Tekvora::addItem(QMenu *menu, const QString &text, const std::function<void()> &open)
 {
-    QAction *action = menu->addAction(text);
+    QAction *action = menu->addAction(app::commandIcon(text, *style()), text);
     action->setObjectName(QStringLiteral("mnu") + QString(text).remove(QLatin1Char(' ')));
     if (open)
         connect(action, &QAction::triggered, this, open);
     return action;
 }
 
-QAction *TF_Tekvora::addButton(QToolBar *bar, const QString &hint, QStyle::StandardPixmap icon,
-                               const std::function<void()> &open)
+QAction *TF_Tekvora::addButton(QToolBar *bar, const QString &hint, const std::function<void()> &open)
 {
-    QAction *action = bar->addAction(style()->standardIcon(icon), hint);
+    QAction *action = bar->addAction(app::commandIcon(hint, *style()), hint);
     action->setToolTip(hint);
     action->setObjectName(QStringLiteral("btn") + QString(hint).remove(QLatin1Char(' ')));
     connect(action, &QAction::triggered, this, open);
