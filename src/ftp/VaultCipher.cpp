@@ -1,7 +1,6 @@
 #include "ftp/VaultCipher.h"
 
 #include "app/TextFile.h"
-#include "ftp/ArchivePeek.h"
 #include "ftp/FtpTexts.h"
 
 #include <QFile>
@@ -140,14 +139,15 @@ app::Result<void> decipherArchive(const QString &vaultPath, const QString &plain
     return {};
 }
 
-app::Result<void> decipherToArchive(const QString &vaultPath, const QString &archivePath, const QString &keyText)
+app::Result<void> decipherToArchive(const QString &vaultPath, const QString &archivePath, const QString &keyText,
+                                    const ArchiveCheck &check)
 {
     const QFileInfo target(archivePath);
     const QString staging = target.absolutePath() + QStringLiteral("/.Ftptemp") + target.fileName();
     const auto removeStaging = qScopeGuard([&] { QFile::remove(staging); });
     if (auto deciphered = decipherArchive(vaultPath, staging, keyText); !deciphered)
         return deciphered;
-    if (auto checked = checkArchiveFile(staging); !checked)
+    if (auto checked = check(staging); !checked)
         return checked;
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(staging).constData(), QFile::encodeName(archivePath).constData(), error);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/Result.h"
+#include "ftp/ArchivePeek.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace tekvora::ftp {
 
@@ -23,9 +26,13 @@ app::Result<void> encipherArchive(const QString &plainPath, const QString &vault
 /// length field is refused with the reason; a wrong key is not noticed here (see isArchiveFile).
 app::Result<void> decipherArchive(const QString &vaultPath, const QString &plainPath, const QString &keyText);
 
-/// Deciphers a vault file into `archivePath` and checks that the result is a backup archive (a wrong key
-/// gives none). The work happens in a hidden file beside the target, so an existing archive of that name
+/// Tells whether a deciphered file is an archive that may replace one.
+using ArchiveCheck = std::function<app::Result<void>(const QString &path)>;
+
+/// Deciphers a vault file into `archivePath` and checks the result with `check` (a wrong key gives no
+/// archive). The work happens in a hidden file beside the target, so an existing archive of that name
 /// is replaced only by a checked one and no half-written file is ever left.
-app::Result<void> decipherToArchive(const QString &vaultPath, const QString &archivePath, const QString &keyText);
+app::Result<void> decipherToArchive(const QString &vaultPath, const QString &archivePath, const QString &keyText,
+                                    const ArchiveCheck &check = checkArchiveFile);
 
 } // namespace tekvora::ftp

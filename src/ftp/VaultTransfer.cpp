@@ -378,7 +378,8 @@ app::Result<void> VaultTransfer::fetchRow(const TransferRow &row)
     const auto fetched = blocking<void>([&] { return m_session->retrieve(row.name, temp); });
     if (!fetched)
         return fetched;
-    return blocking<void>([&] { return decipherToArchive(temp, m_paths.backupDir + row.name, m_account.cryptKey); });
+    return blocking<void>(
+        [&] { return decipherToArchive(temp, m_paths.backupDir + row.name, m_account.cryptKey, m_checkArchive); });
 }
 
 bool VaultTransfer::download(bool deleteAfter)

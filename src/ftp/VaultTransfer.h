@@ -3,6 +3,7 @@
 #include "ftp/FtpSession.h"
 #include "ftp/TFtpInfoRec.h"
 #include "ftp/TransferView.h"
+#include "ftp/VaultCipher.h"
 
 #include <QChar>
 #include <QList>
@@ -43,6 +44,8 @@ public:
     ~VaultTransfer();
 
     void setBlockingRunner(BlockingRunner runner) { m_runBlocking = std::move(runner); }
+    /// How a downloaded archive is checked before it replaces one; by its signature unless set.
+    void setArchiveCheck(ArchiveCheck check) { m_checkArchive = std::move(check); }
 
     /// Sends the archive; true when it arrived complete.
     bool upload(const QString &archivePath);
@@ -92,6 +95,7 @@ private:
     TransferView &m_view;
     FtpSessionOptions m_base;
     BlockingRunner m_runBlocking;
+    ArchiveCheck m_checkArchive = checkArchiveFile;
     std::unique_ptr<FtpSession> m_session;
     QList<TransferRow> m_rows;
     QString m_firstDownloaded;

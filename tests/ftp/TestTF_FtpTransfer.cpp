@@ -1,5 +1,13 @@
 #include "VaultFixture.h"
+#include "db/ui/SortGridView.h"
+#include "db/ui/SqlGridModel.h"
+#include "ftp/FtpAccounts.h"
+#include "ftp/VaultCipher.h"
+#include "ftp/ui/FtpVault.h"
 #include "ftp/ui/TF_FtpTransfer.h"
+#include "masterdata/ui/TF_DbSelect.h"
+#include "support/ModalDialog.h"
+#include "support/TempDatabase.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +33,8 @@ private slots:
     void uploadKeepsTheWindowResponsive();
     void abortButtonStopsTheFile();
     void downloadOfMarkedRows();
+    void vaultAsksBeforeTheUpload_data();
+    void vaultAsksBeforeTheUpload();
 
 private:
     std::unique_ptr<FtpTestServer> m_server;
@@ -175,6 +185,62 @@ void TestTF_FtpTransfer::downloadOfMarkedRows()
     QCOMPARE(QDir(local.backup.path()).entryList(QDir::Files), QStringList{"FB20260105Bv000.CC9"});
     QCOMPARE(local.prompt.shown.last(), QStringLiteral("i Datenaustausch beendet"));
     QVERIFY(m_server->allConnectionsClosed());
+}
+
+void TestTF_FtpTransfer::vaultAsksBeforeTheUpload_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addRow("Ja sends the archive") << true;
+    QTest::addRow("Nein keeps it here") << false;
+}
+
+void TestTF_FtpTransfer::vaultAsksBeforeTheUpload()
+{
+    QFETCH(bool, answer);
+
+    test::TempDatabase store;
+    QVERIFY(ftp::ensureFtpDef(store.database(), QStringLiteral("Mandant")).ok());
+    const QString dir = answer ? QStringLiteral("tresor-ja") : QStringLiteral("tresor-nein");
+    ftp::TFtpInfoRec account = m_server->account(0, dir);
+    QCOMPARE(ftp::saveAccount(store.database(), account).value(), 2);
+
+    VaultFixture local;
+    local.prompt.answers.enqueue(answer);
+    app::ClientDirs dirs(local.backup.path());
+    dirs.setPrivateDir(local.privateDir.path());
+    ftp::FtpVault vault(dirs, local.prompt);
+    QVERIFY(vault.accountDescription().isEmpty());
+    test::whenModal<masterdata::TF_DbSelect>([](masterdata::TF_DbSelect *dialog) {
+        auto *grid = dialog->findChild<db::SortGridView *>(QStringLiteral("grid"));
+        grid->goToRow(grid->gridModel()->rowOfKey(2));
+        dialog->accept();
+    });
+    QVERIFY(vault.chooseAccount(nullptr));
+    QCOMPARE(vault.accountDescription(), QStringLiteral("Testtresor"));
+
+    bool transferShown = false;
+    if (answer) {
+        test::whenModal<ftp::TF_FtpTransfer>([&transferShown](ftp::TF_FtpTransfer *dialog) {
+            transferShown = true;
+            // Waiting here would sit on top of the run's own event loop: look again later instead.
+            auto *closer = new QTimer(dialog);
+            closer->setInterval(20);
+            QObject::connect(closer, &QTimer::timeout, dialog, [dialog] {
+                if (button(*dialog, "btnStart")->text() == QStringLiteral("Schließen"))
+                    button(*dialog, "btnStart")->click();
+            });
+            closer->start();
+        });
+    }
+    vault.offerUpload(local.archive(kArchive, 10000), nullptr);
+    QCOMPARE(transferShown, answer);
+    QCOMPARE(local.prompt.shown.first(), QStringLiteral("? Datentransfer starten?"));
+    QCOMPARE(QFileInfo::exists(m_server->home() + dir + u'/' + kArchive), answer);
+    if (answer) {
+        QCOMPARE(QFileInfo(m_server->home() + dir + u'/' + kArchive).size(), ftp::vaultSize(10000 + 328));
+        QCOMPARE(local.prompt.shown.last(), QStringLiteral("i Datentransfer beendet"));
+    }
+    QVERIFY(local.noTemporaryFiles());
 }
 
 QTEST_MAIN(TestTF_FtpTransfer)

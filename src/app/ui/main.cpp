@@ -3,14 +3,17 @@
 #include "app/Startup.h"
 #include "app/ui/DialogPrompt.h"
 #include "app/ui/QtTranslations.h"
+#include "backup/ui/VaultSeam.h"
 #include "db/ClientName.h"
 #include "db/Database.h"
 #include "db/ui/DatabaseStartup.h"
 #include "demo/ui/DemoStartup.h"
+#include "ftp/ui/FtpVault.h"
 #include "stats/ui/TF_Tekvora.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <optional>
@@ -70,6 +73,10 @@ int main(int argc, char *argv[])
     try {
         if (!startup.run(arguments))
             return 1;
+        // The "Tresor" destination of the backup dialogs goes to the FTP vault.
+        ftp::FtpVault vault(state.dirs, prompt);
+        backup::setVault(&vault);
+        const auto uninstallVault = qScopeGuard([] { backup::setVault(nullptr); });
         stats::TF_Tekvora mainWindow(state, prompt);
         mainWindow.setClientNameReader([] { return db::readClientName(db::database()); });
         mainWindow.show();

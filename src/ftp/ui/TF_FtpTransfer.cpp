@@ -42,10 +42,12 @@ bool TF_FtpTransfer::upload(const TFtpInfoRec &account, const QString &archivePa
 }
 
 QString TF_FtpTransfer::download(const TFtpInfoRec &account, QChar kindLetter, const VaultPaths &paths,
-                                 app::UserPrompt &prompt, QWidget *parent)
+                                 app::UserPrompt &prompt, QWidget *parent, ArchiveCheck check)
 {
     TF_FtpTransfer dialog(Mode::Download, account, paths, prompt, parent);
     dialog.setKindLetter(kindLetter);
+    if (check)
+        dialog.transfer().setArchiveCheck(std::move(check));
     dialog.exec();
     return dialog.transfer().firstDownloaded();
 }

@@ -35,8 +35,9 @@ public:
     static bool upload(const TFtpInfoRec &account, const QString &archivePath, const VaultPaths &paths,
                        app::UserPrompt &prompt, QWidget *parent = nullptr);
     /// Lists the archives of the kind letter and fetches the marked ones; the first one fetched, or empty.
+    /// `check` looks at each archive before it replaces one (by its signature when empty).
     static QString download(const TFtpInfoRec &account, QChar kindLetter, const VaultPaths &paths,
-                            app::UserPrompt &prompt, QWidget *parent = nullptr);
+                            app::UserPrompt &prompt, QWidget *parent = nullptr, ArchiveCheck check = {});
 
     /// `sessionBase` sets the time-outs and trusted certificates (tests); `prompt` tells the user.
     TF_FtpTransfer(Mode mode, const TFtpInfoRec &account, const VaultPaths &paths, app::UserPrompt &prompt,
