@@ -253,7 +253,7 @@ void TestArchiveFormat::restoreTargets_data()
                               << "";
     QTest::addRow("absolute path outside") << "/etc/"
                                            << "";
-    QTest::addRow("windows path") << "C:\\Programme\\Merkana\\Data0001\\"
+    QTest::addRow("windows path") << "C:\\Programme\\Tekvora\\Data0001\\"
                                   << "";
     QTest::addRow("control character") << "%%Data0001\\a\x01"
                                        << "";

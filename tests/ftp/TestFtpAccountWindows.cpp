@@ -226,7 +226,8 @@ void TestFtpAccountWindows::hintFollowsTheFocus()
     f.child<QWidget>(control)->setFocus();
     const QString hint = f.child<QPlainTextEdit>(QStringLiteral("memHint"))->toPlainText();
     QVERIFY2(hint.startsWith(hintBegins), qPrintable(hint));
-    QVERIFY(!hint.contains(QStringLiteral("Merkana")));
+    if (control == QLatin1String("edUserDir"))
+        QVERIFY2(hint.contains(QStringLiteral("Tekvora-FTP")), qPrintable(hint)); // the program names itself
 }
 
 void TestFtpAccountWindows::closingAsksAndKeepsThePlacement_data()

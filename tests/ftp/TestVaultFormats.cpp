@@ -225,10 +225,10 @@ void TestVaultFormats::listingLine_data()
 
     QTest::addRow("unix") << "-rw-r--r--   1 ftp      ftp        1024 Jan 31  2006 FB20060131Hv002.CC9" << true << "-"
                           << qint64(1024) << "FB20060131Hv002.CC9";
-    QTest::addRow("8 parts, month name in part 5, no group column")
+    QTest::addRow("8 fields, month name in field 5, no group column")
         << "-rw-r--r-- 1 ftp 1024 Jan 31 2006 FB20060131Hv002.CC9" << true << "-" << qint64(1024)
         << "FB20060131Hv002.CC9";
-    QTest::addRow("8 parts, number in part 5")
+    QTest::addRow("8 fields, number in field 5")
         << "-rw-r--r-- 1 ftp ftp 1024 31 2006 FB20060131Hv002.CC9" << false << "" << qint64(0) << "";
     QTest::addRow("directory") << "drwxr-xr-x 2 ftp ftp 4096 Jan 31 2006 tresor" << true << "D" << qint64(4096)
                                << "tresor";
