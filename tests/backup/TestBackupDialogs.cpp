@@ -14,7 +14,7 @@
 #include "backup/ui/TF_DsSave.h"
 #include "db/Database.h"
 #include "db/SessionMarker.h"
-#include "stats/ui/TF_Tekvora.h"
+#include "app/ui/TF_Tekvora.h"
 
 #include <QAction>
 #include <QGroupBox>

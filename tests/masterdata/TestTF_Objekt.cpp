@@ -7,7 +7,7 @@
 #include "masterdata/ui/TF_DbSelect.h"
 #include "masterdata/ui/TF_Objekt.h"
 #include "app/ui/RecordNavigator.h"
-#include "stats/ui/TF_Tekvora.h"
+#include "app/ui/TF_Tekvora.h"
 #include "support/PresetPrompt.h"
 
 #include <QAction>

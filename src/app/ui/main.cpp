@@ -9,7 +9,7 @@
 #include "db/ui/DatabaseStartup.h"
 #include "demo/ui/DemoStartup.h"
 #include "ftp/ui/FtpVault.h"
-#include "stats/ui/TF_Tekvora.h"
+#include "app/ui/TF_Tekvora.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
 // The main window's menu and toolbar. Every window the main window opens is hooked in here:
 // an open function, then a line in buildMenus() and/or buildToolBar().
 
-#include "stats/ui/TF_Tekvora.h"
+#include "app/ui/TF_Tekvora.h"
 
 #include "app/AppState.h"
 #include "app/Dates.h"

@@ -4,7 +4,7 @@
 #include "stats/ui/StatsGrid.h"
 #include "stats/ui/StatsPanel.h"
 #include "stats/ui/StatsTableModel.h"
-#include "stats/ui/TF_Tekvora.h"
+#include "app/ui/TF_Tekvora.h"
 #include "support/PresetPrompt.h"
 #include "TestDataDir.h"
 

@@ -1,4 +1,4 @@
-#include "stats/ui/TF_Tekvora.h"
+#include "app/ui/TF_Tekvora.h"
 
 #include "app/AppState.h"
 #include "app/SettingsMarkers.h"
