@@ -96,11 +96,17 @@ void paintCode39(QPainter &painter, const QRectF &target, const QString &barcode
         const double module =
             std::min(target.width() / (bars.modules + 2 * kQuietModules), kMaxModuleMm * logicalUnitsPerMm(painter));
         const double left = target.left() + kQuietModules * module;
+        // All bars in one call, in module units under one transform: a PDF then sets the colour once
+        // per symbol and holds a few bytes per bar.
         const QColor colour = painter.pen().color();
-        for (const QRectF &bar : bars.rects)
-            painter.fillRect(QRectF(left + bar.x() * module, target.top() + bar.y() * barHeight, bar.width() * module,
-                                    bar.height() * barHeight),
-                             colour);
+        const QTransform unscaled = painter.worldTransform();
+        painter.translate(left, target.top());
+        painter.scale(module, barHeight);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRects(bars.rects.data(), int(bars.rects.size()));
+        painter.setWorldTransform(unscaled);
+        painter.setPen(colour);
         textBox.setLeft(left);
         textBox.setWidth(bars.modules * module);
     }
