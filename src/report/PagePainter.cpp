@@ -4,6 +4,7 @@
 #include "report/RtfText.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
@@ -84,6 +85,16 @@ QFont barcodeTextFont()
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     return font;
+}
+
+/// `text` as far as it fits into `width`, cut with "…" when it does not.
+QString fittedText(const QPainter &painter, const QString &text, double width)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    // Most values are short: the widest glyph times their length proves they fit without shaping them.
+    if (text.size() * metrics.maxWidth() <= width)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
 bool isTextKind(ElementKind kind)
@@ -173,8 +184,12 @@ void PagePainter::paintText(QPainter &painter, int index, const QString &text, c
         painter.drawText(rect, int(alignment) | Qt::TextWordWrap, text);
         painter.restore();
     } else {
-        // A text longer than its element runs on past it, as a label does that sizes itself.
-        painter.drawText(rect, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip, text);
+        // A text longer than its element runs on past it, as a label does that sizes itself;
+        // a left-aligned field's value stops at its column with "…" instead of running into the next.
+        // Right-aligned and centred values (amounts, hours) always print in full.
+        const bool stopsAtColumn = element.kind == ElementKind::DataField && element.alignment == Alignment::Left;
+        painter.drawText(rect, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip,
+                         stopsAtColumn ? fittedText(painter, text, rect.width()) : text);
     }
 }
 

@@ -19,6 +19,8 @@ private slots:
     void paperSize_data();
     void paperSize();
     void brokenGeometryStillWrites();
+    void longValueInColumn_data();
+    void longValueInColumn();
     void barcodesDecode();
 
 private:
@@ -129,6 +131,38 @@ void TestReportPdf::brokenGeometryStillWrites()
     const QString pdf = m_dir.filePath("kaputt.pdf");
     QVERIFY(writePdf(layout, pdf).ok());
     QVERIFY(tool("pdfinfo", {pdf}).contains("Pages:"));
+}
+
+void TestReportPdf::longValueInColumn_data()
+{
+    QTest::addColumn<Alignment>("alignment");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("printed");
+
+    QTest::addRow("left text stops at its column") << Alignment::Left << "Ingenieurbüro Hartmann und Partner"
+                                                   << "Ingenieur…";
+    QTest::addRow("left text that fits") << Alignment::Left << "Roth"
+                                         << "Roth";
+    QTest::addRow("right-aligned amount in full") << Alignment::Right << "1.234.567,89"
+                                                  << "1.234.567,89";
+}
+
+void TestReportPdf::longValueInColumn()
+{
+    QFETCH(Alignment, alignment);
+    QFETCH(QString, value);
+    QFETCH(QString, printed);
+
+    Report report("TQRTest", "Spalten");
+    report.addBand("DetailBand1", BandType::Detail, 20);
+    report.addDataField("QRDBTextMatch", {200, 0, 70, 17}, "Match").alignment = alignment;
+    report.addDataField("QRDBTextOrt", {275, 0, 100, 17}, "Ort");
+    report.setRows(std::make_unique<MemoryRows>(QStringList{"Match", "Ort"}, QList<QVariantList>{{value, "Kassel"}}));
+    ReportLayout layout(report);
+    const QString pdf = m_dir.filePath("spalten.pdf");
+    QVERIFY(writePdf(layout, pdf).ok());
+    const QString page = tool("pdftotext", {"-layout", pdf, "-"}).simplified();
+    QVERIFY2(page.startsWith(printed) && page.contains("Kassel"), qPrintable(page));
 }
 
 void TestReportPdf::barcodesDecode()
