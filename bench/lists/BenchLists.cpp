@@ -2,8 +2,6 @@
 // each from the store to a PDF, label table included. Run each benchmark alone
 // (--benchmark_filter) for its own peak memory.
 
-#include "db/BulkStatement.h"
-#include "db/Database.h"
 #include "lists/TQRLabels.h"
 #include "lists/TQRObjList01.h"
 #include "report/PdfOutput.h"
@@ -11,12 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchMemory.h"
+#include "BenchStore.h"
 #include "GuiBenchMain.h"
-#include <QSqlDatabase>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using namespace tekvora;
 
@@ -25,40 +19,23 @@ namespace {
 constexpr int kSites = 100000;
 constexpr int kLabelledSites = 10000;
 
-struct Store
+void fill(QSqlDatabase db)
 {
-    Store()
-    {
-        if (!db::createDatabase(db::kConnectionName, dir.path()).ok)
-            qFatal("cannot create the benchmark store");
-        QSqlDatabase store = db::database();
-        store.transaction();
-        db::BulkStatement insert(store, QStringLiteral("INSERT INTO Objekte (O_ID, O_Nr, O_Match, O_Strasse, O_Plz, "
-                                                       "O_Ort, O_Selected, O_Aktiv) VALUES (?, ?, ?, ?, ?, ?, ?, 1)"));
-        for (int n = 1; n <= kSites; ++n) {
-            if (!insert.exec({n, n, QStringLiteral("Objekt %1").arg(n), QStringLiteral("Hauptstraße %1").arg(n),
-                              QStringLiteral("80331"), QStringLiteral("München"), n <= kLabelledSites ? 1 : 0}))
-                qFatal("cannot fill the benchmark store: %s", qPrintable(insert.lastError()));
-        }
-        store.commit();
-        bench::resetPeakMemory();
-    }
+    db::BulkStatement insert(db, QStringLiteral("INSERT INTO Objekte (O_ID, O_Nr, O_Match, O_Strasse, O_Plz, O_Ort, "
+                                                "O_Selected, O_Aktiv) VALUES (?, ?, ?, ?, ?, ?, ?, 1)"));
+    for (int n = 1; n <= kSites; ++n)
+        bench::insertRow(insert, {n, n, QStringLiteral("Objekt %1").arg(n), QStringLiteral("Hauptstraße %1").arg(n),
+                                  QStringLiteral("80331"), QStringLiteral("München"), n <= kLabelledSites ? 1 : 0});
+}
 
-    report::ReportRequest request(const QVariantMap &arguments) const
-    {
-        return {db::database(), app::ClientDirs(dir.path()), arguments};
-    }
-
-    QTemporaryDir dir;
-};
-
-std::unique_ptr<Store> g_store; // built on first use, gone before the application
-
-const Store &store()
+const bench::BenchStore &store()
 {
-    if (!g_store)
-        g_store = std::make_unique<Store>();
-    return *g_store;
+    return bench::BenchStore::get(fill);
+}
+
+report::ReportRequest allSites(const bench::BenchStore &store)
+{
+    return {store.database(), store.dirs(), {{QStringLiteral("mode"), 0}}};
 }
 
 void writeReport(benchmark::State &state, app::Result<std::unique_ptr<report::Report>> report, const QString &pdf)
@@ -75,12 +52,11 @@ void writeReport(benchmark::State &state, app::Result<std::unique_ptr<report::Re
 
 void BM_SiteListPdf(benchmark::State &state)
 {
-    const Store &fixture = store();
+    const bench::BenchStore &fixture = store();
     // Every site is marked for the list; only the first 10,000 for the labels.
-    QSqlDatabase(db::database()).exec(QStringLiteral("UPDATE Objekte SET O_Selected = 1"));
+    fixture.database().exec(QStringLiteral("UPDATE Objekte SET O_Selected = 1"));
     for (auto _ : state)
-        writeReport(state, lists::createSiteList(fixture.request({{QStringLiteral("mode"), 0}})),
-                    fixture.dir.filePath(QStringLiteral("Objekte.pdf")));
+        writeReport(state, lists::createSiteList(allSites(fixture)), fixture.filePath(QStringLiteral("Objekte.pdf")));
     QSqlDatabase(db::database())
         .exec(QStringLiteral("UPDATE Objekte SET O_Selected = (O_Nr <= %1)").arg(kLabelledSites));
     state.counters["peak_MB"] = bench::peakResidentMegabytes();
@@ -89,11 +65,10 @@ BENCHMARK(BM_SiteListPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SiteLabelsPdf(benchmark::State &state)
 {
-    const Store &fixture = store();
+    const bench::BenchStore &fixture = store();
     for (auto _ : state)
-        writeReport(state,
-                    lists::createLabelSheet(lists::LabelSet::Sites, fixture.request({{QStringLiteral("mode"), 0}})),
-                    fixture.dir.filePath(QStringLiteral("Etiketten.pdf")));
+        writeReport(state, lists::createLabelSheet(lists::LabelSet::Sites, allSites(fixture)),
+                    fixture.filePath(QStringLiteral("Etiketten.pdf")));
     state.counters["peak_MB"] = bench::peakResidentMegabytes();
 }
 BENCHMARK(BM_SiteLabelsPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -102,8 +77,5 @@ BENCHMARK(BM_SiteLabelsPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    return bench::runGuiBenchmarks(argc, argv, [] {
-        g_store.reset();
-        db::closeDatabase();
-    });
+    return bench::runGuiBenchmarks(argc, argv, bench::BenchStore::drop);
 }

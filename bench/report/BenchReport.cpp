@@ -2,8 +2,6 @@
 // as PDF and shown in the preview, and a sheet of 10,000 barcode labels written as PDF. Run each
 // benchmark alone (--benchmark_filter) for its own peak memory.
 
-#include "db/BulkStatement.h"
-#include "db/Database.h"
 #include "lists/TQRBankList1.h"
 #include "report/PdfOutput.h"
 #include "report/ReportLayout.h"
@@ -11,9 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchMemory.h"
+#include "BenchStore.h"
 #include "GuiBenchMain.h"
-#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,50 +22,33 @@ namespace {
 constexpr int kBanks = 100000;
 constexpr int kLabels = 10000;
 
-struct Store
+void fill(QSqlDatabase db)
 {
-    Store()
-    {
-        if (!db::createDatabase(db::kConnectionName, dir.path()).ok)
-            qFatal("cannot create the benchmark store");
-        QSqlDatabase store = db::database();
-        store.transaction();
-        db::BulkStatement insert(store, QStringLiteral("INSERT INTO Banken (BankName, BankBLZ) VALUES (?, ?)"));
-        for (int n = 0; n < kBanks; ++n) {
-            if (!insert.exec({QStringLiteral("Genossenschaftsbank Musterstadt Filiale %1").arg(n),
-                              QString::number(10000000 + n)}))
-                qFatal("cannot fill the benchmark store: %s", qPrintable(insert.lastError()));
-        }
-        store.commit();
-        bench::resetPeakMemory();
-    }
+    db::BulkStatement insert(db, QStringLiteral("INSERT INTO Banken (BankName, BankBLZ) VALUES (?, ?)"));
+    for (int n = 0; n < kBanks; ++n)
+        bench::insertRow(insert, {QStringLiteral("Genossenschaftsbank Musterstadt Filiale %1").arg(n),
+                                  QString::number(10000000 + n)});
+}
 
-    std::unique_ptr<report::Report> bankList() const
-    {
-        auto report = lists::createBankList({db::database(), app::ClientDirs(dir.path()), {}});
-        if (!report)
-            qFatal("%s", qPrintable(report.errorText()));
-        return std::move(report).value();
-    }
-
-    QTemporaryDir dir;
-};
-
-std::unique_ptr<Store> g_store; // built on first use, gone before the application
-
-const Store &store()
+const bench::BenchStore &store()
 {
-    if (!g_store)
-        g_store = std::make_unique<Store>();
-    return *g_store;
+    return bench::BenchStore::get(fill);
+}
+
+std::unique_ptr<report::Report> bankList()
+{
+    const bench::BenchStore &fixture = store();
+    auto report = lists::createBankList({fixture.database(), fixture.dirs(), {}});
+    if (!report)
+        qFatal("%s", qPrintable(report.errorText()));
+    return std::move(report).value();
 }
 
 void BM_LayoutBankList(benchmark::State &state)
 {
-    const Store &fixture = store();
     int pages = 0;
     for (auto _ : state) {
-        const auto report = fixture.bankList();
+        const auto report = bankList();
         report::ReportLayout layout(*report);
         layout.finish();
         pages = layout.pageCount();
@@ -80,11 +60,10 @@ BENCHMARK(BM_LayoutBankList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_BankListPdf(benchmark::State &state)
 {
-    const Store &fixture = store();
     for (auto _ : state) {
-        const auto report = fixture.bankList();
+        const auto report = bankList();
         report::ReportLayout layout(*report);
-        if (!report::writePdf(layout, fixture.dir.filePath(QStringLiteral("Banken.pdf"))))
+        if (!report::writePdf(layout, store().filePath(QStringLiteral("Banken.pdf"))))
             state.SkipWithError("PDF not written");
     }
     state.counters["peak_MB"] = bench::peakResidentMegabytes();
@@ -93,9 +72,8 @@ BENCHMARK(BM_BankListPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PreviewFirstPage(benchmark::State &state)
 {
-    const Store &fixture = store();
     for (auto _ : state) {
-        const auto report = fixture.bankList();
+        const auto report = bankList();
         report::ReportLayout layout(*report);
         const report::ReportPreview preview(layout);
         benchmark::DoNotOptimize(preview.currentPage());
@@ -144,8 +122,5 @@ BENCHMARK(BM_LabelsPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    return bench::runGuiBenchmarks(argc, argv, [] {
-        g_store.reset();
-        db::closeDatabase();
-    });
+    return bench::runGuiBenchmarks(argc, argv, bench::BenchStore::drop);
 }

@@ -3,9 +3,6 @@
 // grid's first rows painted and the footer sums), scrolling through the month, and the peak
 // memory meanwhile.
 
-#include "db/BulkStatement.h"
-#include "db/Database.h"
-#include "db/StorageValue.h"
 #include "db/TableCreation.h"
 #include "stats/StatsQuery.h"
 #include "stats/ui/StatsGrid.h"
@@ -15,13 +12,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchMemory.h"
+#include "BenchStore.h"
 #include "GuiBenchMain.h"
+#include "PostedRows.h"
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -44,18 +41,6 @@ void run(QSqlQuery &query, const QString &sql)
         qFatal("sqlite: %s", qPrintable(query.lastError().text()));
 }
 
-void run(db::BulkStatement &statement, const QVariantList &values)
-{
-    if (!statement.exec(values))
-        qFatal("sqlite: %s", qPrintable(statement.lastError()));
-}
-
-// Stored date-time text of the day plus minutes.
-QString stamp(const QDate &day, int minutes)
-{
-    return db::dateTimeToStorage(day.addDays(minutes / 1440), QTime(minutes % 1440 / 60, minutes % 60));
-}
-
 // The secondary indexes of the statistics tables as the store created them; dropped while filling,
 // since building them afterwards in one sort is many times faster than keeping them up row by row.
 QStringList dropSecondaryIndexes(QSqlQuery &query)
@@ -72,23 +57,16 @@ QStringList dropSecondaryIndexes(QSqlQuery &query)
     return creates;
 }
 
-// One transaction, two bulk statements, indexes built at the end.
+// Two bulk statements, indexes built at the end.
 void fill(QSqlDatabase db)
 {
-    if (!db.transaction())
-        qFatal("cannot begin the fill");
+    QElapsedTimer timer;
+    timer.start();
+    if (!db.tables().contains(QStringLiteral("MdePJ"), Qt::CaseInsensitive))
+        db::createMdeObjTables();
     QSqlQuery query(db);
     const QStringList indexes = dropSecondaryIndexes(query);
-    db::BulkStatement visit(
-        db, "INSERT INTO MdeObj (SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr, SC_ObjNr, SC_ObjID, SC_ObjBez, "
-            "SC_TourDate, SC_StartTime, SC_EndTime, SC_Dauer, SC_DauerPers, SC_DauerJob, SC_CalcMode, SC_State, "
-            "SC_ScannerID, SC_Ref) VALUES (?1, 0, 1, 0, 0, ?2, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, 0, 1, 4711, 0)");
-    db::BulkStatement person(
-        db, "INSERT INTO MdePJ (SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr, SC_ObjNr, SC_ObjID, SC_ObjBez, "
-            "SC_PersNr, SC_Persname, SC_TaetigNr, SC_TaetigID, SC_JobID, SC_TaetigText, SC_TourDate, SC_StartPers, "
-            "SC_EndPers, SC_DauerPers, SC_StartJob, SC_EndJob, SC_DauerJob, SC_CalcMode, SC_State, SC_ScannerID, "
-            "SC_Ref) VALUES (?1, 0, 2, 0, 0, ?2, ?2, ?3, ?4, ?5, ?6, 0, 0, ?7, ?8, ?9, ?10, ?11, ?9, ?12, ?13, 0, 1, "
-            "4711, ?14)");
+    bench::PostedRows rows(db);
     qint64 id = 0;
     for (int i = 0; i < kVisits; ++i) {
         const QDate date = kFirstDay.addDays(qint64(i) * kDays / kVisits);
@@ -96,24 +74,25 @@ void fill(QSqlDatabase db)
         const int minutes = 15 * (1 + i % 12);
         const int site = 1 + i % kSites;
         const QString name = QStringLiteral("Objekt %1").arg(site);
-        const QString day = stamp(date, 0);
-        const QString start = stamp(date, startMinute);
-        const QString end = stamp(date, startMinute + minutes);
+        const QString day = bench::stamp(date, 0);
+        const QString start = bench::stamp(date, startMinute);
+        const QString end = bench::stamp(date, startMinute + minutes);
         const qint64 visitId = ++id;
-        run(visit, {visitId, site, name, day, start, end, minutes / 60.0, kPersonsPerVisit * minutes / 60.0,
-                    kPersonsPerVisit * minutes / 120.0});
-        const QString jobEnd = stamp(date, startMinute + minutes / 2);
+        bench::insertRow(rows.visit, {visitId, site, name, day, start, end, minutes / 60.0,
+                                      kPersonsPerVisit * minutes / 60.0, kPersonsPerVisit * minutes / 120.0});
+        const QString jobEnd = bench::stamp(date, startMinute + minutes / 2);
         for (int p = 0; p < kPersonsPerVisit; ++p) {
             const int staff = 1 + (i * kPersonsPerVisit + p) % kStaff;
-            run(person, {++id, site, name, staff, QStringLiteral("Mitarbeiter %1").arg(staff), 1 + p % 2,
-                         QStringLiteral("Tätigkeit %1").arg(1 + p % 2), day, start, end, minutes / 60.0, jobEnd,
-                         minutes / 120.0, visitId});
+            bench::insertRow(rows.person, {++id, site, name, staff, QStringLiteral("Mitarbeiter %1").arg(staff),
+                                           1 + p % 2, QStringLiteral("Tätigkeit %1").arg(1 + p % 2), day, start, end,
+                                           minutes / 60.0, jobEnd, minutes / 120.0, visitId});
         }
     }
     for (const QString &create : indexes)
         run(query, create);
-    if (!db.commit())
-        qFatal("cannot commit the fill");
+    // The store resets the peak after the fill: the views' figures leave out the index sorts.
+    std::fprintf(stderr, "%d visits and %d person records stored in %lld ms, peak %.0f MB\n", kVisits,
+                 kVisits * kPersonsPerVisit, timer.elapsed(), bench::peakResidentMegabytes());
 }
 
 // The store with its data and the statistics panel of the main window, shown off screen.
@@ -121,24 +100,13 @@ struct Fixture
 {
     Fixture()
     {
-        if (!db::createDatabase(db::kConnectionName, dir.path()).ok)
-            qFatal("cannot create the benchmark store");
-        if (!db::database().tables().contains(QStringLiteral("MdePJ"), Qt::CaseInsensitive))
-            db::createMdeObjTables();
-        QElapsedTimer timer;
-        timer.start();
-        fill(db::database());
-        std::fprintf(stderr, "%d visits and %d person records stored in %lld ms, peak %.0f MB\n", kVisits,
-                     kVisits * kPersonsPerVisit, timer.elapsed(), bench::peakResidentMegabytes());
-        // From here the peak counts what the views need, not the filling's index sorts.
-        bench::resetPeakMemory();
+        bench::BenchStore::get(fill);
         panel = std::make_unique<StatsPanel>(db::kConnectionName, prompt);
         panel->resize(1024, 700);
         panel->show();
         QApplication::processEvents();
     }
 
-    QTemporaryDir dir;
     test::PresetPrompt prompt;
     std::unique_ptr<StatsPanel> panel;
 };
@@ -236,5 +204,8 @@ BENCHMARK(BM_ScrollBlock)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    return tekvora::bench::runGuiBenchmarks(argc, argv, [] { g_fixture.reset(); });
+    return tekvora::bench::runGuiBenchmarks(argc, argv, [] {
+        g_fixture.reset();
+        bench::BenchStore::drop();
+    });
 }
