@@ -1,8 +1,8 @@
 #include "ftp/VaultTransfer.h"
 
 #include "app/UserPrompt.h"
+#include "backup/ArchiveReader.h"
 #include "ftp/ArchiveDescription.h"
-#include "ftp/ArchivePeek.h"
 #include "ftp/FtpHost.h"
 #include "ftp/FtpTexts.h"
 #include "ftp/ListingLine.h"
@@ -231,8 +231,9 @@ bool VaultTransfer::upload(const QString &archivePath)
         return finishRun(false, texts::uploadFinished, texts::uploadDone, texts::uploadFailed);
     }
     archive.close();
-    m_rows << TransferRow{QFileInfo(archivePath).fileName(), archiveDescription(archivePath).value_or(QString()),
-                          texts::choiceYes, QFileInfo(archivePath).size(), archivePath};
+    const std::optional<backup::ArchiveHeader> header = backup::readArchiveHeader(archivePath);
+    m_rows << TransferRow{QFileInfo(archivePath).fileName(), header ? header->description : QString(), texts::choiceYes,
+                          QFileInfo(archivePath).size(), archivePath};
     m_view.showRows(m_rows);
 
     if (!openSession(m_account.notServiceAccount()) || !enterDirectory()) {
