@@ -9,8 +9,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-serialport-dev qt6-multimedia-dev
     qt6-translations-l10n libgl-dev
     libsqlite3-dev sqlite3 zlib1g-dev libssl-dev openssl libcurl4-openssl-dev libzint-dev
-    libbenchmark-dev
-    python3-pyftpdlib python3-openssl zbar-tools xvfb xauth imagemagick ghostscript poppler-utils socat openbox
+    libxlsxwriter-dev libbenchmark-dev
+    python3-pyftpdlib python3-openssl python3-openpyxl zbar-tools xvfb xauth imagemagick ghostscript poppler-utils socat openbox
 )
 mapfile -t runtime < <(grep -v '^#' packaging/runtime-packages)
 packages+=("${runtime[@]}")

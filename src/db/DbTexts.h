@@ -47,4 +47,7 @@ inline const QString journalBackupUnreadable =
 inline const QString journalBackupVersion =
     QStringLiteral("Die Sicherungskopie %1 hat die Datenbank-Version %2, die Datei nennt %3.");
 
+// Queries the user types.
+inline const QString notASelect = QStringLiteral("Die Anweisung liefert keine Datensätze.");
+
 } // namespace tekvora::db::texts

@@ -86,7 +86,7 @@ QStringList staffDefinition()
                mapping(6, QStringLiteral("P_Plz"), QStringLiteral("PLZ"), column(6)),
                mapping(7, QStringLiteral("P_Ort"), QStringLiteral("Ort"), column(7)),
                mapping(8, QStringLiteral("P_Telefon"), QStringLiteral("Telefon"), column(8)),
-               mapping(9, QStringLiteral("P_Eintritt"), QStringLiteral("Eintritt"), column(9)),
+               mapping(9, QStringLiteral("P_Geburtsdatum"), QStringLiteral("Geburtsdatum"), column(9)),
                mapping(10, QStringLiteral("P_Aktiv"), QStringLiteral("&1"), QStringLiteral("fester Wert: aktiv")),
            };
 }
@@ -95,11 +95,11 @@ QStringList staffData()
 {
     return {
         QStringLiteral("\"Personalnummer\";\"Suchbegriff\";\"Name\";\"Vorname\";\"Strasse\";\"PLZ\";\"Ort\";"
-                       "\"Telefon\";\"Eintritt\""),
+                       "\"Telefon\";\"Geburtsdatum\""),
         QStringLiteral("\"101\";\"MÜLLER\";\"Müller\";\"Anna\";\"Gartenstraße 3\";\"12345\";\"Musterstadt\";"
-                       "\"01234 11111\";\"01.02.2007\""),
+                       "\"01234 11111\";\"12.03.1975\""),
         QStringLiteral("\"102\";\"SCHMIDT\";\"Schmidt\";\"Jörg\";\"Am Anger 9\";\"12346\";\"Musterstadt\";\"\";"
-                       "\"15.08.2019\""),
+                       "\"02.11.1968\""),
     };
 }
 

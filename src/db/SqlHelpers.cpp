@@ -1,5 +1,6 @@
 #include "db/SqlHelpers.h"
 
+#include "db/DbTexts.h"
 #include "db/SqlTranslator.h"
 #include "db/StorageValue.h"
 #include "db/TableCursor.h"
@@ -92,6 +93,22 @@ QSqlQuery openQuery(const QString &sql, QSqlDatabase db, QString *error)
     return query;
 }
 
+QSqlQuery openReadOnlyQuery(const QString &sql, QSqlDatabase db, QString *error)
+{
+    QSqlQuery guard(db);
+    guard.exec(QStringLiteral("PRAGMA query_only = 1"));
+    QString message;
+    QSqlQuery query = openQuery(sql, db, &message);
+    guard.exec(QStringLiteral("PRAGMA query_only = 0"));
+    if (query.isActive() && !query.isSelect()) {
+        query = QSqlQuery(db);
+        message = texts::notASelect;
+    }
+    if (error)
+        *error = message;
+    return query;
+}
+
 int lookupInt(const QString &sql, const QString &fieldName, int defaultValue, QString *error, QSqlDatabase db)
 {
     QSqlQuery query = openQuery(sql, db, error);
@@ -108,18 +125,28 @@ bool lookupFlag(const QString &sql, const QString &fieldName, bool defaultValue,
     return fieldFlag(query.record(), fieldName, defaultValue);
 }
 
-QList<FieldType> resultFieldTypes(const QSqlQuery &query)
+QList<FieldDef> resultFields(const QSqlQuery &query)
 {
-    QList<FieldType> types;
+    QList<FieldDef> fields;
     const QSqlRecord record = query.record();
     sqlite3_stmt *statement = statementOf(query);
     for (int i = 0; i < record.count(); ++i) {
+        FieldDef field{record.fieldName(i), FieldType::String, 0, false};
         const char *declared = statement ? sqlite3_column_decltype(statement, i) : nullptr;
         if (declared && *declared)
-            types.append(typeForDeclared(QString::fromUtf8(declared)));
+            field.type = typeForDeclared(QString::fromUtf8(declared), &field.size);
         else
-            types.append(typeByColumnName(record.fieldName(i), query.isValid() ? query.value(i) : QVariant()));
+            field.type = typeByColumnName(field.name, query.isValid() ? query.value(i) : QVariant());
+        fields.append(field);
     }
+    return fields;
+}
+
+QList<FieldType> resultFieldTypes(const QSqlQuery &query)
+{
+    QList<FieldType> types;
+    for (const FieldDef &field : resultFields(query))
+        types.append(field.type);
     return types;
 }
 

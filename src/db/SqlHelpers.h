@@ -24,6 +24,9 @@ DbResult execute(const QString &sql, QSqlDatabase db = database());
 /// Opens a forward-only query of the text; on failure the query is inactive and error holds the message.
 QSqlQuery openQuery(const QString &sql, QSqlDatabase db = database(), QString *error = nullptr);
 
+/// openQuery for text the user typed: the store refuses any change while it runs, and a statement without a
+/// result (an update, say) is refused too, with the message in error.
+QSqlQuery openReadOnlyQuery(const QString &sql, QSqlDatabase db = database(), QString *error = nullptr);
 /// The named field of the query's first record as integer; the default without a record or for an empty
 /// field. An error of the query itself goes to error (and gives the default).
 int lookupInt(const QString &sql, const QString &fieldName, int defaultValue, QString *error = nullptr,
@@ -32,6 +35,8 @@ int lookupInt(const QString &sql, const QString &fieldName, int defaultValue, QS
 bool lookupFlag(const QString &sql, const QString &fieldName, bool defaultValue, QString *error = nullptr,
                 QSqlDatabase db = database());
 
+/// The result columns of a query: name, type and declared size (0 when the column declares none).
+QList<FieldDef> resultFields(const QSqlQuery &query);
 /// The field types of a query's result columns (from the declared types, else from the column names).
 QList<FieldType> resultFieldTypes(const QSqlQuery &query);
 /// The current record of a query with its values read back as their field types (QDate, bool, ...).

@@ -1,0 +1,94 @@
+#include "imex/ImportRun.h"
+
+#include "imex/ImexTexts.h"
+#include "imex/ImportDefinition.h"
+#include "imex/ImportMerge.h"
+#include "imex/ImportProgress.h"
+#include "imex/ImportStaging.h"
+#include "imex/LineCutter.h"
+
+namespace tekvora::imex {
+
+namespace {
+
+ImportOutcome failed(app::UserPrompt &prompt, const QString &message)
+{
+    prompt.error(message);
+    return {ImportStatus::Failed, 0, false};
+}
+
+QString dataPath(const ImportRequest &request, const ImportDefinition &definition)
+{
+    if (!request.dataFile.isEmpty())
+        return request.dataFile;
+    if (!definition.dataFile.isEmpty())
+        return definition.dataFile;
+    return request.imexDir + importKindInfo(request.kind).defaultDataFile;
+}
+
+bool mapsAnyColumn(const QHash<QString, int> &columns)
+{
+    return std::any_of(columns.cbegin(), columns.cend(), [](int column) { return column >= 0; });
+}
+
+} // namespace
+
+QString definitionPath(const ImportRequest &request)
+{
+    return request.definitionFile.isEmpty() ? request.imexDir + importKindInfo(request.kind).definitionFile
+                                            : request.definitionFile;
+}
+
+ImportOutcome runImport(const ImportRequest &request, QSqlDatabase db, app::UserPrompt &prompt,
+                        ImportProgress &progress)
+{
+    const db::TableDef target = *db::tableDef(importKindInfo(request.kind).table);
+    progress.setPhase(texts::phaseStaging);
+    if (const app::Result<> staging = createStagingTable(target, db); !staging)
+        return failed(prompt, staging.errorText());
+
+    const QString definitionFile = definitionPath(request);
+    const app::Result<ImportDefinition> definition = readImportDefinition(definitionFile, target);
+    if (!definition)
+        return failed(prompt, definition.errorText());
+
+    const QString dataFile = dataPath(request, definition.value());
+    progress.setSource(texts::importFrom(dataFile));
+    const std::optional<QStringList> lines = readImportLines(dataFile);
+    if (!lines)
+        return failed(prompt, texts::dataFileMissing(dataFile));
+    const QStringList header =
+        lines->isEmpty() ? QStringList()
+                         : cutLine(lines->first(), definition.value().separator, definition.value().delimiter);
+    const QHash<QString, int> columns = mappedColumns(definition.value(), header);
+    if (!mapsAnyColumn(columns))
+        return failed(prompt, texts::noMappedColumn(dataFile, definitionFile));
+
+    progress.setPhase(texts::phaseReading);
+    if (progress.cancelRequested()
+        || stageRows(target, definition.value(), columns, *lines, db, progress) == StagingEnd::Cancelled) {
+        prompt.error(texts::importCancelled);
+        return {ImportStatus::Cancelled, 0, false};
+    }
+
+    progress.setPhase(texts::phaseMerging);
+    const MergeOutcome merge = mergeStagedRows(request.kind, db, prompt, progress);
+    if (merge.refused)
+        prompt.error(texts::mergeFailed);
+    return {merge.stopped ? ImportStatus::Cancelled : ImportStatus::Finished, merge.transferred, merge.refused};
+}
+
+QString statusText(ImportStatus status)
+{
+    switch (status) {
+    case ImportStatus::Finished:
+        return texts::statusFinished;
+    case ImportStatus::Cancelled:
+        return texts::statusCancelled;
+    case ImportStatus::Failed:
+        return texts::statusFailed;
+    }
+    return {};
+}
+
+} // namespace tekvora::imex

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/UserPrompt.h"
+#include "imex/ImportKind.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace tekvora::imex {
+
+class ImportProgress;
+
+/// What to import: the kind, the client's import/export directory, and files that replace the definition's.
+struct ImportRequest
+{
+    ImportKind kind = ImportKind::Sites;
+    QString imexDir;        ///< ends with "/"
+    QString definitionFile; ///< empty: the kind's definition file in imexDir
+    QString dataFile;       ///< empty: the definition's SFILE, else the kind's default data file in imexDir
+};
+
+enum class ImportStatus { Finished, Cancelled, Failed };
+
+struct ImportOutcome
+{
+    ImportStatus status = ImportStatus::Finished;
+    qint64 transferred = 0;
+    bool mergeFailed = false;
+};
+
+/// The definition file of the request.
+QString definitionPath(const ImportRequest &request);
+
+/// Runs an import's phases: stages the data file's rows as the definition says and merges them into the
+/// kind's table, asking and telling through prompt, with the window's lines on progress.
+ImportOutcome runImport(const ImportRequest &request, QSqlDatabase db, app::UserPrompt &prompt,
+                        ImportProgress &progress);
+
+/// "Datenimport ist beendet", "... wurde abgebrochen", "... ist fehlgeschlagen".
+QString statusText(ImportStatus status);
+
+} // namespace tekvora::imex
