@@ -5,6 +5,10 @@
 #include "stats/ui/StatsPanel.h"
 #include "stats/ui/StatsTableModel.h"
 #include "app/ui/TF_Tekvora.h"
+#include "db/ImportTemplateFiles.h"
+#include "imex/ui/TF_ExecImport.h"
+#include "masterdata/ui/TF_SelRB.h"
+#include "support/ModalDialog.h"
 #include "support/PresetPrompt.h"
 #include "TestDataDir.h"
 
@@ -14,6 +18,8 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,6 +48,9 @@ private slots:
     void postingShowsInTheViews_data();
     void postingShowsInTheViews();
     void vaultEntries();
+    void exportEntriesOpenTheSqlViewer_data();
+    void exportEntriesOpenTheSqlViewer();
+    void importEntriesChooseAndRun();
     void printButtonsPrintTheShownView_data();
     void printButtonsPrintTheShownView();
     void commandsHaveTheirOwnIcons();
@@ -224,6 +233,65 @@ void TestTF_Tekvora::vaultEntries()
         window.findChild<QAction *>("mnuFernservicestarten")->trigger();
         QCOMPARE(prompt.shown,
                  QStringList{"! Fehler beim Aufruf von \n" + QDir(m_state.dirs.root()).absoluteFilePath("Gast.exe")});
+    }
+    db::closeDatabase();
+}
+
+void TestTF_Tekvora::exportEntriesOpenTheSqlViewer_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addRow("toolbar") << "btnDatenexportieren";
+    QTest::addRow("menu") << "mnuDatenexportieren";
+}
+
+void TestTF_Tekvora::exportEntriesOpenTheSqlViewer()
+{
+    QFETCH(QString, entry);
+    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok);
+    {
+        PresetPrompt prompt;
+        stats::TF_Tekvora window(m_state, prompt);
+        QString opened;
+        test::whenModal<QDialog>([&opened](QDialog *dialog) {
+            opened = dialog->objectName() + u' ' + dialog->windowTitle();
+            dialog->reject();
+        });
+        window.findChild<QAction *>(entry)->trigger();
+        QCOMPARE(opened, "TF_SqlView SQL-Viewer");
+    }
+    db::closeDatabase();
+}
+
+void TestTF_Tekvora::importEntriesChooseAndRun()
+{
+    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok);
+    QVERIFY(QDir().mkpath(m_state.dirs.imexDir()));
+    for (const db::ImportTemplateFile &file : db::importTemplateFiles()) {
+        QFile written(m_state.dirs.imexDir() + file.name);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(file.content);
+    }
+    {
+        PresetPrompt prompt({false, true}); // no backup first, then take the rows found
+        stats::TF_Tekvora window(m_state, prompt);
+        QCOMPARE(window.findChild<QMenu *>("mnuEinstellungen")->title(), "&Einstellungen");
+        QStringList items;
+        test::whenModal<masterdata::TF_SelRB>([&items](masterdata::TF_SelRB *choice) {
+            items << choice->findChild<QGroupBox *>("RadioGroup")->title();
+            for (const QRadioButton *button : choice->findChildren<QRadioButton *>())
+                items << button->text();
+            choice->accept();
+            test::whenModal<imex::TF_ExecImport>(
+                [](imex::TF_ExecImport *run) { QTimer::singleShot(0, run, [run] { run->accept(); }); });
+        });
+        window.findChild<QAction *>("mnuTätigkeitenimportieren")->trigger();
+        QCOMPARE(items, QStringList({"Funktion wählen", "Leistungs-Import ausführen", "Import definieren",
+                                     "Importpfad festlegen"}));
+        QCOMPARE(prompt.shown.first(), "? Sie sollten vor dem Datenimport eine Datensicherung vornehmen!\r"
+                                       "Möchten Sie jetzt die Daten sichern?");
+        QSqlQuery imported(db::database());
+        QVERIFY(imported.exec("select count(*) from Taetig") && imported.next());
+        QCOMPARE(imported.value(0).toInt(), 3);
     }
     db::closeDatabase();
 }

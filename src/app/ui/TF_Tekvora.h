@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imex/ImportKind.h"
 #include "stats/ui/StatsPrinting.h"
 
 #include <QMainWindow>
@@ -59,6 +60,8 @@ private:
     void buildToolBar();
     QAction *addItem(QMenu *menu, const QString &text, const std::function<void()> &open);
     QAction *addButton(QToolBar *bar, const QString &hint, const std::function<void()> &open);
+    void openImport(imex::ImportKind kind);
+    void openExport();
     void openScanner();
     void openPosting();
     void openFreeEditing();

@@ -17,6 +17,9 @@
 #include "db/Database.h"
 #include "ftp/RemoteService.h"
 #include "ftp/ui/TF_EditFtpDef.h"
+#include "imex/ImportKind.h"
+#include "imex/ui/ImportFunctions.h"
+#include "imex/ui/TF_SqlView.h"
 #include "masterdata/ui/TF_Objekt.h"
 #include "masterdata/ui/TF_Personal.h"
 #include "masterdata/ui/TF_Taetig.h"
@@ -62,11 +65,17 @@ void TF_Tekvora::buildMenus()
     file->addSeparator();
     addItem(file, QStringLiteral("Abbruch"), {});
 
+    QMenu *settings = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
+    settings->setObjectName(QStringLiteral("mnuEinstellungen"));
+    for (const imex::ImportKind kind : {imex::ImportKind::Sites, imex::ImportKind::Staff, imex::ImportKind::Activities})
+        addItem(settings, imex::importKindInfo(kind).menuEntry, [this, kind] { openImport(kind); });
+
     QMenu *functions = menuBar()->addMenu(QStringLiteral("&Funktionen"));
     functions->setObjectName(QStringLiteral("mnuFunktionen"));
     addItem(functions, QStringLiteral("Scanner auslesen"), [this] { openScanner(); });
     addItem(functions, QStringLiteral("Scannerdaten verbuchen"), [this] { openPosting(); });
     m_editMenuItem = addItem(functions, QStringLiteral("Statistikdaten bearbeiten"), [this] { openFreeEditing(); });
+    addItem(functions, QStringLiteral("Daten exportieren"), [this] { openExport(); });
     addItem(functions, QStringLiteral("Formulare Grundeinstellung"),
             [this] { app::resetWindowSettings(m_state.dirs, true); });
     functions->addSeparator();
@@ -105,6 +114,7 @@ void TF_Tekvora::buildToolBar()
     addButton(bar, QStringLiteral("Drucken"), [this] { printView(false); });
     addButton(bar, QStringLiteral("Druckvorschau"), [this] { printView(true); });
     m_editButton = addButton(bar, QStringLiteral("Statistk bearbeiten"), [this] { openFreeEditing(); });
+    addButton(bar, QStringLiteral("Daten exportieren"), [this] { openExport(); });
     bar->addSeparator();
     m_emptyTablesButton = addButton(bar, QString(), [this] { emptyTables(); });
     m_emptyTablesButton->setObjectName(QStringLiteral("btnEmptyTables"));
@@ -127,6 +137,32 @@ QAction *TF_Tekvora::addButton(QToolBar *bar, const QString &hint, const std::fu
     action->setObjectName(QStringLiteral("btn") + QString(hint).remove(QLatin1Char(' ')));
     connect(action, &QAction::triggered, this, open);
     return action;
+}
+
+void TF_Tekvora::openImport(imex::ImportKind kind)
+{
+    const std::optional<imex::ImportFunction> function = imex::chooseImportFunction(kind, this);
+    if (!function)
+        return;
+    switch (*function) {
+    case imex::ImportFunction::Run:
+        m_panel->closeCurrentView(); // the backup offered first copies the store
+        imex::runImportWithBackupOffer(kind, m_state.dirs, m_prompt, this);
+        m_panel->refresh();
+        return;
+    case imex::ImportFunction::Define:
+        imex::editImportDefinition(kind, m_state.dirs, m_prompt, this);
+        return;
+    case imex::ImportFunction::SetPath:
+        imex::setImportPath(kind, m_state.dirs, m_prompt, this);
+        return;
+    }
+}
+
+void TF_Tekvora::openExport()
+{
+    imex::TF_SqlView view(m_state.dirs, db::database(), m_prompt, this);
+    view.exec();
 }
 
 void TF_Tekvora::openScanner()

@@ -116,8 +116,8 @@ void TF_SqlView::buildWindow()
     m_tables = makeList(QStringLiteral("dbgTables"), {texts::tableColumn}, lists);
     m_fields =
         makeList(QStringLiteral("dbgFields"), {texts::fieldNameColumn, texts::lengthColumn, texts::typeColumn}, lists);
-    m_fields->setColumnWidth(0, 130);
-    m_fields->setColumnWidth(1, 50);
+    m_fields->setColumnWidth(0, 150);
+    m_fields->setColumnWidth(1, 48);
     lists->addWidget(m_tables);
     lists->addWidget(m_fields);
     auto *groupLayout = new QVBoxLayout(group);
@@ -157,7 +157,7 @@ void TF_SqlView::buildWindow()
     body->addWidget(group);
     body->addWidget(middle);
     body->setStretchFactor(1, 1);
-    body->setSizes({280, 620});
+    body->setSizes({340, 660});
     layout->addWidget(body, 1);
 
     auto *bottom = new QHBoxLayout;
