@@ -97,4 +97,11 @@ inline QString swapNotRecovered(const QString &file)
         .arg(file);
 }
 
+inline const QString manualCaption = QStringLiteral("Tekvora-Handbuch");
+
+inline QString manualPageMissing(const QString &path)
+{
+    return QStringLiteral("Die Seite des Handbuchs fehlt:\n%1").arg(path);
+}
+
 } // namespace tekvora::app::texts

@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -15,6 +16,15 @@ namespace {
 
 const QString kPrefix = QStringLiteral(".tekvora-session-");
 const QString kSuffix = QStringLiteral(".lock");
+
+QString userName()
+{
+    const QString user = qEnvironmentVariable("USER");
+    if (!user.isEmpty())
+        return user;
+    const passwd *account = ::getpwuid(::getuid());
+    return account ? QString::fromLocal8Bit(account->pw_name) : QString();
+}
 
 } // namespace
 
@@ -34,7 +44,12 @@ SessionMarker::SessionMarker(const QString &dataDir)
         ::close(m_fd);
         ::unlink(native.constData());
         m_fd = -1;
+        return;
     }
+    // Who works here, for the about box's list of connected users; the mark counts without it as well.
+    const QByteArray user = userName().toUtf8().left(63);
+    if (::write(m_fd, user.constData(), size_t(user.size())) < 0)
+        return;
 }
 
 SessionMarker::~SessionMarker()
@@ -52,11 +67,12 @@ QString ownMarkPrefix()
     return kPrefix + QString::number(QCoreApplication::applicationPid()) + u'-';
 }
 
-int countMarks(const QString &dataDir, bool withOwn)
+/// The marks of running copies, with what each holds; marks of ended copies are removed on the way.
+QList<ConnectedSession> liveMarks(const QString &dataDir, bool withOwn)
 {
     const QDir dir(dataDir);
-    int count = 0;
-    const QStringList marks = dir.entryList({kPrefix + u'*' + kSuffix}, QDir::Files | QDir::Hidden);
+    QList<ConnectedSession> sessions;
+    const QStringList marks = dir.entryList({kPrefix + u'*' + kSuffix}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString &name : marks) {
         if (!withOwn && name.startsWith(ownMarkPrefix()))
             continue;
@@ -64,25 +80,34 @@ int countMarks(const QString &dataDir, bool withOwn)
         const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             ::unlink(path.constData()); // its copy has ended
-        else
-            ++count;
+        } else {
+            char user[64] = {};
+            const ssize_t read = ::pread(fd, user, sizeof user - 1, 0);
+            const QString session = name.mid(kPrefix.size()).section(u'-', 0, 0);
+            sessions.append({QString::fromUtf8(user, read > 0 ? read : 0).trimmed(), session.toLongLong()});
+        }
         ::close(fd);
     }
-    return count;
+    return sessions;
 }
 
 } // namespace
 
+QList<ConnectedSession> connectedSessions(const QString &dataDir)
+{
+    return liveMarks(dataDir, true);
+}
+
 int connectedUsers(const QString &dataDir)
 {
-    return countMarks(dataDir, true);
+    return int(liveMarks(dataDir, true).size());
 }
 
 int otherConnectedUsers(const QString &dataDir)
 {
-    return countMarks(dataDir, false);
+    return int(liveMarks(dataDir, false).size());
 }
 
 } // namespace tekvora::db

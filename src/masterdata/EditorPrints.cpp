@@ -40,5 +40,14 @@ std::optional<QVariantMap> activityPrintArguments(int formType)
 {
     return formType == 21000 || formType == 21100 ? std::optional(QVariantMap{}) : std::nullopt;
 }
+std::optional<QVariantMap> companyPrintArguments(int formType)
+{
+    return formType == 38000 ? std::optional(QVariantMap{}) : std::nullopt;
+}
+
+std::optional<QVariantMap> bankPrintArguments(int formType)
+{
+    return formType == 45000 ? std::optional(QVariantMap{}) : std::nullopt;
+}
 
 } // namespace tekvora::masterdata

@@ -20,5 +20,9 @@ QString siteIndexOfField(const QString &field);
 std::optional<QVariantMap> staffPrintArguments(int formType);
 /// The activity editor: the activity list (21000) and the activity labels (21100).
 std::optional<QVariantMap> activityPrintArguments(int formType);
+/// The company window: the company sheet (38000).
+std::optional<QVariantMap> companyPrintArguments(int formType);
+/// The bank window: the bank list (45000).
+std::optional<QVariantMap> bankPrintArguments(int formType);
 
 } // namespace tekvora::masterdata

@@ -34,4 +34,45 @@ inline const QString notDeleted = QStringLiteral("Der Datensatz kann nicht gelö
 inline const QString activitiesNotCopied = QStringLiteral("Die Tätigkeiten können nicht kopiert werden.\n%1");
 inline const QString notCopied = QStringLiteral("Der Leistungssatz kann nicht kopiert werden.\n%1");
 
+inline const QString bankImportQuestion =
+    QStringLiteral("Sie können mit dieser Funktion Bankdaten aus der offiziellen\nListe der Bundesbank importieren.\n\n"
+                   "Die Bankleitzahlendatei veröffentlicht die Deutsche Bundesbank auf ihren Internetseiten;\n"
+                   "laden Sie dort die Fassung im PC-Format (Textdatei) herunter.\n"
+                   "Die vorhandenen Einträge der Bankenliste werden dabei gelöscht.\n\n"
+                   "Möchten Sie jetzt Daten importieren?");
+inline const QString backupBeforeBankImport = QStringLiteral(
+    "Sie sollten vor dem Datenimport eine Datensicherung vornehmen!\nMöchten Sie jetzt die Daten sichern?");
+inline const QString deleteBankQuestion = QStringLiteral("Bank löschen?");
+inline const QString bankCounter = QStringLiteral("Übernommen: ");
+inline const QString bankFileCaption = QStringLiteral("Bankdaten importieren");
+inline const QString bankFileFilter = QStringLiteral("Textdateien(*.txt);;alle Dateien (*.*)");
+inline const QString chooseLogo = QStringLiteral("Firmenlogo auswählen");
+inline const QString logoFilter =
+    QStringLiteral("Bitmaps (*.bmp);;Bilder (*.bmp *.png *.jpg *.jpeg);;alle Dateien (*)");
+inline const QString deleteLogo = QStringLiteral("Soll die Grafik wirklich gelöscht werden?");
+inline const QString noLogo = QStringLiteral("Kein Bild geladen!");
+inline const QString logoNotAPicture =
+    QStringLiteral("Die Datei %1 enthält kein Bild, das als Firmenlogo dienen kann (BMP, PNG oder JPEG).");
+inline const QString logoTooLarge = QStringLiteral("Die Datei %1 ist zu groß für ein Firmenlogo (höchstens %2 MB).");
+
+inline QString logoSize(int width, int height)
+{
+    return QStringLiteral("Breite : %1\nHöhe  : %2").arg(width).arg(height);
+}
+
+inline QString backupBeforeImportDescription(const QString &date)
+{
+    return QStringLiteral("Autosicherung vor Datenimport am ") + date;
+}
+inline const QString bankFileNotRead = QStringLiteral("Die Datei %1 kann nicht gelesen werden.");
+inline const QString invalidBankFile = QStringLiteral("Keine gültige Importdatei!");
+inline const QString noRecordsFound = QStringLiteral("Es wurden keine Datensätze gefunden!");
+
+/// The report after a bank import.
+inline QString recordsImported(int count)
+{
+    return count == 1 ? QStringLiteral("Es wurde 1 Datensatz übernommen")
+                      : QStringLiteral("Es wurden %1 Datensätze übernommen").arg(count);
+}
+
 } // namespace tekvora::masterdata::texts

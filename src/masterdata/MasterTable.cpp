@@ -40,5 +40,9 @@ MasterTable activityTable()
             texts::deleteActivity,
             {}};
 }
+MasterTable companyTable()
+{
+    return {QStringLiteral("Firmen"), QStringLiteral("F_ID"), {}, {}, {}};
+}
 
 } // namespace tekvora::masterdata

@@ -37,5 +37,7 @@ MasterTable siteTable();
 MasterTable siteActivityTable();
 MasterTable staffTable();
 MasterTable activityTable();
+/// The company record ("Firmen"): one row, never deleted.
+MasterTable companyTable();
 
 } // namespace tekvora::masterdata

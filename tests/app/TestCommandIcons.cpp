@@ -49,7 +49,24 @@ void TestCommandIcons::commandsHaveThemeIcons_data()
                                 "Tätigkeiten bearbeiten",
                                 "Drucken",
                                 "Druckvorschau",
-                                "Statistk bearbeiten"})
+                                "Statistk bearbeiten",
+                                "Bearbeitung beenden",
+                                "Editierfenster groß/klein",
+                                "Editierfenster klein",
+                                "Datei/Block laden",
+                                "Datei/Block speichern",
+                                "Text drucken",
+                                "Schrift auswählen",
+                                "Fett",
+                                "Kursiv",
+                                "Unterstrichen",
+                                "linksbündig",
+                                "zentriert",
+                                "rechtsbündig",
+                                "Auswahl löschen",
+                                "Auswahl kopieren",
+                                "Zwischenablage einfügen",
+                                "Widerrufen"})
         QTest::addRow("%s", command) << QString::fromUtf8(command);
 }
 

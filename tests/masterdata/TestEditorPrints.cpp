@@ -14,8 +14,8 @@ class TestEditorPrints : public QObject
 private slots:
     void siteEditor_data();
     void siteEditor();
-    void staffAndActivityEditors_data();
-    void staffAndActivityEditors();
+    void otherEditors_data();
+    void otherEditors();
     void siteIndexOfTheSortField_data();
     void siteIndexOfTheSortField();
 };
@@ -42,25 +42,33 @@ void TestEditorPrints::siteEditor()
     QTEST(sitePrintArguments(formType, 2, "O_IMatch", 4711), "arguments");
 }
 
-void TestEditorPrints::staffAndActivityEditors_data()
+void TestEditorPrints::otherEditors_data()
 {
     QTest::addColumn<int>("formType");
     QTest::addColumn<bool>("staff");
     QTest::addColumn<bool>("activities");
-    QTest::addRow("staff list") << 20000 << true << false;
-    QTest::addRow("staff labels") << 20100 << true << false;
-    QTest::addRow("activity list") << 21000 << false << true;
-    QTest::addRow("activity labels") << 21100 << false << true;
-    QTest::addRow("site list") << 15000 << false << false;
-    QTest::addRow("staff group without report") << 20200 << false << false;
-    QTest::addRow("cancelled") << 0 << false << false;
+    QTest::addColumn<bool>("company");
+    QTest::addColumn<bool>("banks");
+    QTest::addRow("staff list") << 20000 << true << false << false << false;
+    QTest::addRow("staff labels") << 20100 << true << false << false << false;
+    QTest::addRow("activity list") << 21000 << false << true << false << false;
+    QTest::addRow("activity labels") << 21100 << false << true << false << false;
+    QTest::addRow("company sheet") << 38000 << false << false << true << false;
+    QTest::addRow("company group without report") << 38100 << false << false << false << false;
+    QTest::addRow("bank list") << 45000 << false << false << false << true;
+    QTest::addRow("bank group without report") << 45100 << false << false << false << false;
+    QTest::addRow("site list") << 15000 << false << false << false << false;
+    QTest::addRow("staff group without report") << 20200 << false << false << false << false;
+    QTest::addRow("cancelled") << 0 << false << false << false << false;
 }
 
-void TestEditorPrints::staffAndActivityEditors()
+void TestEditorPrints::otherEditors()
 {
     QFETCH(int, formType);
     QTEST(staffPrintArguments(formType).has_value(), "staff");
     QTEST(activityPrintArguments(formType).has_value(), "activities");
+    QTEST(companyPrintArguments(formType).has_value(), "company");
+    QTEST(bankPrintArguments(formType).has_value(), "banks");
 }
 
 void TestEditorPrints::siteIndexOfTheSortField_data()

@@ -17,6 +17,8 @@ struct CommandIconEntry
     QStyle::StandardPixmap fallback;
 };
 
+constexpr QStyle::StandardPixmap kNoFallback = QStyle::SP_CustomBase;
+
 // The commands of the main window's menu and toolbar, each with the picture that tells it apart.
 const std::array kCommandIcons{
     CommandIconEntry{"Objekte", "go-home", QStyle::SP_DirHomeIcon},
@@ -49,6 +51,24 @@ const std::array kCommandIcons{
     CommandIconEntry{"Tekvora-Hilfe anzeigen", "help-contents", QStyle::SP_DialogHelpButton},
     CommandIconEntry{"Abbruch", "dialog-cancel", QStyle::SP_DialogCancelButton},
     CommandIconEntry{"Abbrechen", "dialog-cancel", QStyle::SP_DialogCancelButton},
+    // The text editor's tool bar; kNoFallback leaves the button its short text without Breeze.
+    CommandIconEntry{"Bearbeitung beenden", "dialog-ok-apply", QStyle::SP_DialogApplyButton},
+    CommandIconEntry{"Editierfenster groß/klein", "view-fullscreen", QStyle::SP_TitleBarMaxButton},
+    CommandIconEntry{"Editierfenster klein", "view-restore", QStyle::SP_TitleBarNormalButton},
+    CommandIconEntry{"Datei/Block laden", "document-open", QStyle::SP_DialogOpenButton},
+    CommandIconEntry{"Datei/Block speichern", "document-save", QStyle::SP_DialogSaveButton},
+    CommandIconEntry{"Text drucken", "document-print", QStyle::SP_FileIcon},
+    CommandIconEntry{"Schrift auswählen", "preferences-desktop-font", kNoFallback},
+    CommandIconEntry{"Fett", "format-text-bold", kNoFallback},
+    CommandIconEntry{"Kursiv", "format-text-italic", kNoFallback},
+    CommandIconEntry{"Unterstrichen", "format-text-underline", kNoFallback},
+    CommandIconEntry{"linksbündig", "format-justify-left", kNoFallback},
+    CommandIconEntry{"zentriert", "format-justify-center", kNoFallback},
+    CommandIconEntry{"rechtsbündig", "format-justify-right", kNoFallback},
+    CommandIconEntry{"Auswahl löschen", "edit-cut", kNoFallback},
+    CommandIconEntry{"Auswahl kopieren", "edit-copy", kNoFallback},
+    CommandIconEntry{"Zwischenablage einfügen", "edit-paste", kNoFallback},
+    CommandIconEntry{"Widerrufen", "edit-undo", QStyle::SP_ArrowBack},
 };
 
 // Debian ships Breeze as one Qt resource file; made the icon theme once, before the first icon.
@@ -72,7 +92,9 @@ QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback, const QStyle 
 {
     loadBreezeTheme();
     const QString themeName = QString::fromLatin1(name);
-    return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : style.standardIcon(fallback);
+    if (QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    return fallback == kNoFallback ? QIcon() : style.standardIcon(fallback);
 }
 
 } // namespace

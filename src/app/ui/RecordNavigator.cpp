@@ -32,6 +32,7 @@ const QList<ButtonInfo> &buttonInfos()
         {RecordNavigator::Last, "btnLast", QStringLiteral("▶|"), QStringLiteral("Letzter Datensatz")},
         {RecordNavigator::Insert, "btnInsert", QStringLiteral("+"), QStringLiteral("Datensatz einfügen")},
         {RecordNavigator::Delete, "btnDelete", QStringLiteral("−"), QStringLiteral("Datensatz löschen")},
+        {RecordNavigator::Edit, "btnEdit", QStringLiteral("✎"), QStringLiteral("Datensatz bearbeiten")},
         {RecordNavigator::Post, "btnPost", QStringLiteral("✓"), QStringLiteral("Änderungen speichern")},
         {RecordNavigator::Cancel, "btnCancel", QStringLiteral("✗"), QStringLiteral("Änderungen verwerfen")},
         {RecordNavigator::Refresh, "btnRefresh", QStringLiteral("⟳"), QStringLiteral("Daten aktualisieren")},
@@ -123,6 +124,9 @@ void RecordNavigator::bindTo(QAbstractItemView *grid, RecordActions actions)
             break;
         case Delete:
             run(actions.remove);
+            break;
+        case Edit:
+            run(actions.edit);
             break;
         case Post:
             run(actions.post);

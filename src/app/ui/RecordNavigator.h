@@ -15,6 +15,7 @@ struct RecordActions
 {
     std::function<void()> insert = {};
     std::function<void()> remove = {};
+    std::function<void()> edit = {};
     std::function<void()> post = {};
     std::function<void()> cancel = {};
     std::function<void()> refresh = {};
@@ -44,6 +45,7 @@ public:
         Cancel = 0x200,
         Refresh = 0x400,
         Filter = 0x800,
+        Edit = 0x1000,
     };
     Q_DECLARE_FLAGS(Buttons, Button)
 

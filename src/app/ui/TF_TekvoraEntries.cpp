@@ -17,9 +17,13 @@
 #include "db/Database.h"
 #include "ftp/RemoteService.h"
 #include "ftp/ui/TF_EditFtpDef.h"
+#include "help/ui/TF_About.h"
+#include "help/ui/TF_Hilfe.h"
 #include "imex/ImportKind.h"
 #include "imex/ui/ImportFunctions.h"
 #include "imex/ui/TF_SqlView.h"
+#include "masterdata/ui/TF_Banken.h"
+#include "masterdata/ui/TF_Firmen.h"
 #include "masterdata/ui/TF_Objekt.h"
 #include "masterdata/ui/TF_Personal.h"
 #include "masterdata/ui/TF_Taetig.h"
@@ -62,11 +66,18 @@ void TF_Tekvora::buildMenus()
     addItem(file, QStringLiteral("Mitarbeiter"), {}); // the staff editor opens from the toolbar only
     addItem(file, QStringLiteral("Tätigkeiten"),
             [this] { openEditor<masterdata::TF_Taetig>(m_state.dirs, m_prompt, this); });
+    // Shown, unlike in older versions: otherwise nobody could keep the bank list.
+    addItem(file, QStringLiteral("Banken"), [this] {
+        masterdata::TF_Banken dialog(db::database(), m_state.dirs, m_prompt, this);
+        dialog.exec();
+    });
     file->addSeparator();
     addItem(file, QStringLiteral("Abbruch"), {});
 
     QMenu *settings = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
     settings->setObjectName(QStringLiteral("mnuEinstellungen"));
+    addItem(settings, QStringLiteral("Personalisierung"),
+            [this] { openEditor<masterdata::TF_Firmen>(m_state.dirs, m_prompt, this); });
     for (const imex::ImportKind kind : {imex::ImportKind::Sites, imex::ImportKind::Staff, imex::ImportKind::Activities})
         addItem(settings, imex::importKindInfo(kind).menuEntry, [this, kind] { openImport(kind); });
 
@@ -94,6 +105,15 @@ void TF_Tekvora::buildMenus()
         if (const auto started = ftp::startRemoteService(m_state.dirs.root()); !started)
             m_prompt.error(started.errorText());
     });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    help->setObjectName(QStringLiteral("mnuHilfe"));
+    addItem(help, QStringLiteral("Über Tekvora"), [this] {
+        help::TF_About about(m_state.dirs, m_state.startup.programVersion, this);
+        about.exec();
+    });
+    addItem(help, QStringLiteral("Tekvora-Hilfe anzeigen"),
+            [this] { help::TF_Hilfe::showHelp(m_state.dirs.helpDir(), this); });
 }
 
 void TF_Tekvora::buildToolBar()

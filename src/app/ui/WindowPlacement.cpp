@@ -197,6 +197,12 @@ void placeAt(QWidget &window, QPoint topLeft)
     place(window, QRect(topLeft, frameRect(window).size()), false);
 }
 
+void placeAtMainWindow(QWidget &window, QPoint offset)
+{
+    if (const QWidget *main = mainWindow(); main && main != &window)
+        placeAt(window, frameRect(*main).topLeft() + offset);
+}
+
 void keepPlacement(QDialog &dialog, FormStorage storage, MainWindowOffsets offsets, PlacementKind kind)
 {
     placeRelativeToMainWindow(dialog, offsets);

@@ -47,6 +47,9 @@ void setFrameRect(QWidget &window, const QRect &frame);
 
 /// Places the window against the main window; without one it keeps its place and size, kept on its screen.
 void placeRelativeToMainWindow(QWidget &window, MainWindowOffsets offsets);
+/// Puts the window, in its own size, at the main window's top-left frame corner + `offset`; without a main
+/// window it keeps its place.
+void placeAtMainWindow(QWidget &window, QPoint offset);
 /// Puts the window's top-left corner at `topLeft` with the size it has (its natural size when none was set).
 void placeAt(QWidget &window, QPoint topLeft);
 /// Places the dialog against the main window, then as `storage` keeps it, and saves its place when it closes.

@@ -6,6 +6,7 @@
 #include "backup/ui/VaultSeam.h"
 #include "db/ClientName.h"
 #include "db/Database.h"
+#include "db/SessionMarker.h"
 #include "db/ui/DatabaseStartup.h"
 #include "demo/ui/DemoStartup.h"
 #include "ftp/ui/FtpVault.h"
@@ -73,6 +74,9 @@ int main(int argc, char *argv[])
     try {
         if (!startup.run(arguments))
             return 1;
+        // Marks this copy as working on the data directory: restores refuse while others are, and the
+        // about box lists them.
+        const db::SessionMarker session(state.dirs.dataDir());
         // The "Tresor" destination of the backup dialogs goes to the FTP vault.
         ftp::FtpVault vault(state.dirs, prompt);
         backup::setVault(&vault);

@@ -176,8 +176,7 @@ void BackupDialog::layOut(QGroupBox *destinations, QLayout *beside, const QList<
 void BackupDialog::place()
 {
     // The main window's left edge, 64 pixels below its top, in the dialog's own size; then where the user left it.
-    if (const QWidget *main = app::mainWindow())
-        app::placeAt(*this, app::frameRect(*main).topLeft() + QPoint(0, 64));
+    app::placeAtMainWindow(*this, QPoint(0, 64));
     app::FormStorage(m_dirs.settingsFile(), m_section).restorePlacement(*this);
 }
 

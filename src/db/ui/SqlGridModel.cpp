@@ -74,7 +74,8 @@ bool SqlGridModel::open()
         m_fieldTypes.insert(info.value(0).toString().toLower(), info.value(1).toString().toUpper());
     if (m_lastError.isEmpty() && m_fieldTypes.isEmpty())
         m_lastError = QStringLiteral("Tabelle %1 nicht gefunden").arg(m_table);
-    else if (m_lastError.isEmpty() && !m_fieldTypes.contains(m_keyField.toLower()))
+    else if (m_lastError.isEmpty() && !m_fieldTypes.contains(m_keyField.toLower())
+             && m_keyField.compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
         m_lastError = QStringLiteral("Feld %1 nicht gefunden").arg(m_keyField);
     if (m_lastError.isEmpty()) {
         if (!m_fieldTypes.contains(m_sortField.toLower()))

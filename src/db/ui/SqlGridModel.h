@@ -27,6 +27,7 @@ public:
     /// The pending value of a field of the row being edited.
     using PendingValues = std::function<QVariant(const QString &field)>;
 
+    /// `keyField` "rowid" keys the rows of a table without a key of its own (the bank list).
     SqlGridModel(QSqlDatabase db, QString table, QString keyField, GridColumns columns, SqlFilter filter = {},
                  QObject *parent = nullptr);
 

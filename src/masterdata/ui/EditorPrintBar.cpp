@@ -14,7 +14,8 @@ namespace {
 void printChosenForm(QPushButton *button, const EditorPrinting &printing, bool preview, app::UserPrompt &prompt)
 {
     button->setDown(true);
-    const int formId = choosePrintForm(button, nullptr, printing.group(), false, prompt);
+    QWidget *anchor = printing.choiceAnchor ? printing.choiceAnchor : button;
+    const int formId = choosePrintForm(anchor, nullptr, printing.group(), false, prompt);
     if (formId != 0)
         if (const std::optional<QVariantMap> arguments = printing.arguments(printforms::formType(formId)))
             printforms::printForm(button->window(), formId, preview, *arguments);
@@ -26,7 +27,7 @@ void printChosenForm(QPushButton *button, const EditorPrinting &printing, bool p
 QVBoxLayout *makePrintBar(const QString &previewCaption, EditorPrinting printing, app::UserPrompt &prompt,
                           QWidget *parent)
 {
-    auto *print = new QPushButton(QStringLiteral("Druck"), parent);
+    auto *print = new QPushButton(printing.printCaption, parent);
     print->setObjectName(QStringLiteral("btnDruck"));
     auto *preview = new QPushButton(previewCaption, parent);
     preview->setObjectName(QStringLiteral("btnVorschau"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QVariantMap>
 
 #include <functional>
@@ -20,11 +21,14 @@ struct EditorPrinting
 {
     std::function<int()> group;
     std::function<std::optional<QVariantMap>(int formType)> arguments;
+    QString printCaption = QStringLiteral("Druck");
+    /// Where the choice of the print form opens; the pressed button when null.
+    QWidget *choiceAnchor = nullptr;
 };
 
-/// The right bar of an editor with "Druck" and the preview button: each lets the user choose a
-/// print form of the group at the pressed button, then prints or previews it; a cancelled choice
-/// prints nothing. The button is shown pressed until the print is done.
+/// The right bar of an editor with the print button ("Druck") and the preview button: each lets the
+/// user choose a print form of the group at the pressed button (or the anchor), then prints or previews
+/// it; a cancelled choice prints nothing. The button is shown pressed until the print is done.
 QVBoxLayout *makePrintBar(const QString &previewCaption, EditorPrinting printing, app::UserPrompt &prompt,
                           QWidget *parent);
 

@@ -2,9 +2,9 @@
 
 #include "db/ui/SortGridView.h"
 #include "masterdata/ui/MasterEditor.h"
+#include "app/ui/ManualPages.h"
 #include "app/ui/RecordNavigator.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTableView>
-#include <QUrl>
 
 namespace tekvora::masterdata {
 
@@ -34,7 +33,7 @@ EditorTopBar makeEditorTopBar(MasterEditor &editor, const QString &manualPage, Q
     bar.layout->addWidget(label);
     bar.layout->addWidget(bar.searchBox, 1);
     bar.layout->addWidget(bar.navigator);
-    bar.layout->addWidget(makeInfoButton(manualPage, parent));
+    bar.layout->addWidget(app::makeInfoButton(manualPage, parent));
     editor.attachNavigator(bar.navigator);
     editor.attachSearchBox(bar.searchBox);
     editor.addFocusJump(bar.searchBox, Qt::Key_PageDown, editor.grid());
@@ -59,16 +58,6 @@ void restoreColumnWidths(QTableView &grid, const app::FormStorage &storage, cons
         if (width > 0 && width < 2000)
             grid.setColumnWidth(c, width);
     }
-}
-
-QPushButton *makeInfoButton(const QString &manualPage, QWidget *parent)
-{
-    auto *button = new QPushButton(QStringLiteral("?Info?"), parent);
-    button->setObjectName(QStringLiteral("btnInfo"));
-    button->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(button, &QPushButton::clicked, button,
-                     [manualPage] { QDesktopServices::openUrl(QUrl::fromLocalFile(manualPage)); });
-    return button;
 }
 
 } // namespace tekvora::masterdata

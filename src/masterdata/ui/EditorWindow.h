@@ -6,7 +6,6 @@
 
 class QHBoxLayout;
 class QLineEdit;
-class QPushButton;
 class QTableView;
 class QWidget;
 
@@ -32,8 +31,5 @@ EditorTopBar makeEditorTopBar(MasterEditor &editor, const QString &manualPage, Q
 /// The grid's column widths kept under `key` ("GridPersonal.Columns") and restored from there.
 void saveColumnWidths(const QTableView &grid, const app::FormStorage &storage, const QString &key);
 void restoreColumnWidths(QTableView &grid, const app::FormStorage &storage, const QString &key);
-
-/// The "?Info?" button that opens a page of the manual (a file path).
-QPushButton *makeInfoButton(const QString &manualPage, QWidget *parent);
 
 } // namespace tekvora::masterdata

@@ -8,8 +8,8 @@
 #include "masterdata/EditorPrints.h"
 #include "masterdata/ui/EditorPrintBar.h"
 #include "masterdata/ui/EditorWindow.h"
+#include "masterdata/ui/FormattedFields.h"
 #include "masterdata/ui/MasterEditor.h"
-#include "report/RtfText.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,12 +53,14 @@ TF_Taetig::TF_Taetig(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidg
     editor()->setMarkColumn(kMarkField);
     editor()->onDoubleClick(kNumberField, [this] { editor()->proposeNumber(); });
     editor()->onDoubleClick(kMarkField, [this] { editor()->invertMark(kMarkField, true); });
-    connect(editor(), &MasterEditor::currentChanged, this, &TF_Taetig::showLongText);
+    connect(editor(), &MasterEditor::currentChanged, this, [this] { m_longText->refresh(); });
     if (editor()->open()) {
         editor()->sortBy(kNumberField);
         editor()->goToRow(0);
     }
 }
+
+TF_Taetig::~TF_Taetig() = default;
 
 void TF_Taetig::buildWindow(const app::ClientDirs &dirs)
 {
@@ -71,11 +73,12 @@ void TF_Taetig::buildWindow(const app::ClientDirs &dirs)
 
     auto *longTextBox = new QGroupBox(QStringLiteral("Langtext"), this);
     longTextBox->setObjectName(QStringLiteral("GroupLangtext"));
-    m_longText = new QTextEdit(longTextBox);
-    m_longText->setObjectName(QStringLiteral("DBRichEdit1"));
-    m_longText->setReadOnly(true);
+    auto *longText = new QTextEdit(longTextBox);
+    longText->setObjectName(QStringLiteral("DBRichEdit1"));
     auto *longTextLayout = new QVBoxLayout(longTextBox);
-    longTextLayout->addWidget(m_longText);
+    longTextLayout->addWidget(longText);
+    m_longText =
+        std::make_unique<FormattedFieldDisplay>(*editor(), QStringLiteral("T_TextTour"), *longTextBox, *longText, dirs);
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
@@ -145,11 +148,6 @@ void TF_Taetig::markAll(bool selected)
         return;
     markAllActivities(selected, editor()->record().database());
     editor()->refreshRows();
-}
-
-void TF_Taetig::showLongText()
-{
-    report::memoToDocument(editor()->record().value(QStringLiteral("T_TextTour")).toString(), *m_longText->document());
 }
 
 } // namespace tekvora::masterdata

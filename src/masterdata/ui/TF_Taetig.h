@@ -2,19 +2,25 @@
 
 #include "masterdata/ui/MasterDataDialog.h"
 
-class QTextEdit;
+#include <memory>
 
 namespace tekvora::masterdata {
 
 /// The activity editor ("Tätigkeiten"): the whole record is edited in the grid; the long text of the
 /// current activity is shown below. Duplicating an activity, prefilling long texts and the selection marks
 /// for the label sheet are offered here.
+class FormattedFieldDisplay;
+
 class TF_Taetig : public MasterDataDialog
 {
     Q_OBJECT
 
 public:
     TF_Taetig(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent = nullptr);
+    ~TF_Taetig() override;
+
+    /// The long text below the grid; a click on its group opens the text editor on it.
+    FormattedFieldDisplay &longText() const { return *m_longText; }
 
 private:
     void buildWindow(const app::ClientDirs &dirs);
@@ -22,9 +28,8 @@ private:
     void copyCurrentActivity();
     void copyShortTexts();
     void markAll(bool selected);
-    void showLongText();
 
-    QTextEdit *m_longText = nullptr;
+    std::unique_ptr<FormattedFieldDisplay> m_longText;
 };
 
 } // namespace tekvora::masterdata

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ClientDirs.h"
+#include "app/ui/ManualPages.h"
 #include "app/ui/ProgressBarSink.h"
 #include "app/ui/WindowPlacement.h"
 #include "app/ProgressSink.h"
@@ -15,14 +16,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace tekvora::posting {
@@ -115,9 +114,8 @@ void TF_ScanImp::buildControls()
         app::appState().hourMinuteFormat = on;
         m_model->refreshDurations();
     });
-    connect(btnInfo, &QPushButton::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_dirs.manualPage(QLatin1String(app::kManualPageScanImport))));
-    });
+    connect(btnInfo, &QPushButton::clicked, this,
+            [this] { app::openManualPage(m_dirs.manualPage(QLatin1String(app::kManualPageScanImport)), this); });
     connect(m_grid, &QTableView::customContextMenuRequested, this,
             [this, menu](const QPoint &pos) { menu->popup(m_grid->viewport()->mapToGlobal(pos)); });
     connect(recalculate, &QAction::triggered, this, &TF_ScanImp::recalculateDurationClick);

@@ -1,0 +1,35 @@
+#include "app/ui/ManualPages.h"
+
+#include "app/ui/ManualViewer.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QUrl>
+
+namespace tekvora::app {
+
+void openManualPage(const QString &pagePath, QWidget *parent)
+{
+    openManualPage(pagePath, parent, &QDesktopServices::openUrl);
+}
+
+void openManualPage(const QString &pagePath, QWidget *parent, const std::function<bool(const QUrl &)> &desktop)
+{
+    if (QFileInfo(pagePath).isFile() && desktop(QUrl::fromLocalFile(pagePath)))
+        return;
+    auto *viewer = new ManualViewer(pagePath, parent);
+    viewer->show();
+}
+
+QPushButton *makeInfoButton(const QString &pagePath, QWidget *parent)
+{
+    auto *button = new QPushButton(QStringLiteral("?Info?"), parent);
+    button->setObjectName(QStringLiteral("btnInfo"));
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [pagePath, button] { openManualPage(pagePath, button->window()); });
+    return button;
+}
+
+} // namespace tekvora::app

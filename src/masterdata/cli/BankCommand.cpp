@@ -1,0 +1,70 @@
+#include "app/ProgressSink.h"
+#include "app/UserPrompt.h"
+#include "cli/ClientStore.h"
+#include "cli/CliCommand.h"
+#include "db/Database.h"
+#include "masterdata/BankList.h"
+#include "masterdata/MasterDataTexts.h"
+
+namespace tekvora::cli {
+
+namespace {
+
+void printHelp(QTextStream &out)
+{
+    out << "Aufruf: tekvora-cli [--root VERZEICHNIS] [--yes | --no] banks list\n"
+           "       tekvora-cli [--root VERZEICHNIS] [--yes | --no] banks import DATEI\n\n"
+           "list    gibt die Bankenliste aus: Bankleitzahl, Tabulator, Name, nach Namen sortiert.\n"
+           "import  ersetzt die Bankenliste durch die Bankleitzahlendatei der Deutschen Bundesbank\n"
+           "        (Textdatei im PC-Format, jede Zeile 188 Zeichen). Die Rückfrage, ob die\n"
+           "        vorhandenen Einträge ersetzt werden sollen, beantwortet --yes; ohne --yes\n"
+           "        bleibt die Liste unverändert. Übernommen werden die Hauptstellen (Merkmal 1)\n"
+           "        mit gültiger Bankleitzahl, jeder Name einmal mit der ersten Bankleitzahl.\n"
+           "        Eine Datei ohne eine passende Zeile lässt die bisherige Liste stehen.\n"
+           "Exit-Code 0: erledigt; 1: Datei ungültig, keine Bank gefunden oder abgelehnt; 2: Aufruf falsch.\n";
+}
+
+int importBanks(CliContext &ctx, const QString &path)
+{
+    if (!ctx.prompt.confirm(masterdata::texts::bankImportQuestion, app::UserPrompt::Preset::No))
+        return ExitFailed;
+    app::ProgressSink quiet;
+    const app::Result<int> imported = masterdata::importBankList(path, db::database(), quiet);
+    if (!imported) {
+        ctx.err << imported.errorText() << Qt::endl;
+        return ExitFailed;
+    }
+    ctx.out << masterdata::texts::recordsImported(imported.value()) << Qt::endl;
+    return ExitOk;
+}
+
+int runBanks(CliContext &ctx, const QStringList &args)
+{
+    if (wantsHelp(args)) {
+        printHelp(ctx.out);
+        return ExitOk;
+    }
+    const QString action = args.value(0);
+    if (!((action == QLatin1String("list") && args.size() == 1)
+          || (action == QLatin1String("import") && args.size() == 2))) {
+        printHelp(ctx.err);
+        return ExitUsage;
+    }
+    const ClientStore store(ctx);
+    if (!store.isOpen())
+        return ExitFailed;
+    if (action == QLatin1String("import"))
+        return importBanks(ctx, args[1]);
+    for (const masterdata::Bank &bank : masterdata::readBanks(db::database()))
+        ctx.out << bank.code << '\t' << bank.name << '\n';
+    ctx.out.flush();
+    return ExitOk;
+}
+
+RegisterCliCommand registration{{QStringLiteral("banks"),
+                                 QStringLiteral("Bankenliste ausgeben oder aus der Bundesbank-Datei ersetzen"),
+                                 &runBanks}};
+
+} // namespace
+
+} // namespace tekvora::cli
