@@ -65,6 +65,9 @@ void TestInstall::filesInTheirPlaces_data()
     for (const char *page : {"Mdestat.html", "objekte.html", "Mitarbeiter.html", "tatigkeiten.html", "Firmendaten.html",
                              "banken.html", "Scanimp.html"})
         QTest::addRow("%s", page) << QString("share/tekvora/Handbuch/Html/") + page << false;
+    for (const char *help : {"Help/Start.txt", "Help/Start/ersteschritte.txt", "Help/Start/ersteschritte.html",
+                             "Handbuch/Html/Bilder/firmendaten.png"})
+        QTest::addRow("%s", help) << QString("share/tekvora/") + help << false;
     for (const char *sound : {"notify.wav", "chimes.wav", "chord.wav", "Ding.wav"})
         QTest::addRow("%s", sound) << QString("share/tekvora/Sounds/") + sound << false;
     QTest::addRow("menu entry") << "share/applications/tekvora.desktop" << false;
