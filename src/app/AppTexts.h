@@ -5,6 +5,8 @@
 // The messages of app's own routines and the texts several subsystems show, spelled once.
 namespace tekvora::app::texts {
 
+inline const QString deleteRecord = QStringLiteral("Datensatz löschen?");
+
 inline QString alreadyRunning(const QString &version)
 {
     return QStringLiteral("Tekvora ") + version + QStringLiteral(" wurde bereits gestartet!");

@@ -59,4 +59,45 @@ inline QString overwriteTextBlock(const QString &path)
     return QStringLiteral("Die Datei %1 besteht bereits.\nMöchten Sie sie überschreiben?").arg(path);
 }
 
+// The register of print forms and its management dialog.
+
+inline const QString manageCaption = QStringLiteral("Druckformulare verwalten");
+inline const QString invalidFormId = QStringLiteral("Ungültige Formular-Identifizierung!");
+inline const QString functionNotAllowed = QStringLiteral("Funktion ist für dieses Formular nicht erlaubt!");
+inline const QString invoiceHeadQuestion =
+    QStringLiteral("Aktuelles Formular an das erste Rechnungsformular (ORM10001.QFD) anpassen?");
+inline const QString invoiceHeadDone = QStringLiteral("Aktuelles Formular wurde an Rechnungslayout 1 angepasst");
+inline const QString invoiceHeadFailed = QStringLiteral(
+    "Die Formularanpassung ist fehlgeschlagen.\rPrüfen Sie, ob Rechnungsformular 1 (QRM10001.QFD) existiert!");
+inline const QString importQuestion =
+    QStringLiteral("Vorhandene Formular-Layouts werden beim Import möglicherweise ersetzt!\r"
+                   "Möchten Sie den Import trotzdem durchführen?");
+inline const QString replaceTitlesQuestion = QStringLiteral("Sollen vorhandene Formularnamen ersetzt werden?");
+inline const QString titleTooLong = QStringLiteral("Der Formularname darf höchstens 60 Zeichen lang sein!");
+
+inline QString importedCount(int count)
+{
+    return QStringLiteral("Es wurden %1 Layouts importiert!").arg(count);
+}
+
+inline QString backupDescription(const QString &today)
+{
+    return QStringLiteral("Sicherung der Hilfsdaten am ") + today;
+}
+
+inline QString noFreeFormId(int formType)
+{
+    return QStringLiteral("Für das Formular %1 sind alle 99 Formularnummern vergeben!").arg(formType);
+}
+
+inline QString importDirMissing(const QString &dir)
+{
+    return QStringLiteral("Das Verzeichnis %1 existiert nicht!").arg(dir);
+}
+
+inline QString registerNotChanged(const QString &storeMessage)
+{
+    return QStringLiteral("Die Formularliste kann nicht geändert werden:\r") + storeMessage;
+}
+
 } // namespace tekvora::printforms::texts
