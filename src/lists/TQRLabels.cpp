@@ -52,6 +52,13 @@ private:
     std::unique_ptr<SqlRows> m_rows;
 };
 
+std::unique_ptr<Report> labelSheetLayout()
+{
+    auto report = std::make_unique<Report>(QStringLiteral("TQRLabels"), QStringLiteral("Druck Barcode-Labels"));
+    declareLayout(*report);
+    return report;
+}
+
 app::Result<LabelRequest> labelRequest(LabelSet set, const QVariantMap &arguments)
 {
     const auto mode = numberArgument(arguments, QStringLiteral("mode"), 1, 0, 3);
@@ -67,6 +74,8 @@ app::Result<LabelRequest> labelRequest(LabelSet set, const QVariantMap &argument
 
 app::Result<std::unique_ptr<Report>> createLabelSheet(LabelSet set, const ReportRequest &request)
 {
+    if (request.layoutOnly)
+        return labelSheetLayout();
     const auto labels = labelRequest(set, request.arguments);
     if (!labels)
         return labels.error();
@@ -80,8 +89,7 @@ app::Result<std::unique_ptr<Report>> createLabelSheet(LabelSet set, const Report
 
 app::Result<std::unique_ptr<Report>> createLabelSheetOf(std::unique_ptr<LabelTable> table, const QSqlDatabase &db)
 {
-    auto report = std::make_unique<Report>(QStringLiteral("TQRLabels"), QStringLiteral("Druck Barcode-Labels"));
-    declareLayout(*report);
+    std::unique_ptr<Report> report = labelSheetLayout();
     report->onPrint(QStringLiteral("QRDBTextField1"),
                     [](PrintedElement &element) { element.text = element.text.trimmed(); });
     // The "SORT" index: the numbers are right-aligned, so the text order is the number order.

@@ -54,6 +54,8 @@ app::Result<std::unique_ptr<Report>> createSiteActivityList(const ReportRequest 
 {
     auto report = std::make_unique<Report>(QStringLiteral("TQRObjTaetig1"), QStringLiteral("Druck Objekt-Tätigkeiten"));
     declareLayout(*report);
+    if (request.layoutOnly)
+        return report;
     if (const auto filled = fillSiteActivityList(*report, request); !filled)
         return filled.error();
     return report;

@@ -65,6 +65,8 @@ app::Result<std::unique_ptr<Report>> createSiteCheckList(const ReportRequest &re
 {
     auto report = std::make_unique<Report>(QStringLiteral("TQRObjTaetigQ"), QStringLiteral("Druck Objekt-Tätigkeiten"));
     declareLayout(*report);
+    if (request.layoutOnly)
+        return report;
     if (const auto filled = fillSiteActivityList(*report, request); !filled)
         return filled.error();
     return report;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The print forms' messages, spelled once.
 namespace tekvora::printforms::texts {
@@ -58,6 +59,23 @@ inline QString overwriteTextBlock(const QString &path)
 {
     return QStringLiteral("Die Datei %1 besteht bereits.\nMöchten Sie sie überschreiben?").arg(path);
 }
+
+// The designer.
+
+inline const QString designerCaption = QStringLiteral("Druckformulare anpassen");
+inline const QString newDefinition = QStringLiteral("Neue Formulardefinition wird erzeugt!");
+/// The paper bins of the options dialog; a bin's number is its position here.
+inline QStringList paperBins()
+{
+    return {QStringLiteral("Erstes Fach"),      QStringLiteral("Oberes Fach"),
+            QStringLiteral("Unteres Fach"),     QStringLiteral("Mittleres Fach"),
+            QStringLiteral("Manueller Einzug"), QStringLiteral("Umschlagfach"),
+            QStringLiteral("Umschlag manuell"), QStringLiteral("Auto"),
+            QStringLiteral("Traktor"),          QStringLiteral("Klein-Format"),
+            QStringLiteral("Groß-Format,"),     QStringLiteral("Übergröße,"),
+            QStringLiteral("Kassette"),         QStringLiteral("Letztes Fach")};
+}
+inline const QString marginsTooWide = QStringLiteral("Die Formularränder lassen keinen Platz zum Drucken!");
 
 // The register of print forms and its management dialog.
 

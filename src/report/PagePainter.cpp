@@ -1,6 +1,7 @@
 #include "report/PagePainter.h"
 
 #include "report/Code39.h"
+#include "report/ElementStyle.h"
 #include "report/RtfText.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,49 +17,15 @@ namespace tekvora::report {
 
 namespace {
 
-// Sizes a broken definition file may hold are brought into this range before fonts are made.
-constexpr int kSmallestPoints = 1;
-constexpr int kLargestPoints = 400;
 // Frames thinner than this vanish on paper; thicker ones come from broken definition files.
 constexpr double kThinnestLineMm = 0.1;
 constexpr double kThickestLineMm = 10.0;
 // Formatted texts kept per device; page headers repeat the same few on every page.
 constexpr qsizetype kCachedDocuments = 64;
 
-/// The colour of a 32-bit colour value (0x00BBGGRR). Values with the high byte set are the
-/// platform's system colours: window and button faces come out white and light grey, the rest
-/// as `system`.
-QColor colourOf(qint32 value, const QColor &system)
-{
-    const quint32 bits = quint32(value);
-    if (bits >> 24 == 0)
-        return QColor(int(bits & 0xFF), int(bits >> 8 & 0xFF), int(bits >> 16 & 0xFF));
-    switch (bits & 0xFF) {
-    case 5: // window
-        return Qt::white;
-    case 15: // button face
-        return QColor(240, 240, 240);
-    default:
-        return system;
-    }
-}
-
 bool isPaperWhite(qint32 value)
 {
     return colourOf(value, Qt::white) == QColor(Qt::white);
-}
-
-Qt::Alignment horizontal(Alignment alignment)
-{
-    switch (alignment) {
-    case Alignment::Left:
-        return Qt::AlignLeft;
-    case Alignment::Right:
-        return Qt::AlignRight;
-    case Alignment::Center:
-        break;
-    }
-    return Qt::AlignHCenter;
 }
 
 Qt::PenStyle penStyle(FrameStyle style)
@@ -156,15 +123,8 @@ void PagePainter::paintItem(QPainter &painter, const PlacedItem &item, const QRe
 const QFont &PagePainter::fontOf(int element)
 {
     std::optional<QFont> &font = m_fonts[element];
-    if (!font) {
-        const ElementFont &declared = m_report.elements().at(element).font;
-        font.emplace(declared.name);
-        font->setPointSize(std::clamp(declared.size, kSmallestPoints, kLargestPoints));
-        font->setBold(declared.style.bold);
-        font->setItalic(declared.style.italic);
-        font->setUnderline(declared.style.underline);
-        font->setStrikeOut(declared.style.strikeOut);
-    }
+    if (!font)
+        font.emplace(report::fontOf(m_report.elements().at(element).font));
     return *font;
 }
 
@@ -177,7 +137,7 @@ void PagePainter::paintText(QPainter &painter, int index, const QString &text, c
         return;
     }
     painter.setFont(fontOf(index));
-    const Qt::Alignment alignment = horizontal(element.alignment) | Qt::AlignTop;
+    const Qt::Alignment alignment = horizontalAlignment(element.alignment) | Qt::AlignTop;
     if (element.wordWrap) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
@@ -255,14 +215,7 @@ void PagePainter::paintFrame(QPainter &painter, const Element &element, const QR
     const QRectF edges = rect.adjusted(inset, inset, -inset, -inset);
     painter.save();
     painter.setPen(pen);
-    if (frame.drawTop)
-        painter.drawLine(edges.topLeft(), edges.topRight());
-    if (frame.drawBottom)
-        painter.drawLine(edges.bottomLeft(), edges.bottomRight());
-    if (frame.drawLeft)
-        painter.drawLine(edges.topLeft(), edges.bottomLeft());
-    if (frame.drawRight)
-        painter.drawLine(edges.topRight(), edges.bottomRight());
+    drawFrameEdges(painter, edges, frame);
     painter.restore();
 }
 

@@ -14,6 +14,8 @@ struct ReportRequest
     QSqlDatabase db;
     app::ClientDirs dirs;
     QVariantMap arguments;
+    /// The designer's request: the built-in layout only; the report needs no rows and checks no arguments.
+    bool layoutOnly = false;
 };
 
 } // namespace tekvora::report
