@@ -5,6 +5,7 @@
 #include "stats/ui/StatsPanel.h"
 #include "stats/ui/StatsTableModel.h"
 #include "app/ui/TF_Tekvora.h"
+#include "app/ui/WindowPlacement.h"
 #include "db/ImportTemplateFiles.h"
 #include "imex/ui/TF_ExecImport.h"
 #include "masterdata/ui/TF_SelRB.h"
@@ -48,6 +49,7 @@ private slots:
     void postingShowsInTheViews_data();
     void postingShowsInTheViews();
     void vaultEntries();
+    void printFormsEntry();
     void exportEntriesOpenTheSqlViewer_data();
     void exportEntriesOpenTheSqlViewer();
     void importEntriesChooseAndRun();
@@ -292,6 +294,27 @@ void TestTF_Tekvora::importEntriesChooseAndRun()
         QSqlQuery imported(db::database());
         QVERIFY(imported.exec("select count(*) from Taetig") && imported.next());
         QCOMPARE(imported.value(0).toInt(), 3);
+    }
+    db::closeDatabase();
+}
+
+void TestTF_Tekvora::printFormsEntry()
+{
+    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok);
+    {
+        PresetPrompt prompt;
+        stats::TF_Tekvora window(m_state, prompt);
+        window.show();
+        QString opened;
+        QPoint offset;
+        test::whenModal<QDialog>([&](QDialog *dialog) {
+            opened = dialog->objectName();
+            offset = app::frameRect(*dialog).topLeft() - app::frameRect(window).topLeft();
+            dialog->reject();
+        });
+        window.findChild<QAction *>("mnuDruckformulare")->trigger();
+        QCOMPARE(opened, QStringLiteral("TF_Formedit"));
+        QCOMPARE(offset, QPoint(0, 32));
     }
     db::closeDatabase();
 }

@@ -68,6 +68,7 @@ private:
     void openBackup();
     void openRestore();
     void openBackupDeletion();
+    void openPrintForms();
     void emptyTables();
     void printView(bool preview);
 

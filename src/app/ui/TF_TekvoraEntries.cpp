@@ -28,6 +28,8 @@
 #include "masterdata/ui/TF_Personal.h"
 #include "masterdata/ui/TF_Taetig.h"
 #include "posting/ui/TF_ScanImp.h"
+#include "printforms/ui/TF_Formedit.h"
+#include "printforms/ui/TF_Repgen.h"
 #include "scanner/ui/TF_Scanner.h"
 #include "stats/StatsQuery.h"
 #include "stats/StatsTables.h"
@@ -78,6 +80,7 @@ void TF_Tekvora::buildMenus()
     settings->setObjectName(QStringLiteral("mnuEinstellungen"));
     addItem(settings, QStringLiteral("Personalisierung"),
             [this] { openEditor<masterdata::TF_Firmen>(m_state.dirs, m_prompt, this); });
+    addItem(settings, QStringLiteral("Druckformulare"), [this] { openPrintForms(); });
     for (const imex::ImportKind kind : {imex::ImportKind::Sites, imex::ImportKind::Staff, imex::ImportKind::Activities})
         addItem(settings, imex::importKindInfo(kind).menuEntry, [this, kind] { openImport(kind); });
 
@@ -255,6 +258,24 @@ void TF_Tekvora::openRestore()
 void TF_Tekvora::openBackupDeletion()
 {
     backup::TF_DsDelete dialog(m_state.dirs, m_prompt, this);
+    dialog.exec();
+}
+
+void TF_Tekvora::openPrintForms()
+{
+    printforms::TF_Formedit dialog(db::database(), m_state.dirs, m_prompt, this);
+    dialog.setDesignerOpener([this, &dialog](int formType, const QString &title, const QString &path) {
+        printforms::TF_Repgen::edit(formType, title, path, m_state.dirs, m_prompt, &dialog);
+    });
+    dialog.setBackupOpener([this, &dialog](const QString &description) {
+        m_panel->closeCurrentView(); // no table of the store stays open while it is copied
+        {
+            backup::TF_DsSave backup(m_state.dirs, m_prompt, &dialog);
+            backup.prepare(int(app::BackupScope::Auxiliary), 0, description);
+            backup.exec();
+        }
+        m_panel->refresh();
+    });
     dialog.exec();
 }
 
