@@ -18,7 +18,7 @@ public:
     virtual ~ExportWriter() = default;
     /// Before the first row: the result's columns.
     virtual app::Result<> begin(const QList<db::FieldDef> &columns) = 0;
-    /// One row, its values as db::typedRecord gives them.
+    /// One row, its values as db::fromStorage gives them, but dates and times as their stored text.
     virtual app::Result<> writeRow(const QSqlRecord &row) = 0;
     /// After the last row: the file is complete and in its place.
     virtual app::Result<> finish() = 0;

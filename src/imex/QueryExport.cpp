@@ -1,6 +1,7 @@
 #include "imex/QueryExport.h"
 
 #include "db/SqlHelpers.h"
+#include "db/StorageValue.h"
 #include "imex/ExportWriter.h"
 
 #include <QSqlError>
@@ -20,6 +21,21 @@ std::unique_ptr<ExportWriter> makeWriter(ExportFormat format, const QString &pat
         return makeXlsxWriter(path);
     }
     Q_UNREACHABLE();
+}
+
+bool isDateOrTime(db::FieldType type)
+{
+    return type == db::FieldType::Date || type == db::FieldType::DateTime || type == db::FieldType::Time;
+}
+
+/// The query's current row into `row`: values as fromStorage gives them, dates and times as their stored text,
+/// which the writers read by position (a QDateTime per value would cost a time-zone look-up each).
+void readRow(const QSqlQuery &query, const QList<db::FieldType> &types, QSqlRecord &row)
+{
+    for (int i = 0; i < types.size(); ++i) {
+        const QVariant stored = query.value(i);
+        row.setValue(i, isDateOrTime(types[i]) || stored.isNull() ? stored : db::fromStorage(stored, types[i]));
+    }
 }
 
 } // namespace
@@ -53,8 +69,10 @@ app::Result<qint64> exportQuery(const QString &sql, ExportFormat format, const Q
     if (app::Result<> begun = writer->begin(columns); !begun)
         return begun.error();
     qint64 rows = 0;
+    QSqlRecord row = query.record();
     for (bool more = hasRow; more; more = query.next()) {
-        if (app::Result<> written = writer->writeRow(db::typedRecord(query, types)); !written)
+        readRow(query, types, row);
+        if (app::Result<> written = writer->writeRow(row); !written)
             return written.error();
         if (++rows % 4096 == 0)
             progress.setValue(rows);

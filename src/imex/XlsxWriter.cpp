@@ -2,11 +2,9 @@
 #include "imex/ExportWriter.h"
 #include "imex/ImexTexts.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTime>
 
 #include <xlsxwriter.h>
 
@@ -109,17 +107,44 @@ private:
         fit(col, int(std::min<qsizetype>(cell.size(), 60)));
     }
 
-    void writeDate(int col, const QDate &date, const QTime &time, lxw_format *format, int width)
+    /// A stored date, date-time or time ("yyyy-MM-dd hh:mm:ss", "hh:mm:ss") as an Excel date with its format;
+    /// text where Excel has no date for it (before 1900) or the text has another shape.
+    void writeDateTime(int col, const QString &stored)
     {
-        if (date.year() < 1900) {
-            // Excel has no dates before 1900: the text says what the store holds.
-            writeText(col, db::valueText(time.isValid() ? QVariant(QDateTime(date, time)) : QVariant(date),
-                                         m_columns[col].type));
+        const db::FieldType type = m_columns[col].type;
+        const QList<int> parts = numbersIn(stored);
+        if (type == db::FieldType::Time && parts.size() >= 2) {
+            const double seconds = parts[0] * 3600.0 + parts[1] * 60.0 + (parts.size() > 2 ? parts[2] : 0);
+            worksheet_write_number(m_sheet, m_row, lxw_col_t(col), seconds / 86400.0, m_time);
+            fit(col, 5);
             return;
         }
-        lxw_datetime when{date.year(), date.month(), date.day(), time.hour(), time.minute(), double(time.second())};
-        worksheet_write_datetime(m_sheet, m_row, lxw_col_t(col), &when, format);
-        fit(col, width);
+        if (type != db::FieldType::Time && parts.size() >= 3 && parts[0] >= 1900 && parts[0] <= 9999) {
+            lxw_datetime when{parts[0], parts[1], parts[2], parts.value(3), parts.value(4), double(parts.value(5))};
+            const bool withTime = type == db::FieldType::DateTime;
+            worksheet_write_datetime(m_sheet, m_row, lxw_col_t(col), &when, withTime ? m_dateTime : m_date);
+            fit(col, withTime ? 16 : 10);
+            return;
+        }
+        writeText(col, db::valueText(stored, type));
+    }
+
+    /// The runs of digits in the text, as numbers.
+    static QList<int> numbersIn(const QString &text)
+    {
+        QList<int> numbers;
+        int value = -1;
+        for (const QChar c : text) {
+            if (c.isDigit()) {
+                value = (value < 0 ? 0 : value * 10) + c.digitValue();
+            } else if (value >= 0) {
+                numbers.append(value);
+                value = -1;
+            }
+        }
+        if (value >= 0)
+            numbers.append(value);
+        return numbers;
     }
 
     void writeCell(int col, const QVariant &value)
@@ -140,19 +165,9 @@ private:
             writeText(col, value.toBool() ? QStringLiteral("J") : QStringLiteral("N"));
             return;
         case Date:
-            if (value.toDate().isValid())
-                writeDate(col, value.toDate(), QTime(0, 0), m_date, 10);
-            return;
         case DateTime:
-            if (value.toDateTime().isValid())
-                writeDate(col, value.toDateTime().date(), value.toDateTime().time(), m_dateTime, 16);
-            return;
         case Time:
-            if (const QTime time = value.toTime(); time.isValid()) {
-                worksheet_write_number(m_sheet, m_row, lxw_col_t(col), time.msecsSinceStartOfDay() / 86400000.0,
-                                       m_time);
-                fit(col, 5);
-            }
+            writeDateTime(col, value.toString());
             return;
         case Graphic:
             return;

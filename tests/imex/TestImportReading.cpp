@@ -1,5 +1,6 @@
 #include "db/Schema.h"
 #include "imex/ImportDefinition.h"
+#include "imex/ImportPath.h"
 #include "imex/ImportValue.h"
 #include "imex/LineCutter.h"
 
@@ -8,8 +9,8 @@
 
 using namespace tekvora;
 
-/// How the import reads its two files: cutting data lines, the definition's lines, and the conversion of
-/// each column's text for its field.
+/// How the import reads its two files: cutting data lines, the definition's lines (and the path line that
+/// "Importpfad festlegen" sets), and the conversion of each column's text for its field.
 class TestImportReading : public QObject
 {
     Q_OBJECT
@@ -114,6 +115,31 @@ private slots:
             found << it.key() + u'=' + (it->isConstant ? u'&' + it->constant : it->column);
         found.sort();
         QCOMPARE(found, mappings);
+    }
+
+    void findsTheImportPathLine_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("written"); // empty: no line to set
+        QTest::addRow("file") << QStringList{"DELIM=\"", "SFILE=/alt/a.asc", "SPATH=/x/"} << "/neu/b.asc"
+                              << QStringList{"DELIM=\"", "SFILE=/neu/b.asc", "SPATH=/x/"};
+        QTest::addRow("directory first") << QStringList{"SPATH=", "SFILE=a"} << "/daten"
+                                         << QStringList{"SPATH=/daten/", "SFILE=a"};
+        QTest::addRow("only the exact key")
+            << QStringList{"sfile=a", "SFILE =b", " SFILE=c", "SFILEX=d"} << "/y" << QStringList{};
+        QTest::addRow("none") << QStringList{"1:O_Nr=Nr"} << "/y" << QStringList{};
+    }
+
+    void findsTheImportPathLine()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, written);
+        const std::optional<imex::ImportPathLine> line = imex::findImportPathLine(lines);
+        QCOMPARE(line.has_value(), !written.isEmpty());
+        if (line)
+            QCOMPARE(imex::withImportPath(lines, *line, chosen), written);
     }
 
     void convertsValues_data()
