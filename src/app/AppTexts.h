@@ -106,4 +106,8 @@ inline QString manualPageMissing(const QString &path)
     return QStringLiteral("Die Seite des Handbuchs fehlt:\n%1").arg(path);
 }
 
+// Values typed into a grid or a filter.
+inline const QString enterWholeNumber = QStringLiteral("Bitte eine ganze Zahl eingeben.");
+inline const QString enterDuration = QStringLiteral("Bitte eine Dauer in Stunden eingeben (z. B. 1,5 oder 1:30).");
+
 } // namespace tekvora::app::texts

@@ -1,5 +1,6 @@
 #include "app/Durations.h"
 
+#include "app/AppTexts.h"
 #include "app/Conversions.h"
 
 #include <algorithm>
@@ -91,6 +92,40 @@ double hoursFromDisplayText(const QString &text, bool hourMinuteFormat)
     const qsizetype suffix = text.indexOf(QStringLiteral("Std"));
     const QString number = suffix < 0 ? text : text.left(suffix);
     return hourMinuteFormat ? textToHours(number) : textToFloat(number);
+}
+
+bool parseHoursInput(const QString &text, double *hours)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
+    bool ok = false;
+    if (colon >= 0) {
+        const QString wholePart = trimmed.left(colon);
+        const bool negative = wholePart.startsWith(QLatin1Char('-'));
+        const qint64 whole = wholePart.isEmpty() || wholePart == QLatin1String("-") ? 0 : wholePart.toLongLong(&ok);
+        if (!wholePart.isEmpty() && wholePart != QLatin1String("-") && !ok)
+            return false;
+        const QString minutePart = trimmed.mid(colon + 1);
+        const int minutes = minutePart.toInt(&ok);
+        if (!ok || minutePart.size() != 2 || minutes < 0 || minutes > 59 || std::abs(whole) > 1000000)
+            return false;
+        const double value = double(std::abs(whole)) + minutes / 60.0;
+        *hours = negative ? -value : value;
+        return true;
+    }
+    const double value = QString(trimmed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) > 1000000.0)
+        return false;
+    *hours = value;
+    return true;
+}
+
+Result<double> hoursFromInput(const QString &text)
+{
+    double hours = 0.0;
+    if (!parseHoursInput(text, &hours) || hours < 0.0)
+        return failure(texts::enterDuration);
+    return hours;
 }
 
 } // namespace tekvora::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QString>
 #include <QTime>
 
@@ -23,5 +25,11 @@ double spanHours(const QTime &end, const QTime &start);
 QString hoursDisplayText(double hours, bool hourMinuteFormat);
 /// Reads back what hoursDisplayText showed; everything from "Std" on is ignored.
 double hoursFromDisplayText(const QString &text, bool hourMinuteFormat);
+
+/// Hours as a user types them: decimal ("1,5", "1.5") or hours and minutes ("1:30"). False for
+/// anything else, also minutes above 59.
+bool parseHoursInput(const QString &text, double *hours);
+/// A duration typed into a grid: parseHoursInput's forms, not negative; else the German request for one.
+Result<double> hoursFromInput(const QString &text);
 
 } // namespace tekvora::app

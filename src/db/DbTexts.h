@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/// The German texts of the database check and upgrade.
+/// The German texts of the database check and upgrade, and of values typed into fields.
 namespace tekvora::db::texts {
 
 inline const QString caption = QStringLiteral("Aktualisierung auf Datenbank-Version %1");
@@ -49,5 +49,11 @@ inline const QString journalBackupVersion =
 
 // Queries the user types.
 inline const QString notASelect = QStringLiteral("Die Anweisung liefert keine Datensätze.");
+
+// Typed values refused for a field.
+inline const QString notANumber = QStringLiteral("\"%1\" ist keine gültige Zahl.");
+inline const QString notADate = QStringLiteral("\"%1\" ist kein gültiges Datum (TT.MM.JJJJ).");
+inline const QString notADateTime = QStringLiteral("\"%1\" ist kein gültiger Zeitpunkt (TT.MM.JJJJ hh:mm).");
+inline const QString textTooLong = QStringLiteral("Der Text ist zu lang: das Feld %1 fasst höchstens %2 Zeichen.");
 
 } // namespace tekvora::db::texts

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 namespace tekvora::db {
@@ -12,7 +13,12 @@ enum class GridDisplay {
     YesNo,        ///< "Ja" for true or not zero, "Nein" for false, zero or empty
     YesNoNullYes, ///< the same, but an empty value counts as "Ja"
     TwoDecimals,  ///< a number with two decimals after a decimal comma ("####0.00")
+    Date,         ///< the date part of a date or date-time, "dd.mm.yyyy"
+    Hours,        ///< hours, decimal or "h:mm" as the grid's hour-minute format says, with "Std"
 };
+
+/// The text of a stored value where a column shows words for codes (a state, a mode).
+using GridValueText = QString (*)(const QVariant &stored);
 
 /// A value looked up in another table for each row: resultField of the row of `table` whose matchField
 /// equals this row's sourceField ("T_Match" of "Taetig" where "T_Nr" = "TS_Taetigkeit").
@@ -26,8 +32,9 @@ struct GridLookup
 };
 
 /// One column of a grid as its window designs it: the table field shown, its title and width, how the
-/// value is shown, whether it can be typed into, and for a looked-up column where its value comes from
-/// (then `field` names the looked-up field; such a column is read-only and not searchable).
+/// value is shown, whether it can be typed into, for a looked-up column where its value comes from
+/// (then `field` names the looked-up field; such a column is read-only and not searchable), the hint a
+/// window shows while the column is entered, and words for codes instead of the stored value.
 struct GridColumn
 {
     QString field;
@@ -36,6 +43,8 @@ struct GridColumn
     GridDisplay display = GridDisplay::Plain;
     bool editable = false;
     GridLookup lookup = {};
+    QString hint = {};
+    GridValueText valueText = nullptr;
 };
 
 using GridColumns = QList<GridColumn>;

@@ -2,6 +2,7 @@
 
 #include "app/ProgressSink.h"
 #include "app/TextFile.h"
+#include "db/DbTexts.h"
 #include "db/SqlTransaction.h"
 #include "masterdata/MasterDataTexts.h"
 
@@ -127,7 +128,7 @@ app::Result<> setBankField(qint64 rowId, const QString &field, const QString &va
         return app::failure(texts::notSaved.arg(field));
     const int size = isName ? kBankNameLength : 8;
     if (value.size() > size)
-        return app::failure(texts::textTooLong.arg(field).arg(size));
+        return app::failure(db::texts::textTooLong.arg(field).arg(size));
     QSqlQuery query(db);
     query.prepare(QStringLiteral("UPDATE \"Banken\" SET \"%1\" = ? WHERE rowid = ?")
                       .arg(isName ? QStringLiteral("BankName") : QStringLiteral("BankBLZ")));

@@ -26,9 +26,6 @@ inline const QString deleteActivity = QStringLiteral("Tätigkeit löschen?");
 
 inline const QString fillLongTexts = QStringLiteral("Leere Langtexte mit Kurztext vorbelegen?");
 
-inline const QString textTooLong = QStringLiteral("Der Text ist zu lang: das Feld %1 fasst höchstens %2 Zeichen.");
-inline const QString notANumber = QStringLiteral("\"%1\" ist keine gültige Zahl.");
-inline const QString notADate = QStringLiteral("\"%1\" ist kein gültiges Datum (TT.MM.JJJJ).");
 inline const QString notSaved = QStringLiteral("Der Datensatz kann nicht gespeichert werden.\n%1");
 inline const QString notDeleted = QStringLiteral("Der Datensatz kann nicht gelöscht werden.\n%1");
 inline const QString activitiesNotCopied = QStringLiteral("Die Tätigkeiten können nicht kopiert werden.\n%1");

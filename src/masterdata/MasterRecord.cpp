@@ -1,30 +1,17 @@
 #include "masterdata/MasterRecord.h"
 
 #include "app/UserPrompt.h"
+#include "db/DbTexts.h"
 #include "db/Numbers.h"
 #include "db/SqlQuote.h"
 #include "masterdata/MasterDataTexts.h"
 #include "db/SqlTransaction.h"
+#include "db/ValueInput.h"
 
-#include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace tekvora::masterdata {
-
-namespace {
-
-bool isNumberType(db::FieldType type)
-{
-    return type == db::FieldType::Int32 || type == db::FieldType::Int16;
-}
-
-bool isFloatType(db::FieldType type)
-{
-    return type == db::FieldType::Float || type == db::FieldType::Money;
-}
-
-} // namespace
 
 MasterRecord::MasterRecord(MasterTable table, app::UserPrompt &prompt, const QString &connectionName)
     : m_table(std::move(table)), m_prompt(prompt), m_cursor(m_table.table, connectionName)
@@ -74,7 +61,7 @@ bool MasterRecord::setValue(const QString &fieldName, const QVariant &value)
 {
     const db::FieldDef *f = field(fieldName);
     if (f && f->type == db::FieldType::String && f->size > 0 && value.toString().size() > f->size) {
-        m_prompt.error(texts::textTooLong.arg(f->name).arg(f->size));
+        m_prompt.error(db::texts::textTooLong.arg(f->name).arg(f->size));
         return false;
     }
     if (!m_cursor.ensureEditing() || !m_cursor.setValue(fieldName, value)) {
@@ -89,39 +76,12 @@ bool MasterRecord::setText(const QString &fieldName, const QString &text)
     const db::FieldDef *f = field(fieldName);
     if (!f)
         return setValue(fieldName, text);
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() && f->type != db::FieldType::String)
-        return setValue(fieldName, QVariant());
-    if (isNumberType(f->type)) {
-        bool ok = false;
-        const qlonglong number = trimmed.toLongLong(&ok);
-        if (!ok || number < (f->type == db::FieldType::Int16 ? -32768 : INT_MIN)
-            || number > (f->type == db::FieldType::Int16 ? 32767 : INT_MAX)) {
-            m_prompt.error(texts::notANumber.arg(text));
-            return false;
-        }
-        return setValue(fieldName, number);
+    const app::Result<QVariant> value = db::valueFromInput(text, *f);
+    if (!value) {
+        m_prompt.error(value.errorText());
+        return false;
     }
-    if (isFloatType(f->type)) {
-        bool ok = false;
-        const double number = QString(trimmed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok) {
-            m_prompt.error(texts::notANumber.arg(text));
-            return false;
-        }
-        return setValue(fieldName, number);
-    }
-    if (f->type == db::FieldType::Date) {
-        const QDate date = QDate::fromString(trimmed, QStringLiteral("dd.MM.yyyy"));
-        if (!date.isValid()) {
-            m_prompt.error(texts::notADate.arg(text));
-            return false;
-        }
-        return setValue(fieldName, date);
-    }
-    if (f->type == db::FieldType::Bool)
-        return setValue(fieldName, trimmed.startsWith(QLatin1Char('J'), Qt::CaseInsensitive));
-    return setValue(fieldName, text);
+    return setValue(fieldName, value.value());
 }
 
 bool MasterRecord::numberTaken(const QVariant &number)

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <QList>
+#include "db/GridColumn.h"
+
 #include <QString>
 
 namespace tekvora::scanner {
 
-/// One column of the scanner register grid: its field, bold caption and the hint shown on entering it.
-struct RegisterColumn
-{
-    QString field;
-    QString caption;
-    QString hint;
-};
-
-/// The grid's columns in their order.
-const QList<RegisterColumn> &registerColumns();
+/// The scanner register grid's columns in their order, each with the hint shown on entering it; the
+/// comment, edited below the grid, comes last.
+const db::GridColumns &registerColumns();
 
 /// The hint of a column by field; the comment hint for "SV_Kommentar" and every other field.
 QString registerHint(const QString &field);

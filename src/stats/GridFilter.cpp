@@ -1,8 +1,8 @@
 #include "stats/GridFilter.h"
 
+#include "app/AppTexts.h"
 #include "app/Durations.h"
 #include "stats/StatsFormat.h"
-#include "stats/StatsTexts.h"
 #include "stats/StatsStorage.h"
 
 namespace tekvora::stats {
@@ -128,7 +128,7 @@ bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QSt
         bool ok = false;
         const qlonglong number = c.valueText.toLongLong(&ok);
         if (!ok) {
-            *error = texts::enterWholeNumber;
+            *error = app::texts::enterWholeNumber;
             return false;
         }
         c.low = number;
@@ -136,8 +136,8 @@ bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QSt
     }
     case ColumnKind::Duration: {
         double hours = 0.0;
-        if (!parseHoursInput(c.valueText, &hours)) {
-            *error = texts::enterDuration;
+        if (!app::parseHoursInput(c.valueText, &hours)) {
+            *error = app::texts::enterDuration;
             return false;
         }
         c.low = app::hoursToMinutes(hours);

@@ -1,5 +1,6 @@
 #include "ScannerFixture.h"
 #include "app/ui/RecordNavigator.h"
+#include "db/ui/SqlGridModel.h"
 #include "scanner/StandardNumbers.h"
 #include "scanner/ui/ScannerPortBox.h"
 #include "scanner/ui/TF_Scanner.h"
@@ -12,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
-#include <QSqlTableModel>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -21,6 +22,7 @@
 using namespace tekvora::scanner;
 using tekvora::app::RecordNavigator;
 using tekvora::app::UserPrompt;
+using tekvora::db::SqlGridModel;
 using tekvora::scanner::TF_Scanner;
 using tekvora::test::ScannerFixture;
 
@@ -104,7 +106,7 @@ void TestTF_Scanner::registerTabShowsColumnsAndHints()
 
     const QAbstractItemModel *model = grid->model();
     const auto cell = [&](const char *field) {
-        return model->index(0, static_cast<const QSqlTableModel *>(model)->fieldIndex(field));
+        return model->index(0, static_cast<const SqlGridModel *>(model)->columnOf(field));
     };
     QCOMPARE(cell("SV_Bindung").data().toString(), QString("Ja"));
     QCOMPARE(cell("SV_ErhaltenAm").data().toString(), QString("01.03.2026"));
@@ -125,7 +127,7 @@ void TestTF_Scanner::registerNavigatorInsertsPostsAndDeletes()
     window.show();
     window.showTab(1);
     auto *grid = window.findChild<QTableView *>("grdScanner");
-    auto *model = static_cast<QSqlTableModel *>(grid->model());
+    auto *model = static_cast<SqlGridModel *>(grid->model());
     auto *navigator = window.findChild<RecordNavigator *>();
     QVERIFY(navigator);
     const auto click = [&](RecordNavigator::Button which) { navigator->button(which)->click(); };
@@ -137,7 +139,7 @@ void TestTF_Scanner::registerNavigatorInsertsPostsAndDeletes()
     click(RecordNavigator::Insert);
     QCOMPARE(stored("SELECT count(*) FROM Scandev").toInt(), 2);
     QCOMPARE(grid->currentIndex().row(), 1);
-    QVERIFY(model->setData(model->index(1, model->fieldIndex("SV_Name")), "OPN-2001 Ersatz"));
+    QVERIFY(model->setData(model->index(1, model->columnOf("SV_Name")), "OPN-2001 Ersatz"));
     click(RecordNavigator::Post);
     QCOMPARE(stored("SELECT SV_Name FROM Scandev ORDER BY SV_ID DESC").toString(), QString("OPN-2001 Ersatz"));
 
@@ -187,9 +189,9 @@ void TestTF_Scanner::doubleClickChoices()
     window.show();
     window.showTab(1);
     auto *grid = window.findChild<QTableView *>("grdScanner");
-    const auto *model = static_cast<const QSqlTableModel *>(grid->model());
+    const auto *model = static_cast<const SqlGridModel *>(grid->model());
     for (const char *field : {"SV_Pers", "SV_ErhaltenAm"}) {
-        emit grid->doubleClicked(model->index(0, model->fieldIndex(field)));
+        emit grid->doubleClicked(model->index(0, model->columnOf(field)));
     }
     auto *site = window.findChild<QLineEdit *>("edStandardObjekt");
     QTest::mouseDClick(site, Qt::LeftButton);

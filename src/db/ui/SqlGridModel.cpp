@@ -1,11 +1,13 @@
 #include "db/ui/SqlGridModel.h"
 
-#include "db/Schema.h"
+#include "app/Durations.h"
 #include "db/StorageValue.h"
+#include "db/ValueInput.h"
 #include "db/ValueText.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSqlError>
@@ -36,6 +38,12 @@ SearchFieldKind kindOfDeclaredType(const QString &type)
     return SearchFieldKind::Text;
 }
 
+/// Values as the store gives them back: a null of any type is the same as none.
+bool sameStored(const QVariant &a, const QVariant &b)
+{
+    return a.isNull() ? b.isNull() : a == b;
+}
+
 } // namespace
 
 SqlGridModel::SqlGridModel(QSqlDatabase db, QString table, QString keyField, GridColumns columns, SqlFilter filter,
@@ -62,6 +70,7 @@ bool SqlGridModel::open()
     resetPages();
     m_pending = {};
     m_pendingRow = -1;
+    m_held.clear();
     m_rowCount = 0;
     m_lastError.clear();
     m_fieldTypes.clear();
@@ -88,6 +97,20 @@ bool SqlGridModel::open()
     return m_lastError.isEmpty();
 }
 
+void SqlGridModel::rereadValues()
+{
+    if (hasNewRow()) {
+        open();
+        return;
+    }
+    m_pendingRow = -1;
+    m_pending = {};
+    m_held.clear();
+    resetPages();
+    if (m_rowCount > 0)
+        emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1));
+}
+
 void SqlGridModel::setSortField(const QString &field)
 {
     m_sortField = m_fieldTypes.contains(field.toLower()) ? field : m_keyField;
@@ -106,6 +129,48 @@ int SqlGridModel::sortColumn() const
     return -1;
 }
 
+int SqlGridModel::columnOf(const QString &field) const
+{
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c].field.compare(field, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+int SqlGridModel::slotOf(const QString &field) const
+{
+    // A row holds the key, the columns' values and the extra fields, in this order.
+    const int column = columnOf(field);
+    if (column >= 0)
+        return column + 1;
+    for (int e = 0; e < m_extraFields.size(); ++e)
+        if (m_extraFields[e].compare(field, Qt::CaseInsensitive) == 0)
+            return int(m_columns.size()) + 1 + e;
+    return field.compare(m_keyField, Qt::CaseInsensitive) == 0 ? 0 : -1;
+}
+
+QVariant SqlGridModel::fieldValue(int row, const QString &field) const
+{
+    if (row == m_pendingRow && m_pending)
+        return toStorage(m_pending(field));
+    return storedValue(row, slotOf(field));
+}
+
+void SqlGridModel::setHourMinuteFormat(bool on)
+{
+    m_hourMinuteFormat = on;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+FieldDef SqlGridModel::fieldDef(const QString &field) const
+{
+    FieldDef def;
+    def.name = field;
+    def.type = typeForDeclared(m_fieldTypes.value(field.toLower()), &def.size);
+    return def;
+}
+
 SearchFieldKind SqlGridModel::searchKind(int column) const
 {
     if (column < 0 || column >= m_columns.size() || !m_columns[column].lookup.isEmpty())
@@ -116,10 +181,7 @@ SearchFieldKind SqlGridModel::searchKind(int column) const
 
 QVariant SqlGridModel::keyAt(int row) const
 {
-    if (row < 0 || row >= m_rowCount)
-        return {};
-    const QVector<Row> *rows = page(row / kPageSize);
-    return rows && row % kPageSize < rows->size() ? rows->at(row % kPageSize).at(0) : QVariant();
+    return storedValue(row, 0);
 }
 
 int SqlGridModel::rowOfKey(const QVariant &key) const
@@ -206,12 +268,68 @@ void SqlGridModel::dropPending()
         beginRemoveRows({}, row, row);
         m_pendingRow = -1;
         m_pending = {};
+        m_held.clear();
         endRemoveRows();
         return;
     }
     m_pendingRow = -1;
     m_pending = {};
+    m_held.clear();
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void SqlGridModel::setFieldValue(int row, const QString &field, const QVariant &value)
+{
+    if (row < 0 || row >= rowCount() || slotOf(field) < 0)
+        return;
+    if (m_pendingRow != row) {
+        dropPending();
+        m_held.clear();
+        m_held.insert(m_keyField.toLower(), storedValue(row, 0));
+        for (const GridColumn &column : std::as_const(m_columns))
+            if (column.lookup.isEmpty())
+                m_held.insert(column.field.toLower(), storedValue(row, slotOf(column.field)));
+        for (const QString &extra : std::as_const(m_extraFields))
+            m_held.insert(extra.toLower(), storedValue(row, slotOf(extra)));
+        m_pendingRow = row;
+        m_pending = [this](const QString &name) { return m_held.value(name.toLower()); };
+    }
+    m_held.insert(field.toLower(), toStorage(value));
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    emit edited(row);
+}
+
+int SqlGridModel::appendPending(const QVariantMap &values)
+{
+    dropPending();
+    const int row = m_rowCount;
+    beginInsertRows({}, row, row);
+    m_held.clear();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (slotOf(it.key()) >= 0)
+            m_held.insert(it.key().toLower(), toStorage(it.value()));
+    m_pendingRow = row;
+    m_pending = [this](const QString &name) { return m_held.value(name.toLower()); };
+    endInsertRows();
+    return row;
+}
+
+QVariantMap SqlGridModel::pendingChanges() const
+{
+    QVariantMap changes;
+    if (m_pendingRow < 0 || !m_pending)
+        return changes;
+    QStringList fields{m_keyField};
+    for (const GridColumn &column : m_columns)
+        if (column.lookup.isEmpty())
+            fields << column.field;
+    fields << m_extraFields;
+    for (const QString &field : std::as_const(fields)) {
+        const QVariant value = fieldValue(m_pendingRow, field);
+        if (hasNewRow() ? !value.isNull() : !sameStored(value, storedValue(m_pendingRow, slotOf(field))))
+            changes.insert(field, value);
+    }
+    return changes;
 }
 
 int SqlGridModel::rowCount(const QModelIndex &parent) const
@@ -229,16 +347,22 @@ QVariant SqlGridModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const GridColumn &column = m_columns[index.column()];
-    const bool yesNo = column.display == GridDisplay::YesNo || column.display == GridDisplay::YesNoNullYes;
-    if (role == Qt::TextAlignmentRole && yesNo)
-        return int(Qt::AlignCenter);
-    if (role == Qt::TextAlignmentRole && searchKind(index.column()) == SearchFieldKind::Number)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole) {
+        const Qt::Alignment aligned = alignment(index.column());
+        return aligned == Qt::AlignLeft ? QVariant() : QVariant(int(aligned));
+    }
     if (role == kGridMaxLengthRole) {
         int size = 0;
         const FieldType type = typeForDeclared(m_fieldTypes.value(column.field.toLower()), &size);
         return type == FieldType::String ? size : 0;
     }
+    if (role == Qt::BackgroundRole)
+        return m_background ? m_background(*this, index.row(), index.column()) : QVariant();
+    if (role == Qt::EditRole && column.display == GridDisplay::Hours)
+        return displayValue(index.column(), rowValue(index.row(), index.column()))
+            .toString()
+            .remove(QStringLiteral("Std"))
+            .trimmed();
     if (role == Qt::EditRole) {
         const QVariant value = rowValue(index.row(), index.column());
         const FieldType type = typeForDeclared(m_fieldTypes.value(column.field.toLower()));
@@ -249,17 +373,32 @@ QVariant SqlGridModel::data(const QModelIndex &index, int role) const
     return displayValue(index.column(), rowValue(index.row(), index.column()));
 }
 
+Qt::Alignment SqlGridModel::alignment(int column) const
+{
+    const GridColumn &col = m_columns[column];
+    if (col.display == GridDisplay::YesNo || col.display == GridDisplay::YesNoNullYes)
+        return Qt::AlignCenter;
+    if (!col.valueText && searchKind(column) == SearchFieldKind::Number)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft;
+}
+
 QVariant SqlGridModel::rowValue(int row, int column) const
 {
     const GridColumn &col = m_columns[column];
     if (row == m_pendingRow && m_pending)
         return col.lookup.isEmpty() ? toStorage(m_pending(col.field)) : pendingLookup(col);
-    if (row >= m_rowCount)
+    return storedValue(row, column + 1);
+}
+
+QVariant SqlGridModel::storedValue(int row, int slot) const
+{
+    if (row < 0 || row >= m_rowCount || slot < 0)
         return {};
     const QVector<Row> *rows = page(row / kPageSize);
     if (!rows || row % kPageSize >= rows->size())
         return {};
-    return rows->at(row % kPageSize).value(column + 1);
+    return rows->at(row % kPageSize).value(slot);
 }
 
 QVariant SqlGridModel::pendingLookup(const GridColumn &column) const
@@ -276,6 +415,8 @@ QVariant SqlGridModel::pendingLookup(const GridColumn &column) const
 QVariant SqlGridModel::displayValue(int column, const QVariant &value) const
 {
     const GridColumn &col = m_columns[column];
+    if (col.valueText)
+        return col.valueText(value);
     switch (col.display) {
     case GridDisplay::YesNo:
         return value.toLongLong() != 0 ? QStringLiteral("Ja") : QStringLiteral("Nein");
@@ -283,6 +424,10 @@ QVariant SqlGridModel::displayValue(int column, const QVariant &value) const
         return value.isNull() || value.toLongLong() != 0 ? QStringLiteral("Ja") : QStringLiteral("Nein");
     case GridDisplay::TwoDecimals:
         return value.isNull() ? value : QString::number(value.toDouble(), 'f', 2).replace(u'.', u',');
+    case GridDisplay::Date:
+        return value.isNull() ? value : valueText(fromStorage(value, FieldType::Date), FieldType::Date);
+    case GridDisplay::Hours:
+        return value.isNull() ? value : app::hoursDisplayText(value.toDouble(), m_hourMinuteFormat);
     case GridDisplay::Plain:
         break;
     }
@@ -305,7 +450,7 @@ QVariant SqlGridModel::displayValue(int column, const QVariant &value) const
 Qt::ItemFlags SqlGridModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && m_editHandler && m_columns[index.column()].editable
+    if (index.isValid() && (m_editHandler || m_editInPlace) && m_columns[index.column()].editable
         && m_columns[index.column()].lookup.isEmpty())
         flags |= Qt::ItemIsEditable;
     return flags;
@@ -315,7 +460,37 @@ bool SqlGridModel::setData(const QModelIndex &index, const QVariant &value, int 
 {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    return m_editHandler(index.row(), m_columns[index.column()].field, value);
+    if (m_editHandler)
+        return m_editHandler(index.row(), m_columns[index.column()].field, value);
+    return takeInput(index.row(), m_columns[index.column()], value);
+}
+
+bool SqlGridModel::takeInput(int row, const GridColumn &column, const QVariant &input)
+{
+    QVariant value = input;
+    if (column.display == GridDisplay::Hours) {
+        const app::Result<double> hours = app::hoursFromInput(input.toString());
+        if (!hours) {
+            emit inputRejected(hours.errorText());
+            return false;
+        }
+        value = hours.value();
+    } else if (input.typeId() == QMetaType::QString) {
+        const app::Result<QVariant> typed = valueFromInput(input.toString(), fieldDef(column.field));
+        if (!typed) {
+            emit inputRejected(typed.errorText());
+            return false;
+        }
+        value = typed.value();
+    }
+    // An entry that shows as the cell already does must not write its rounded text over the stored value.
+    const int c = columnOf(column.field);
+    const QVariant stored = toStorage(value);
+    const QVariant current = fieldValue(row, column.field);
+    if (sameStored(stored, current) || displayValue(c, stored) == displayValue(c, current))
+        return true;
+    setFieldValue(row, column.field, stored);
+    return true;
 }
 
 QVariant SqlGridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -324,6 +499,14 @@ QVariant SqlGridModel::headerData(int section, Qt::Orientation orientation, int 
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return m_columns[section].title;
+    if (role == Qt::TextAlignmentRole && m_titlesAlignedAsValues)
+        return int(alignment(section) == (Qt::AlignRight | Qt::AlignVCenter) ? alignment(section)
+                                                                             : Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == Qt::FontRole && m_boldTitles) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
     if (role == Qt::BackgroundRole)
         return section == sortColumn() ? QBrush(QColor(210, 205, 224))
                                        : QGuiApplication::palette().brush(QPalette::Button);
@@ -386,6 +569,8 @@ const QVector<SqlGridModel::Row> *SqlGridModel::page(int pageNo) const
     QStringList selected{quoted(m_keyField)};
     for (const GridColumn &column : m_columns)
         selected << selectTerm(column);
+    for (const QString &extra : m_extraFields)
+        selected << (m_fieldTypes.contains(extra.toLower()) ? quoted(extra) : QStringLiteral("NULL"));
     QString order = orderTerm(m_sortField);
     if (m_sortField.compare(m_keyField, Qt::CaseInsensitive) != 0)
         order += QStringLiteral(", ") + orderTerm(m_keyField);

@@ -1,17 +1,21 @@
 #include "scanner/ui/TF_Scanner.h"
 
+#include "app/AppTexts.h"
 #include "app/ui/WindowPlacement.h"
 #include "app/UserPrompt.h"
 #include "app/ui/RecordNavigator.h"
 #include "app/ui/WaitCursor.h"
+#include "db/RecordWrites.h"
+#include "db/StorageValue.h"
+#include "db/ui/SqlGridModel.h"
 #include "posting/ScanProcessing.h"
 #include "scanner/ScanFile.h"
 #include "scanner/ScannerPort.h"
 #include "scanner/ScannerRegister.h"
 #include "scanner/ScannerRegisterColumns.h"
+#include "scanner/ScannerTexts.h"
 #include "scanner/StandardNumbers.h"
 #include "scanner/ui/ScannerPortBox.h"
-#include "scanner/ui/ScannerRegisterModel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,10 +31,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tekvora::scanner {
 
@@ -182,7 +187,11 @@ void TF_Scanner::buildReadingTab(QWidget *tab)
 
 void TF_Scanner::buildRegisterTab(QWidget *tab)
 {
-    m_model = new ScannerRegisterModel(m_db, this);
+    m_model =
+        new db::SqlGridModel(m_db, QStringLiteral("Scandev"), QStringLiteral("SV_ID"), registerColumns(), {}, this);
+    m_model->editInPlace();
+    m_model->setBoldTitles(true);
+    connect(m_model, &db::SqlGridModel::inputRejected, this, [this](const QString &text) { m_prompt.error(text); });
     m_grid = new QTableView;
     m_grid->setObjectName(QStringLiteral("grdScanner"));
     m_grid->setModel(m_model);
@@ -191,15 +200,8 @@ void TF_Scanner::buildRegisterTab(QWidget *tab)
     m_grid->verticalHeader()->setDefaultSectionSize(22);
     m_grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                             | QAbstractItemView::SelectedClicked);
-    // Only the register's columns in their order; the comment has its own edit below.
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        m_grid->setColumnHidden(column, true);
-    int visual = 0;
-    for (const RegisterColumn &column : registerColumns()) {
-        const int logical = m_model->fieldIndex(column.field);
-        m_grid->setColumnHidden(logical, false);
-        m_grid->horizontalHeader()->moveSection(m_grid->horizontalHeader()->visualIndex(logical), visual++);
-    }
+    // The comment has its own edit below the grid.
+    m_grid->setColumnHidden(m_model->columnOf(QStringLiteral("SV_Kommentar")), true);
     m_grid->horizontalHeader()->setStretchLastSection(true);
 
     auto *navigator = new app::RecordNavigator(
@@ -210,11 +212,11 @@ void TF_Scanner::buildRegisterTab(QWidget *tab)
     navigator->bindTo(m_grid, {.insert = [this] { insertScanner(); },
                                .remove = [this] { deleteScanner(); },
                                .post = [this] { postScanners(); },
-                               .cancel = [this] { m_model->revertAll(); },
+                               .cancel = [this] { m_model->dropPending(); },
                                .refresh =
                                    [this] {
-                                       m_model->submitAll();
-                                       m_model->select();
+                                       if (postScanners())
+                                           reloadRegister();
                                    }});
 
     m_comment = new QLineEdit;
@@ -224,7 +226,7 @@ void TF_Scanner::buildRegisterTab(QWidget *tab)
     m_mapper = new QDataWidgetMapper(this);
     m_mapper->setModel(m_model);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
-    m_mapper->addMapping(m_comment, m_model->fieldIndex(QStringLiteral("SV_Kommentar")));
+    m_mapper->addMapping(m_comment, m_model->columnOf(QStringLiteral("SV_Kommentar")));
 
     m_hint = new QLabel;
     m_hint->setObjectName(QStringLiteral("lblHinweise"));
@@ -266,32 +268,54 @@ void TF_Scanner::buildRegisterTab(QWidget *tab)
 
 void TF_Scanner::insertScanner()
 {
-    m_model->submitAll();
+    if (!postScanners())
+        return;
     QString error;
     const int id = ScandevRegister(m_db).appendScanner(error);
     if (id < 0) {
-        m_prompt.error(QStringLiteral("Fehler ") + error);
+        m_prompt.error(texts::error + QLatin1Char(' ') + error);
         return;
     }
-    m_model->select();
+    reloadRegister();
     app::moveToRow(*m_grid, m_model->rowCount() - 1);
 }
 
 void TF_Scanner::deleteScanner()
 {
     const int row = m_grid->currentIndex().row();
-    if (row < 0 || !m_prompt.confirm(QStringLiteral("Datensatz löschen?"), app::UserPrompt::Preset::No))
+    if (row < 0 || !m_prompt.confirm(app::texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
-    m_model->removeRow(row);
-    m_model->submitAll();
-    m_model->select();
+    m_model->dropPending();
+    const auto removed =
+        db::deleteRecord(m_db, {QStringLiteral("Scandev"), QStringLiteral("SV_ID"), m_model->keyAt(row)});
+    if (!removed)
+        m_prompt.error(texts::error + QLatin1Char(' ') + removed.errorText());
+    reloadRegister();
     app::moveToRow(*m_grid, row);
 }
 
-void TF_Scanner::postScanners()
+bool TF_Scanner::postScanners()
 {
-    if (!m_model->submitAll())
-        m_prompt.error(QStringLiteral("Fehler ") + m_model->lastError().text());
+    const int row = m_model->pendingRow();
+    if (row < 0)
+        return true;
+    const auto saved = db::updateRecord(m_db, {QStringLiteral("Scandev"), QStringLiteral("SV_ID"), m_model->keyAt(row)},
+                                        m_model->pendingChanges());
+    if (!saved) {
+        m_prompt.error(texts::error + QLatin1Char(' ') + saved.errorText());
+        return false;
+    }
+    m_model->rereadValues();
+    return true;
+}
+
+void TF_Scanner::reloadRegister()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    m_model->refresh();
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(std::clamp(current.row(), 0, m_model->rowCount() - 1),
+                                               current.isValid() ? current.column() : 0));
 }
 
 void TF_Scanner::showTab(int index)
@@ -302,41 +326,48 @@ void TF_Scanner::showTab(int index)
 
 void TF_Scanner::tabChanged(int index)
 {
-    // The live register is open only while its tab is shown.
+    // The register is read when its tab is shown and its edit saved when the tab is left.
     if (index == 1) {
-        m_model->select();
+        m_model->refresh();
         m_grid->resizeColumnsToContents();
         connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TF_Scanner::gridCellEntered,
                 Qt::UniqueConnection);
         connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, m_mapper,
                 &QDataWidgetMapper::setCurrentModelIndex, Qt::UniqueConnection);
+        // Edits are saved when their row is left.
+        connect(
+            m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                if (previous.isValid() && previous.row() == m_model->pendingRow() && current.row() != previous.row())
+                    postScanners();
+            },
+            Qt::UniqueConnection);
         if (m_model->rowCount() > 0)
-            m_grid->setCurrentIndex(m_model->index(0, m_model->fieldIndex(QStringLiteral("SV_Type"))));
+            m_grid->setCurrentIndex(m_model->index(0, m_model->columnOf(QStringLiteral("SV_Type"))));
     } else {
-        m_model->submitAll();
-        m_model->clear();
-        m_model->setTable(QStringLiteral("Scandev"));
+        postScanners();
     }
 }
 
 void TF_Scanner::gridCellEntered(const QModelIndex &current)
 {
-    m_hint->setText(registerHint(m_model->fieldOf(current.column())));
+    m_hint->setText(registerHint(m_model->columns().value(current.column()).field));
 }
 
 void TF_Scanner::gridDoubleClick(const QModelIndex &index)
 {
-    const QString field = m_model->fieldOf(index.column());
+    const QString field = m_model->columns().value(index.column()).field;
+    const QVariant current = m_model->fieldValue(index.row(), field);
     if (field == QLatin1String("SV_Pers") && m_choices.chooseStaff) {
         const auto staff = m_choices.chooseStaff(this, kStaffFilter);
-        if (staff && *staff != 0 && *staff != index.data(Qt::EditRole).toLongLong()) {
-            m_model->setData(index, *staff);
-            m_model->submitAll();
+        if (staff && *staff != 0 && *staff != current.toLongLong()) {
+            m_model->setFieldValue(index.row(), field, *staff);
+            postScanners();
         }
     } else if (field == QLatin1String("SV_ErhaltenAm") && m_choices.chooseDate) {
-        if (const auto date = m_choices.chooseDate(this, index.data(Qt::EditRole).toDate())) {
-            m_model->setData(index, *date);
-            m_model->submitAll();
+        if (const auto date = m_choices.chooseDate(this, db::fromStorage(current, db::FieldType::Date).toDate())) {
+            m_model->setFieldValue(index.row(), field, *date);
+            postScanners();
         }
     } else {
         m_grid->edit(index);
@@ -446,7 +477,7 @@ void TF_Scanner::saveSettings()
     saveScanSettings(scanSettingsPath(m_scanDir), {m_port->port(), m_standardSite->text(), m_standardPerson->text()},
                      m_prompt);
     if (m_model)
-        m_model->submitAll();
+        postScanners();
 }
 
 void TF_Scanner::closeEvent(QCloseEvent *event)

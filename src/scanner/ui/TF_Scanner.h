@@ -27,10 +27,13 @@ namespace tekvora::app {
 class UserPrompt;
 }
 
+namespace tekvora::db {
+class SqlGridModel;
+}
+
 namespace tekvora::scanner {
 
 class ScannerPortBox;
-class ScannerRegisterModel;
 
 /// The choices the register tab offers on double-click; each gives nothing when cancelled.
 struct ScannerChoices
@@ -65,7 +68,9 @@ private:
     void buildRegisterTab(QWidget *tab);
     void insertScanner();
     void deleteScanner();
-    void postScanners();
+    /// Saves the register row being edited; false after a message when the store refuses it.
+    bool postScanners();
+    void reloadRegister();
     void setButtons();
     ScannerSetup setup() const;
 
@@ -111,7 +116,7 @@ private:
     QLabel *m_records = nullptr;
     QListWidget *m_listing = nullptr;
 
-    ScannerRegisterModel *m_model = nullptr;
+    db::SqlGridModel *m_model = nullptr;
     QTableView *m_grid = nullptr;
     QDataWidgetMapper *m_mapper = nullptr;
     QLineEdit *m_comment = nullptr;

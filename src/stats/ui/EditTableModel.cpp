@@ -1,7 +1,8 @@
 #include "stats/ui/EditTableModel.h"
 
+#include "app/AppTexts.h"
+#include "app/Durations.h"
 #include "stats/StatsFormat.h"
-#include "stats/StatsTexts.h"
 
 #include <QSqlQuery>
 
@@ -165,7 +166,7 @@ bool EditTableModel::setData(const QModelIndex &index, const QVariant &value, in
         bool ok = false;
         const int number = value.toString().trimmed().toInt(&ok);
         if (!ok || number < 0) {
-            emit inputRejected(texts::enterWholeNumber);
+            emit inputRejected(app::texts::enterWholeNumber);
             return false;
         }
         stored = number;
@@ -173,8 +174,8 @@ bool EditTableModel::setData(const QModelIndex &index, const QVariant &value, in
     }
     case ColumnKind::Duration: {
         double hours = 0.0;
-        if (!parseHoursInput(value.toString(), &hours) || hours < 0.0) {
-            emit inputRejected(texts::enterDuration);
+        if (!app::parseHoursInput(value.toString(), &hours) || hours < 0.0) {
+            emit inputRejected(app::texts::enterDuration);
             return false;
         }
         // A cell left as shown must not write its rounded text back over the stored value.

@@ -1,5 +1,6 @@
 #include "stats/ui/TF_EditMdeFrei.h"
 
+#include "app/AppTexts.h"
 #include "app/AppState.h"
 #include "app/ui/WindowPlacement.h"
 #include "app/UserPrompt.h"
@@ -473,7 +474,7 @@ void TF_EditMdeFrei::deleteVisit()
         return;
     }
     const qint64 id = currentVisitId();
-    if (id == 0 || !m_prompt.confirm(texts::deleteRecord, app::UserPrompt::Preset::No))
+    if (id == 0 || !m_prompt.confirm(app::texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
     m_visits->dropPending();
     m_persons->dropPending();
@@ -493,7 +494,7 @@ void TF_EditMdeFrei::deletePerson()
         return;
     }
     const qint64 id = currentPersonId();
-    if (id == 0 || !m_prompt.confirm(texts::deleteRecord, app::UserPrompt::Preset::No))
+    if (id == 0 || !m_prompt.confirm(app::texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
     m_persons->dropPending();
     MdeEditor editor(QSqlDatabase::database(m_connection));
