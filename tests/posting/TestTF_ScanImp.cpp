@@ -4,7 +4,7 @@
 #include "app/AppState.h"
 #include "app/ClientDirs.h"
 #include "app/ui/WindowPlacement.h"
-#include "posting/ui/ScanImpModel.h"
+#include "db/ui/SqlGridModel.h"
 #include "posting/ui/TF_ScanImp.h"
 
 #include <QAction>
@@ -73,7 +73,7 @@ void TestTF_ScanImp::showsColumnsAndColours()
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Scanner-Daten verbuchen"));
     // Scandata.ini is created with its defaults when the dialog opens.
     QVERIFY(QFile::exists(m_dirs->scanDir() + "Scandata.ini"));
-    const ScanImpModel *model = m_dialog->model();
+    const db::SqlGridModel *model = m_dialog->model();
     QStringList titles;
     QStringList rightAligned;
     QStringList editable;
@@ -95,25 +95,25 @@ void TestTF_ScanImp::showsColumnsAndColours()
     const auto colour = [model](int row, int column) {
         return model->data(model->index(row, column), Qt::BackgroundRole).value<QBrush>().color().rgb() & 0xFFFFFF;
     };
-    QCOMPARE(colour(0, ScanImpModel::ColObjNr), 0xCBFF97u);
-    QCOMPARE(colour(1, ScanImpModel::ColObjNr), 0xE9E9E9u);
-    QCOMPARE(colour(2, ScanImpModel::ColObjNr), 0xFAF89Cu);
-    QCOMPARE(colour(2, ScanImpModel::ColTaetigNr), 0x0000FFu);
-    QCOMPARE(colour(1, ScanImpModel::ColTaetigNr), 0xFFFFFFu);
-    QCOMPARE(colour(0, ScanImpModel::ColDauer), 0xFFFFFFu);
-    QCOMPARE(colour(1, ScanImpModel::ColDauer), 0xFF0000u);
-    QCOMPARE(colour(2, ScanImpModel::ColEnd), 0xFF0000u);
-    QCOMPARE(colour(2, ScanImpModel::ColStart), 0xFFFFFFu);
+    QCOMPARE(colour(0, model->columnOf("SC_ObjNr")), 0xCBFF97u);
+    QCOMPARE(colour(1, model->columnOf("SC_ObjNr")), 0xE9E9E9u);
+    QCOMPARE(colour(2, model->columnOf("SC_ObjNr")), 0xFAF89Cu);
+    QCOMPARE(colour(2, model->columnOf("SC_TaetigNr")), 0x0000FFu);
+    QCOMPARE(colour(1, model->columnOf("SC_TaetigNr")), 0xFFFFFFu);
+    QCOMPARE(colour(0, model->columnOf("SC_Dauer")), 0xFFFFFFu);
+    QCOMPARE(colour(1, model->columnOf("SC_Dauer")), 0xFF0000u);
+    QCOMPARE(colour(2, model->columnOf("SC_EndTime")), 0xFF0000u);
+    QCOMPARE(colour(2, model->columnOf("SC_StartTime")), 0xFFFFFFu);
 
     const auto text = [model](int row, int column) {
         return model->data(model->index(row, column), Qt::DisplayRole).toString();
     };
-    QCOMPARE(text(0, ScanImpModel::ColTourDate), "01.03.2026");
-    QCOMPARE(text(0, ScanImpModel::ColStart), "01.03.2026 08:00");
-    QCOMPARE(text(2, ScanImpModel::ColEnd), "");
-    QCOMPARE(text(0, ScanImpModel::ColCalcMode), "Calc");
-    QCOMPARE(text(1, ScanImpModel::ColCalcMode), "Scan");
-    QCOMPARE(text(0, ScanImpModel::ColState), "??");
+    QCOMPARE(text(0, model->columnOf("SC_TourDate")), "01.03.2026");
+    QCOMPARE(text(0, model->columnOf("SC_StartTime")), "01.03.2026 08:00");
+    QCOMPARE(text(2, model->columnOf("SC_EndTime")), "");
+    QCOMPARE(text(0, model->columnOf("SC_CalcMode")), "Calc");
+    QCOMPARE(text(1, model->columnOf("SC_CalcMode")), "Scan");
+    QCOMPARE(text(0, model->columnOf("SC_State")), "??");
 }
 
 void TestTF_ScanImp::keepsPlacement()
@@ -137,8 +137,8 @@ void TestTF_ScanImp::opensLessHighThanTheMainWindow()
 
 void TestTF_ScanImp::showsDurationsInBothFormats()
 {
-    const ScanImpModel *model = m_dialog->model();
-    const QModelIndex dauer = model->index(0, ScanImpModel::ColDauer);
+    const db::SqlGridModel *model = m_dialog->model();
+    const QModelIndex dauer = model->index(0, model->columnOf("SC_Dauer"));
     const QString decimal = model->data(dauer, Qt::DisplayRole).toString();
     QVERIFY2(decimal == "  1,50 Std" || decimal == "  1.50 Std", qPrintable(decimal));
     m_dialog->findChild<QCheckBox *>("chkHourFormat")->setChecked(true);
@@ -153,9 +153,9 @@ void TestTF_ScanImp::checksThenPosts()
     m_dialog->findChild<QPushButton *>("btnCheck")->click();
     QCOMPARE(m_prompt.shown, QStringList{"i Prüfung beendet"});
     QVERIFY(btnPost->isEnabled());
-    const ScanImpModel *model = m_dialog->model();
-    QCOMPARE(model->data(model->index(0, ScanImpModel::ColState), Qt::DisplayRole).toString(), "OK");
-    QCOMPARE(model->data(model->index(2, ScanImpModel::ColState), Qt::DisplayRole).toString(), "**");
+    const db::SqlGridModel *model = m_dialog->model();
+    QCOMPARE(model->data(model->index(0, model->columnOf("SC_State")), Qt::DisplayRole).toString(), "OK");
+    QCOMPARE(model->data(model->index(2, model->columnOf("SC_State")), Qt::DisplayRole).toString(), "**");
 
     btnPost->click();
     QCOMPARE(m_prompt.shown.constLast(), "i Datenübernahme beendet");
@@ -166,12 +166,12 @@ void TestTF_ScanImp::checksThenPosts()
 
 void TestTF_ScanImp::editsAndRecalculates()
 {
-    ScanImpModel *model = m_dialog->model();
-    QVERIFY(model->setData(model->index(1, ScanImpModel::ColEnd), QDateTime(QDate(2026, 3, 2), QTime(0, 15, 30)),
-                           Qt::EditRole));
-    QVERIFY(!model->setData(model->index(1, ScanImpModel::ColEnd), QString("kein Datum"), Qt::EditRole));
-    QVERIFY(model->setData(model->index(1, ScanImpModel::ColTaetigNr), 7, Qt::EditRole));
-    QVERIFY(!model->setData(model->index(1, ScanImpModel::ColObjNr), 7, Qt::EditRole));
+    db::SqlGridModel *model = m_dialog->model();
+    QVERIFY(model->setData(model->index(1, model->columnOf("SC_EndTime")),
+                           QDateTime(QDate(2026, 3, 2), QTime(0, 15, 30)), Qt::EditRole));
+    QVERIFY(!model->setData(model->index(1, model->columnOf("SC_EndTime")), QString("kein Datum"), Qt::EditRole));
+    QVERIFY(model->setData(model->index(1, model->columnOf("SC_TaetigNr")), 7, Qt::EditRole));
+    QVERIFY(!model->setData(model->index(1, model->columnOf("SC_ObjNr")), 7, Qt::EditRole));
     auto *grid = m_dialog->findChild<QTableView *>("grdScanImp");
     grid->setCurrentIndex(model->index(1, 0));
     m_dialog->findChild<QAction *>("mnuRecalcDuration")->trigger();

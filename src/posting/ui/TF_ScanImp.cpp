@@ -1,14 +1,18 @@
 #include "posting/ui/TF_ScanImp.h"
 
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/ui/ManualPages.h"
 #include "app/ui/ProgressBarSink.h"
 #include "app/ui/WindowPlacement.h"
 #include "app/ProgressSink.h"
 #include "app/UserPrompt.h"
+#include "db/ui/SqlGridModel.h"
 #include "posting/PostingActions.h"
-#include "posting/ui/ScanImpModel.h"
+#include "posting/RawScanRecord.h"
+#include "posting/ScanCorrections.h"
+#include "posting/ui/ScanImpGrid.h"
 #include "app/ui/RecordNavigator.h"
 #include "app/ui/WaitCursor.h"
 #include "scanner/ScanSettings.h"
@@ -41,7 +45,7 @@ TF_ScanImp::TF_ScanImp(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
     scanner::takeStandardNumbers(
         scanner::loadScanSettings(scanner::scanSettingsPath(m_dirs.scanDir()), current, m_prompt));
 
-    reloadKeeping(0);
+    reloadKeeping({});
 }
 
 TF_ScanImp::~TF_ScanImp() = default;
@@ -83,7 +87,16 @@ void TF_ScanImp::buildControls()
     navigator->setObjectName(QStringLiteral("DBNavigator"));
     layout->addWidget(navigator);
 
-    m_model = new ScanImpModel(m_db, this);
+    m_model = new db::SqlGridModel(m_db, QStringLiteral("Scanimp"), QStringLiteral("SC_ID"), scanImpColumns(),
+                                   {QStringLiteral("SC_TourType = ?"), {kTourTypeOutsidePlan}}, this);
+    m_model->setExtraFields(scanImpExtraFields());
+    m_model->setCellBackground(scanImpBackground);
+    m_model->setTitlesAlignedAsValues(true);
+    m_model->setHourMinuteFormat(app::appState().hourMinuteFormat);
+    m_model->editInPlace();
+    // Every edit is saved at once.
+    connect(m_model, &db::SqlGridModel::edited, this, &TF_ScanImp::saveEdit);
+    connect(m_model, &db::SqlGridModel::inputRejected, this, [this](const QString &text) { m_prompt.error(text); });
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("grdScanImp"));
     m_grid->setModel(m_model);
@@ -112,18 +125,18 @@ void TF_ScanImp::buildControls()
     connect(btnDeleteAll, &QPushButton::clicked, this, &TF_ScanImp::btnDeleteAllClick);
     connect(m_hourFormat, &QCheckBox::toggled, this, [this](bool on) {
         app::appState().hourMinuteFormat = on;
-        m_model->refreshDurations();
+        m_model->setHourMinuteFormat(on);
     });
     connect(btnInfo, &QPushButton::clicked, this,
             [this] { app::openManualPage(m_dirs.manualPage(QLatin1String(app::kManualPageScanImport)), this); });
     connect(m_grid, &QTableView::customContextMenuRequested, this,
             [this, menu](const QPoint &pos) { menu->popup(m_grid->viewport()->mapToGlobal(pos)); });
     connect(recalculate, &QAction::triggered, this, &TF_ScanImp::recalculateDurationClick);
-    // "Post" needs nothing more: a cell being typed into hands its value to the model, which saves it, when the
-    // navigator gives the grid the focus.
+    // "Post" needs nothing more: a cell being typed into hands its value to the model, which has it saved, when
+    // the navigator gives the grid the focus.
     navigator->bindTo(m_grid, {.remove = [this] { deleteCurrent(); },
-                               .cancel = [this] { reloadKeeping(m_model->recordId(currentRow())); },
-                               .refresh = [this] { reloadKeeping(m_model->recordId(currentRow())); }});
+                               .cancel = [this] { reloadKeeping(m_model->keyAt(currentRow())); },
+                               .refresh = [this] { reloadKeeping(m_model->keyAt(currentRow())); }});
 }
 
 int TF_ScanImp::currentRow() const
@@ -140,28 +153,38 @@ void TF_ScanImp::navigate(int row)
     m_grid->setCurrentIndex(m_model->index(row, column));
 }
 
-void TF_ScanImp::reloadKeeping(int recordId)
+void TF_ScanImp::reloadKeeping(const QVariant &recordId)
 {
-    QString error;
-    if (!m_model->reload(&error))
-        m_prompt.error(error);
+    if (!m_model->refresh())
+        m_prompt.error(m_model->lastError());
     m_grid->resizeColumnsToContents();
-    const int row = m_model->rowOfRecord(recordId);
+    const int row = m_model->rowOfKey(recordId);
     navigate(row < 0 ? 0 : row);
+}
+
+void TF_ScanImp::saveEdit(int row)
+{
+    const auto saved = saveScanCorrection(m_db, m_model->keyAt(row), m_model->pendingChanges());
+    if (!saved)
+        m_prompt.error(saved.errorText());
+    m_model->rereadValues();
 }
 
 void TF_ScanImp::deleteCurrent()
 {
     const int row = currentRow();
-    if (row < 0 || !m_prompt.confirm(QStringLiteral("Datensatz löschen?"), app::UserPrompt::Preset::No))
+    if (row < 0 || !m_prompt.confirm(app::texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
-    m_model->removeRecord(row);
+    const auto removed = deleteScanRecord(m_db, m_model->keyAt(row));
+    if (!removed)
+        m_prompt.error(removed.errorText());
+    m_model->refresh();
     navigate(row);
 }
 
 void TF_ScanImp::btnCheckClick()
 {
-    const int remembered = m_model->recordId(currentRow());
+    const QVariant remembered = m_model->keyAt(currentRow());
     {
         app::WaitCursor wait;
         app::ProgressBarSink progress(*m_progress);
@@ -178,18 +201,23 @@ void TF_ScanImp::btnPostClick()
         app::ProgressBarSink progress(*m_progress);
         runScanPosting(m_db, m_prompt, progress, m_beforePosting);
     }
-    reloadKeeping(0);
+    reloadKeeping({});
 }
 
 void TF_ScanImp::btnDeleteAllClick()
 {
     if (deleteAllRawScans(m_db, m_prompt))
-        reloadKeeping(0);
+        reloadKeeping({});
 }
 
 void TF_ScanImp::recalculateDurationClick()
 {
-    m_model->recalculateDuration(currentRow());
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    m_model->setFieldValue(row, QStringLiteral("SC_Dauer"),
+                           recalculatedDuration(m_model->fieldValue(row, QStringLiteral("SC_StartTime")),
+                                                m_model->fieldValue(row, QStringLiteral("SC_EndTime"))));
 }
 
 } // namespace tekvora::posting

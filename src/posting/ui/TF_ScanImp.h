@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QSqlDatabase>
+#include <QVariant>
 
 #include "app/ui/RecordNavigator.h"
 
@@ -17,9 +18,11 @@ class ClientDirs;
 class UserPrompt;
 } // namespace tekvora::app
 
-namespace tekvora::posting {
+namespace tekvora::db {
+class SqlGridModel;
+}
 
-class ScanImpModel;
+namespace tekvora::posting {
 
 /// "Scanner-Daten verbuchen": shows the raw scan records, checks them against the master data and
 /// posts them into the statistics tables.
@@ -30,7 +33,7 @@ public:
     TF_ScanImp(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent = nullptr);
     ~TF_ScanImp() override;
 
-    ScanImpModel *model() const { return m_model; }
+    db::SqlGridModel *model() const { return m_model; }
     /// What "Verbuchen" runs first (the automatic backup before posting).
     void setBeforePosting(BeforePosting beforePosting) { m_beforePosting = std::move(beforePosting); }
 
@@ -41,7 +44,8 @@ public:
 
 private:
     void buildControls();
-    void reloadKeeping(int recordId);
+    void reloadKeeping(const QVariant &recordId);
+    void saveEdit(int row);
     void navigate(int row);
     void deleteCurrent();
     int currentRow() const;
@@ -49,7 +53,7 @@ private:
     QSqlDatabase m_db;
     const app::ClientDirs &m_dirs;
     app::UserPrompt &m_prompt;
-    ScanImpModel *m_model = nullptr;
+    db::SqlGridModel *m_model = nullptr;
     QTableView *m_grid = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_btnPost = nullptr;
