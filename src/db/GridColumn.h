@@ -7,13 +7,15 @@
 
 namespace tekvora::db {
 
-/// How a column shows its field's value.
+/// How a column shows its field's value; Plain shows it as the field's type does.
 enum class GridDisplay {
     Plain,
     YesNo,        ///< "Ja" for true or not zero, "Nein" for false, zero or empty
     YesNoNullYes, ///< the same, but an empty value counts as "Ja"
     TwoDecimals,  ///< a number with two decimals after a decimal comma ("####0.00")
+    Integer,      ///< a whole number; typed ones must not be negative
     Date,         ///< the date part of a date or date-time, "dd.mm.yyyy"
+    DateTime,     ///< a date and time to the minute, "dd.mm.yyyy hh:mm", also at midnight
     Hours,        ///< hours, decimal or "h:mm" as the grid's hour-minute format says, with "Std"
 };
 

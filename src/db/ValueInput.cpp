@@ -1,5 +1,6 @@
 #include "db/ValueInput.h"
 
+#include "app/AppTexts.h"
 #include "db/DbTexts.h"
 
 #include <QDate>
@@ -64,6 +65,15 @@ app::Result<QVariant> valueFromInput(const QString &text, const FieldDef &field)
     default:
         return QVariant(text);
     }
+}
+
+app::Result<QVariant> countFromInput(const QString &text)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    if (!ok || number < 0)
+        return app::failure(app::texts::enterWholeNumber);
+    return QVariant(number);
 }
 
 } // namespace tekvora::db

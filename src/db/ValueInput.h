@@ -13,5 +13,7 @@ namespace tekvora::db {
 /// within the field's size. An empty entry clears every field but a text field. A refused entry gives the German
 /// reason.
 app::Result<QVariant> valueFromInput(const QString &text, const FieldDef &field);
+/// A whole number that is not negative, typed into an Integer column; else the German request for one.
+app::Result<QVariant> countFromInput(const QString &text);
 
 } // namespace tekvora::db

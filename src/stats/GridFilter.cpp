@@ -2,7 +2,6 @@
 
 #include "app/AppTexts.h"
 #include "app/Durations.h"
-#include "stats/StatsFormat.h"
 #include "stats/StatsStorage.h"
 
 namespace tekvora::stats {
@@ -98,11 +97,11 @@ QString likePattern(const QString &text)
 
 } // namespace
 
-QList<FilterOperator> filterOperators(ColumnKind kind)
+QList<FilterOperator> filterOperators(db::GridDisplay kind)
 {
     QList<FilterOperator> ops{FilterOperator::Equal,       FilterOperator::NotEqual, FilterOperator::Less,
                               FilterOperator::LessOrEqual, FilterOperator::Greater,  FilterOperator::GreaterOrEqual};
-    if (kind == ColumnKind::Text)
+    if (kind == db::GridDisplay::Plain)
         ops.prepend(FilterOperator::Contains);
     return ops;
 }
@@ -112,19 +111,16 @@ QString filterOperatorText(FilterOperator op)
     return op == FilterOperator::Contains ? QStringLiteral("enthält") : comparison(op);
 }
 
-bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QString &text, FilterCondition *condition,
-                         QString *error)
+bool makeFilterCondition(const db::GridColumn &column, FilterOperator op, const QString &text,
+                         FilterCondition *condition, QString *error)
 {
     FilterCondition c{column, op, text.trimmed(), {}, {}};
-    if (op == FilterOperator::Contains && column.kind != ColumnKind::Text) {
+    if (op == FilterOperator::Contains && column.display != db::GridDisplay::Plain) {
         *error = QStringLiteral("\"enthält\" gibt es nur für Textspalten.");
         return false;
     }
-    switch (column.kind) {
-    case ColumnKind::Text:
-        c.low = op == FilterOperator::Contains ? likePattern(c.valueText) : c.valueText;
-        break;
-    case ColumnKind::Integer: {
+    switch (column.display) {
+    case db::GridDisplay::Integer: {
         bool ok = false;
         const qlonglong number = c.valueText.toLongLong(&ok);
         if (!ok) {
@@ -134,7 +130,7 @@ bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QSt
         c.low = number;
         break;
     }
-    case ColumnKind::Duration: {
+    case db::GridDisplay::Hours: {
         double hours = 0.0;
         if (!app::parseHoursInput(c.valueText, &hours)) {
             *error = app::texts::enterDuration;
@@ -143,8 +139,8 @@ bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QSt
         c.low = app::hoursToMinutes(hours);
         break;
     }
-    case ColumnKind::Date:
-    case ColumnKind::DateTime: {
+    case db::GridDisplay::Date:
+    case db::GridDisplay::DateTime: {
         QDateTime low, high;
         if (!parseMoment(c.valueText, &low, &high)) {
             *error = QStringLiteral("Bitte ein Datum als TT.MM.JJJJ (mit Uhrzeit: TT.MM.JJJJ hh:mm) eingeben.");
@@ -154,6 +150,9 @@ bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QSt
         c.high = storedDateTime(high);
         break;
     }
+    default:
+        c.low = op == FilterOperator::Contains ? likePattern(c.valueText) : c.valueText;
+        break;
     }
     *condition = c;
     return true;
@@ -174,9 +173,10 @@ QString GridFilter::text() const
 {
     QStringList parts;
     for (const FilterCondition &c : m_conditions) {
-        const QString value =
-            c.column.kind == ColumnKind::Text ? QLatin1Char('"') + c.valueText + QLatin1Char('"') : c.valueText;
-        parts << c.column.caption + QLatin1Char(' ') + filterOperatorText(c.op) + QLatin1Char(' ') + value;
+        const QString value = c.column.display == db::GridDisplay::Plain
+                                  ? QLatin1Char('"') + c.valueText + QLatin1Char('"')
+                                  : c.valueText;
+        parts << c.column.title + QLatin1Char(' ') + filterOperatorText(c.op) + QLatin1Char(' ') + value;
     }
     return parts.join(QStringLiteral(" und "));
 }
@@ -186,24 +186,24 @@ QString GridFilter::sql(QVariantList *values) const
     QStringList parts;
     for (const FilterCondition &c : m_conditions) {
         const QString field = quoted(c.column.field);
-        switch (c.column.kind) {
-        case ColumnKind::Date:
-        case ColumnKind::DateTime:
+        switch (c.column.display) {
+        case db::GridDisplay::Date:
+        case db::GridDisplay::DateTime:
             parts << momentSql(field, c.op);
             values->append(momentValues(c));
             break;
-        case ColumnKind::Duration:
+        case db::GridDisplay::Hours:
             // Whole minutes, as the grid shows them; stored hours are rarely exact.
             parts << QStringLiteral("(ROUND(%1 * 60) %2 ?)").arg(field, comparison(c.op));
             values->append(c.low);
             break;
-        case ColumnKind::Text:
-            parts << (c.op == FilterOperator::Contains ? QStringLiteral("(%1 LIKE ? ESCAPE '\\')").arg(field)
-                                                       : QStringLiteral("(%1 %2 ?)").arg(field, comparison(c.op)));
+        case db::GridDisplay::Integer:
+            parts << QStringLiteral("(%1 %2 ?)").arg(field, comparison(c.op));
             values->append(c.low);
             break;
-        case ColumnKind::Integer:
-            parts << QStringLiteral("(%1 %2 ?)").arg(field, comparison(c.op));
+        default:
+            parts << (c.op == FilterOperator::Contains ? QStringLiteral("(%1 LIKE ? ESCAPE '\\')").arg(field)
+                                                       : QStringLiteral("(%1 %2 ?)").arg(field, comparison(c.op)));
             values->append(c.low);
             break;
         }

@@ -11,13 +11,13 @@ namespace tekvora::stats {
 enum class FilterOperator { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Contains };
 
 /// The operators offered for a column kind ("enthält" only for text).
-QList<FilterOperator> filterOperators(ColumnKind kind);
+QList<FilterOperator> filterOperators(db::GridDisplay kind);
 QString filterOperatorText(FilterOperator op);
 
 /// One condition of a grid filter, already checked and converted for SQL.
 struct FilterCondition
 {
-    StatsColumn column;
+    db::GridColumn column;
     FilterOperator op = FilterOperator::Equal;
     QString valueText; ///< as the user typed it, for the filter text
     QVariant low;      ///< the value, or for dates and times the first moment it stands for
@@ -27,8 +27,8 @@ struct FilterCondition
 /// Builds a condition from the user's text. Numbers are whole numbers, durations hours ("1,5" or
 /// "1:30"), dates "dd.mm.yyyy" with an optional "hh:mm". On bad input returns false and a German
 /// message in *error.
-bool makeFilterCondition(const StatsColumn &column, FilterOperator op, const QString &text, FilterCondition *condition,
-                         QString *error);
+bool makeFilterCondition(const db::GridColumn &column, FilterOperator op, const QString &text,
+                         FilterCondition *condition, QString *error);
 
 /// The conditions a user set on a grid; all must hold.
 class GridFilter

@@ -35,34 +35,15 @@ QDateTime endFromDuration(const QDateTime &start, double hours)
     return start.addSecs(qint64(app::hoursToMinutes(hours)) * 60);
 }
 
-namespace {
-
-const QString kEditVisitsCondition = QStringLiteral("(SC_StartTime >= ?) AND (SC_StartTime <= ?)");
-
-QString selectList(const ViewDefinition &def)
+db::SqlFilter editVisitsFilter(const StatsPeriod &period)
 {
-    QStringList fields;
-    for (const StatsColumn &column : def.columns)
-        fields << column.field;
-    return (fields + def.extraFields).join(QStringLiteral(", "));
-}
-
-} // namespace
-
-BoundSql editVisitsSql(const StatsPeriod &period)
-{
-    const ViewDefinition &def = editVisitsDefinition();
-    return {QStringLiteral("SELECT %1 FROM MdeObj WHERE %2 ORDER BY %3")
-                .arg(selectList(def), kEditVisitsCondition, def.orderBy),
+    return {QStringLiteral("(SC_StartTime >= ?) AND (SC_StartTime <= ?)"),
             {storedDateTime(period.from()), storedDateTime(period.until())}};
 }
 
-BoundSql editPersonsSql(const QVariant &tourDate, const QVariant &tourId, const QVariant &objNr)
+db::SqlFilter editPersonsFilter(const QVariant &tourDate, const QVariant &tourId, const QVariant &objNr)
 {
-    const ViewDefinition &def = editPersonsDefinition();
-    return {QStringLiteral("SELECT %1 FROM MdePJ WHERE SC_TourDate = ? AND SC_TourID = ? AND SC_ObjNr = ? ORDER BY %2")
-                .arg(selectList(def), def.orderBy),
-            {tourDate, tourId, objNr}};
+    return {QStringLiteral("SC_TourDate = ? AND SC_TourID = ? AND SC_ObjNr = ?"), {tourDate, tourId, objNr}};
 }
 
 MdeEditor::MdeEditor(QSqlDatabase db) : m_db(std::move(db)) {}
@@ -301,7 +282,7 @@ std::optional<int> MdeEditor::deleteLongVisits(const StatsPeriod &period)
     m_error.clear();
     db::SqlTransaction transaction(m_db);
     QSqlQuery query(m_db);
-    const QString inList = QStringLiteral("SELECT SC_ID FROM MdeObj WHERE ") + kEditVisitsCondition
+    const QString inList = QStringLiteral("SELECT SC_ID FROM MdeObj WHERE ") + editVisitsFilter(period).where
                            + QStringLiteral(" AND (SC_Dauer > ?)");
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + inList + QLatin1Char(')'));
     query.addBindValue(storedDateTime(period.from()));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stats/StatsPeriod.h"
-#include "stats/StatsQuery.h"
+#include "db/GridColumn.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -69,10 +69,10 @@ private:
 /// `start` plus `hours`, to the whole minute (halves to even).
 QDateTime endFromDuration(const QDateTime &start, double hours);
 
-/// The visits the editing dialog lists: starting from the period's first day 00:00 up to and
-/// including the day after its last day 00:00; in key order.
-BoundSql editVisitsSql(const StatsPeriod &period);
-/// The person records of a visit's date, tour and site, whichever visit they name.
-BoundSql editPersonsSql(const QVariant &tourDate, const QVariant &tourId, const QVariant &objNr);
+/// The visits the editing dialog lists, as a condition on MdeObj: starting from the period's first
+/// day 00:00 up to and including the day after its last day 00:00.
+db::SqlFilter editVisitsFilter(const StatsPeriod &period);
+/// The person records of a visit's date, tour and site, whichever visit they name, as a condition on MdePJ.
+db::SqlFilter editPersonsFilter(const QVariant &tourDate, const QVariant &tourId, const QVariant &objNr);
 
 } // namespace tekvora::stats

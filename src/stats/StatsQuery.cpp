@@ -20,7 +20,7 @@ QString quoted(const QString &field)
 BoundSql baseSql(const ViewDefinition &def, const StatsPeriod &period, const QString &tableCondition = {})
 {
     QStringList fields;
-    for (const StatsColumn &column : def.columns) {
+    for (const db::GridColumn &column : def.columns) {
         if (column.field.startsWith(QLatin1String("SUM OF ")))
             fields << QStringLiteral("SUM(%1) AS %2").arg(column.field.mid(7), quoted(column.field));
         else
@@ -79,7 +79,7 @@ BoundSql visitPersonsSql(qint64 visitId)
 {
     const ViewDefinition &def = visitPersonsDefinition();
     QStringList fields;
-    for (const StatsColumn &column : def.columns)
+    for (const db::GridColumn &column : def.columns)
         fields << column.field;
     fields << def.extraFields;
     return {QStringLiteral("SELECT %1 FROM %2 WHERE SC_Ref = ? ORDER BY %3")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/GridColumn.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,23 +11,13 @@ namespace tekvora::stats {
 /// The four statistics views of the main window, numbered as the reports know them.
 enum class StatsView { Sites = 1, Persons = 2, Activities = 3, Accumulated = 4 };
 
-/// How a column's stored value is shown.
-enum class ColumnKind { Integer, Text, Date, DateTime, Duration };
-
-struct StatsColumn
-{
-    QString caption;
-    QString field; ///< the result column's name
-    ColumnKind kind;
-};
-
 /// What a statistics grid selects and shows: its table, the field the period applies to, the
 /// shown columns, further fields the window reads from the current row, the grouping and order.
 struct ViewDefinition
 {
     QString table;
-    QString periodField; ///< empty for the visit's person rows, which follow their visit instead
-    QList<StatsColumn> columns;
+    QString periodField;      ///< empty for the visit's person rows, which follow their visit instead
+    db::GridColumns columns;  ///< each `field` names a result column
     QStringList extraFields;  ///< selected after the shown columns (keys, texts for the boxes)
     QStringList footerFields; ///< the columns summed in the footer
     QString groupBy;          ///< fields the rows are summed by; empty for plain rows

@@ -1,6 +1,6 @@
 #include "StatsFixture.h"
 #include "app/AppState.h"
-#include "stats/ui/EditTableModel.h"
+#include "db/ui/SqlGridModel.h"
 #include "stats/ui/TF_EditMdeFrei.h"
 #include "support/PresetPrompt.h"
 
@@ -27,7 +27,7 @@ void click(QWidget *dialog, const QString &navigator, RecordNavigator::Button wh
     dialog->findChild<RecordNavigator *>(navigator)->button(which)->click();
 }
 
-int column(EditTableModel *model, const QString &field)
+int column(tekvora::db::SqlGridModel *model, const QString &field)
 {
     for (int i = 0; i < model->columns().size(); ++i) {
         if (model->columns().at(i).field == field)
@@ -36,7 +36,7 @@ int column(EditTableModel *model, const QString &field)
     return -1;
 }
 
-void type(EditTableModel *model, int row, const QString &field, const QString &text)
+void type(tekvora::db::SqlGridModel *model, int row, const QString &field, const QString &text)
 {
     QVERIFY(model->setData(model->index(row, column(model, field)), text));
 }
@@ -101,8 +101,8 @@ void TestEditMdeFrei::editsKeepEndsAndTotals()
     fx.addPerson(visit, QStringLiteral("02.12.2026 08:00"), 1.0, 1.0);
     PresetPrompt prompt({true});
     TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, kDecember, nullptr);
-    EditTableModel *visits = dialog.visits();
-    EditTableModel *persons = dialog.persons();
+    tekvora::db::SqlGridModel *visits = dialog.visits();
+    tekvora::db::SqlGridModel *persons = dialog.persons();
 
     type(visits, 0, QStringLiteral("SC_Dauer"), QStringLiteral("2,0"));
     click(&dialog, QStringLiteral("navObjekte"), RecordNavigator::Post);
@@ -136,12 +136,12 @@ void TestEditMdeFrei::badInputIsRefused()
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.5);
     PresetPrompt prompt;
     TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, kDecember, nullptr);
-    EditTableModel *visits = dialog.visits();
+    tekvora::db::SqlGridModel *visits = dialog.visits();
     QVERIFY(!visits->setData(visits->index(0, 5), QStringLiteral("anderthalb")));
     QVERIFY(!visits->setData(visits->index(0, 1), QStringLiteral("-3")));
     QCOMPARE(prompt.shown, (QStringList{QStringLiteral("! Bitte eine Dauer in Stunden eingeben (z. B. 1,5 oder 1:30)."),
                                         QStringLiteral("! Bitte eine ganze Zahl eingeben.")}));
-    QVERIFY(!visits->isPending());
+    QCOMPARE(visits->pendingRow(), -1);
 
     dialog.findChild<QLineEdit *>(QStringLiteral("edVon"))->setText(QStringLiteral("32.12.2026"));
     dialog.findChild<QPushButton *>(QStringLiteral("btnAnwenden"))->click();
@@ -174,10 +174,10 @@ void TestEditMdeFrei::aDurationLeftAsShownKeepsItsValue()
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 0.9833333);
     PresetPrompt prompt;
     TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, kDecember, nullptr);
-    EditTableModel *visits = dialog.visits();
+    tekvora::db::SqlGridModel *visits = dialog.visits();
     const QModelIndex duration = visits->index(0, column(visits, QStringLiteral("SC_Dauer")));
     QVERIFY(visits->setData(duration, typed.isNull() ? duration.data(Qt::EditRole) : typed));
-    QCOMPARE(visits->isPending(), changed);
+    QCOMPARE(visits->pendingRow() >= 0, changed);
     dialog.accept();
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_Dauer FROM MdeObj")).toDouble(), stored);
     QVERIFY(prompt.shown.isEmpty());
@@ -255,14 +255,14 @@ void TestEditMdeFrei::doubleClickChoices()
     dialog.setChoices(
         {answer(QStringLiteral("site ")), answer(QStringLiteral("staff ")), answer(QStringLiteral("activity "))});
 
-    EditTableModel *model = personGrid ? dialog.persons() : dialog.visits();
+    tekvora::db::SqlGridModel *model = personGrid ? dialog.persons() : dialog.visits();
     QTableView *grid = personGrid ? dialog.personGrid() : dialog.visitGrid();
     emit grid->doubleClicked(model->index(0, column(model, clickedField)));
     const QString current =
         personGrid ? (clickedField == QLatin1String("SC_TaetigNr") ? "activity 3" : "staff 7") : "site 1";
     QCOMPARE(asked, QStringList{current});
     QCOMPARE(fx.value(storedFields).toString(), expected);
-    QVERIFY(!model->isPending());
+    QCOMPARE(model->pendingRow(), -1);
 }
 
 QTEST_MAIN(TestEditMdeFrei)

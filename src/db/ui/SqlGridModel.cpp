@@ -1,6 +1,7 @@
 #include "db/ui/SqlGridModel.h"
 
 #include "app/Durations.h"
+#include "db/GridText.h"
 #include "db/StorageValue.h"
 #include "db/ValueInput.h"
 #include "db/ValueText.h"
@@ -67,11 +68,7 @@ bool SqlGridModel::setFilter(SqlFilter filter)
 bool SqlGridModel::open()
 {
     beginResetModel();
-    resetPages();
-    m_pending = {};
-    m_pendingRow = -1;
-    m_held.clear();
-    m_rowCount = 0;
+    forgetRows();
     m_lastError.clear();
     m_fieldTypes.clear();
     QSqlQuery info(m_db);
@@ -95,6 +92,13 @@ bool SqlGridModel::open()
         m_fieldTypes.clear();
     endResetModel();
     return m_lastError.isEmpty();
+}
+
+void SqlGridModel::close()
+{
+    beginResetModel();
+    forgetRows();
+    endResetModel();
 }
 
 void SqlGridModel::rereadValues()
@@ -251,6 +255,7 @@ void SqlGridModel::showPending(int row, PendingValues values)
         beginInsertRows({}, row, row);
         m_pendingRow = row;
         m_pending = std::move(values);
+        m_newRows = 1;
         endInsertRows();
         return;
     }
@@ -263,18 +268,18 @@ void SqlGridModel::dropPending()
 {
     if (m_pendingRow < 0)
         return;
+    // Nothing is pending any more while the view reacts to the change (it may move its current row).
     const int row = m_pendingRow;
-    if (hasNewRow()) {
-        beginRemoveRows({}, row, row);
-        m_pendingRow = -1;
-        m_pending = {};
-        m_held.clear();
-        endRemoveRows();
-        return;
-    }
+    const bool newRow = hasNewRow();
     m_pendingRow = -1;
     m_pending = {};
     m_held.clear();
+    if (newRow) {
+        beginRemoveRows({}, row, row);
+        m_newRows = 0;
+        endRemoveRows();
+        return;
+    }
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -302,16 +307,12 @@ void SqlGridModel::setFieldValue(int row, const QString &field, const QVariant &
 int SqlGridModel::appendPending(const QVariantMap &values)
 {
     dropPending();
-    const int row = m_rowCount;
-    beginInsertRows({}, row, row);
     m_held.clear();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (slotOf(it.key()) >= 0)
             m_held.insert(it.key().toLower(), toStorage(it.value()));
-    m_pendingRow = row;
-    m_pending = [this](const QString &name) { return m_held.value(name.toLower()); };
-    endInsertRows();
-    return row;
+    showPending(m_rowCount, [this](const QString &name) { return m_held.value(name.toLower()); });
+    return m_rowCount;
 }
 
 QVariantMap SqlGridModel::pendingChanges() const
@@ -334,7 +335,7 @@ QVariantMap SqlGridModel::pendingChanges() const
 
 int SqlGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rowCount + (hasNewRow() ? 1 : 0);
+    return parent.isValid() ? 0 : m_rowCount + m_newRows;
 }
 
 int SqlGridModel::columnCount(const QModelIndex &parent) const
@@ -378,7 +379,7 @@ Qt::Alignment SqlGridModel::alignment(int column) const
     const GridColumn &col = m_columns[column];
     if (col.display == GridDisplay::YesNo || col.display == GridDisplay::YesNoNullYes)
         return Qt::AlignCenter;
-    if (!col.valueText && searchKind(column) == SearchFieldKind::Number)
+    if (col.display == GridDisplay::Integer || (!col.valueText && searchKind(column) == SearchFieldKind::Number))
         return Qt::AlignRight | Qt::AlignVCenter;
     return Qt::AlignLeft;
 }
@@ -424,10 +425,11 @@ QVariant SqlGridModel::displayValue(int column, const QVariant &value) const
         return value.isNull() || value.toLongLong() != 0 ? QStringLiteral("Ja") : QStringLiteral("Nein");
     case GridDisplay::TwoDecimals:
         return value.isNull() ? value : QString::number(value.toDouble(), 'f', 2).replace(u'.', u',');
+    case GridDisplay::Integer:
     case GridDisplay::Date:
-        return value.isNull() ? value : valueText(fromStorage(value, FieldType::Date), FieldType::Date);
+    case GridDisplay::DateTime:
     case GridDisplay::Hours:
-        return value.isNull() ? value : app::hoursDisplayText(value.toDouble(), m_hourMinuteFormat);
+        return gridText(col.display, value, m_hourMinuteFormat);
     case GridDisplay::Plain:
         break;
     }
@@ -476,7 +478,9 @@ bool SqlGridModel::takeInput(int row, const GridColumn &column, const QVariant &
         }
         value = hours.value();
     } else if (input.typeId() == QMetaType::QString) {
-        const app::Result<QVariant> typed = valueFromInput(input.toString(), fieldDef(column.field));
+        const app::Result<QVariant> typed = column.display == GridDisplay::Integer
+                                                ? countFromInput(input.toString())
+                                                : valueFromInput(input.toString(), fieldDef(column.field));
         if (!typed) {
             emit inputRejected(typed.errorText());
             return false;
@@ -611,6 +615,16 @@ QString SqlGridModel::selectTerm(const GridColumn &column) const
 void SqlGridModel::resetPages()
 {
     m_pages.clear();
+}
+
+void SqlGridModel::forgetRows()
+{
+    resetPages();
+    m_pending = {};
+    m_pendingRow = -1;
+    m_held.clear();
+    m_rowCount = 0;
+    m_newRows = 0;
 }
 
 } // namespace tekvora::db

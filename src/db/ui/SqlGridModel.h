@@ -58,6 +58,8 @@ public:
     /// copy; the view keeps its current cell.
     void rereadValues();
 
+    /// Shows no rows until the next open() or setFilter().
+    void close();
     /// Another row condition; the rows are read again.
     bool setFilter(SqlFilter filter);
     const SqlFilter &filter() const { return m_filter; }
@@ -98,7 +100,7 @@ public:
     void showPending(int row, PendingValues values);
     void dropPending();
     int pendingRow() const { return m_pendingRow; }
-    bool hasNewRow() const { return m_pendingRow >= 0 && m_pendingRow == m_rowCount; }
+    bool hasNewRow() const { return m_newRows > 0 && m_pendingRow == m_rowCount; }
 
     /// Typed values are held in the row's pending copy; see the class comment.
     void editInPlace() { m_editInPlace = true; }
@@ -144,6 +146,7 @@ private:
     int countRows(const QString &condition, const QVariantList &values) const;
     const QVector<Row> *page(int pageNo) const;
     void resetPages();
+    void forgetRows();
 
     QSqlDatabase m_db;
     QString m_table;
@@ -163,6 +166,7 @@ private:
     EditHandler m_editHandler;
     PendingValues m_pending;
     int m_pendingRow = -1;
+    int m_newRows = 0; // 1 while a new row after the last is shown
     bool m_editInPlace = false;
     QHash<QString, QVariant> m_held; // lower-cased field -> pending value of an in-place edit
 };

@@ -5,7 +5,7 @@
 #include "cli/ClientStore.h"
 #include "db/CdfLine.h"
 #include "db/Database.h"
-#include "stats/StatsFormat.h"
+#include "db/GridText.h"
 #include "stats/StatsQuery.h"
 
 #include <QSqlField>
@@ -87,8 +87,8 @@ class CdfWriter
 public:
     explicit CdfWriter(const ViewDefinition &def)
     {
-        for (const StatsColumn &column : def.columns)
-            m_record.append(QSqlField(column.caption, QMetaType(QMetaType::QString)));
+        for (const db::GridColumn &column : def.columns)
+            m_record.append(QSqlField(column.title, QMetaType(QMetaType::QString)));
         m_types = QList<db::FieldType>(def.columns.size(), db::FieldType::String);
     }
 
@@ -137,7 +137,7 @@ int runStats(cli::CliContext &ctx, const QStringList &args)
         while (query.next()) {
             QStringList texts;
             for (int i = 0; i < def.columns.size(); ++i)
-                texts << columnText(def.columns.at(i).kind, query.value(i), options.hourMinuteFormat).trimmed();
+                texts << db::gridText(def.columns.at(i).display, query.value(i), options.hourMinuteFormat).trimmed();
             text += writer.line(texts) + lineEnd;
         }
     }

@@ -9,12 +9,12 @@ namespace tekvora::stats {
 
 /// Columns fill the grid's width: text and duration columns (whose footer sums outgrow their
 /// rows) share the room, the others take what their contents need.
-inline void fitColumnsToWidth(QTableView *view, const QList<StatsColumn> &columns)
+inline void fitColumnsToWidth(QTableView *view, const db::GridColumns &columns)
 {
     QHeaderView *header = view->horizontalHeader();
     for (int i = 0; i < columns.size(); ++i)
-        header->setSectionResizeMode(i, columns.at(i).kind == ColumnKind::Text
-                                                || columns.at(i).kind == ColumnKind::Duration
+        header->setSectionResizeMode(i, columns.at(i).display == db::GridDisplay::Plain
+                                                || columns.at(i).display == db::GridDisplay::Hours
                                             ? QHeaderView::Stretch
                                             : QHeaderView::ResizeToContents);
 }

@@ -31,8 +31,8 @@ GridFilterDialog::GridFilterDialog(const ViewDefinition &definition, const GridF
     m_conditions->setObjectName(QStringLiteral("lstConditions"));
     m_message->setObjectName(QStringLiteral("lblMessage"));
     m_message->setStyleSheet(QStringLiteral("color: #c00000"));
-    for (const StatsColumn &c : definition.columns)
-        m_column->addItem(c.caption);
+    for (const db::GridColumn &c : definition.columns)
+        m_column->addItem(c.title);
 
     auto *add = new QPushButton(QStringLiteral("Bedingung &setzen"), this);
     add->setObjectName(QStringLiteral("btnAdd"));
@@ -78,7 +78,7 @@ void GridFilterDialog::columnChosen(int column)
     m_operator->clear();
     if (column < 0)
         return;
-    for (FilterOperator op : filterOperators(m_definition.columns.at(column).kind))
+    for (FilterOperator op : filterOperators(m_definition.columns.at(column).display))
         m_operator->addItem(filterOperatorText(op), int(op));
 }
 

@@ -1,6 +1,6 @@
 #include "stats/ui/StatsTableModel.h"
 
-#include "stats/StatsFormat.h"
+#include "db/GridText.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -84,20 +84,20 @@ int StatsTableModel::columnCount(const QModelIndex &parent) const
 
 QString StatsTableModel::displayText(int row, int column) const
 {
-    return columnText(m_definition.columns.at(column).kind,
-                      QSqlQueryModel::data(createIndex(row, column), Qt::DisplayRole), m_hourMinuteFormat);
+    return db::gridText(m_definition.columns.at(column).display,
+                        QSqlQueryModel::data(createIndex(row, column), Qt::DisplayRole), m_hourMinuteFormat);
 }
 
 QVariant StatsTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.column() >= columnCount())
         return {};
-    const ColumnKind kind = m_definition.columns.at(index.column()).kind;
+    const db::GridDisplay kind = m_definition.columns.at(index.column()).display;
     switch (role) {
     case Qt::DisplayRole:
         return displayText(index.row(), index.column());
     case Qt::TextAlignmentRole:
-        if (kind == ColumnKind::Integer || kind == ColumnKind::Duration)
+        if (kind == db::GridDisplay::Integer || kind == db::GridDisplay::Hours)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     default:
@@ -109,7 +109,7 @@ QVariant StatsTableModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
         && section < m_definition.columns.size())
-        return m_definition.columns.at(section).caption;
+        return m_definition.columns.at(section).title;
     return QSqlQueryModel::headerData(section, orientation, role);
 }
 

@@ -5,10 +5,10 @@
 #include "app/ui/WindowPlacement.h"
 #include "app/UserPrompt.h"
 #include "db/Numbers.h"
+#include "db/ui/SqlGridModel.h"
 #include "stats/MdeEditor.h"
 #include "stats/StatsStorage.h"
 #include "stats/StatsTexts.h"
-#include "stats/ui/EditTableModel.h"
 #include "stats/ui/GridColumns.h"
 #include "stats/ui/TF_Kalender.h"
 
@@ -32,7 +32,17 @@ constexpr app::RecordNavigator::Buttons kEditButtons =
     | app::RecordNavigator::Insert | app::RecordNavigator::Delete | app::RecordNavigator::Post
     | app::RecordNavigator::Cancel | app::RecordNavigator::Refresh;
 
-QTableView *makeGrid(const QString &name, EditTableModel *model, QWidget *parent)
+/// A grid of one statistics table for hand editing; what is typed is held until the dialog posts it.
+db::SqlGridModel *makeModel(const QString &connection, const ViewDefinition &definition, QObject *parent)
+{
+    auto *model = new db::SqlGridModel(QSqlDatabase::database(connection), definition.table, QStringLiteral("SC_ID"),
+                                       definition.columns, {}, parent);
+    model->setExtraFields(definition.extraFields);
+    model->editInPlace();
+    return model;
+}
+
+QTableView *makeGrid(const QString &name, db::SqlGridModel *model, QWidget *parent)
 {
     auto *grid = new QTableView(parent);
     grid->setObjectName(name);
@@ -76,14 +86,8 @@ TF_EditMdeFrei::TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, 
       m_connection(std::move(connectionName)),
       m_prompt(prompt),
       m_period(period),
-      m_visits(new EditTableModel(editVisitsDefinition().columns,
-                                  {QStringLiteral("SC_ObjNr"), QStringLiteral("SC_ObjBez"), QStringLiteral("SC_Dauer")},
-                                  editVisitsDefinition().extraFields, this)),
-      m_persons(new EditTableModel(editPersonsDefinition().columns,
-                                   {QStringLiteral("SC_PersNr"), QStringLiteral("SC_Persname"),
-                                    QStringLiteral("SC_DauerPers"), QStringLiteral("SC_TaetigNr"),
-                                    QStringLiteral("SC_DauerJob")},
-                                   editPersonsDefinition().extraFields, this)),
+      m_visits(makeModel(m_connection, editVisitsDefinition(), this)),
+      m_persons(makeModel(m_connection, editPersonsDefinition(), this)),
       m_visitGrid(makeGrid(QStringLiteral("gridObjekte"), m_visits, this)),
       m_personGrid(makeGrid(QStringLiteral("gridPersonen"), m_persons, this)),
       m_from(new QLineEdit(this)),
@@ -195,8 +199,8 @@ TF_EditMdeFrei::TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, 
             });
     connect(m_visitGrid, &QTableView::doubleClicked, this, &TF_EditMdeFrei::visitDoubleClick);
     connect(m_personGrid, &QTableView::doubleClicked, this, &TF_EditMdeFrei::personDoubleClick);
-    for (EditTableModel *model : {m_visits, m_persons})
-        connect(model, &EditTableModel::inputRejected, this, [this](const QString &text) { m_prompt.error(text); });
+    for (db::SqlGridModel *model : {m_visits, m_persons})
+        connect(model, &db::SqlGridModel::inputRejected, this, [this](const QString &text) { m_prompt.error(text); });
 
     const bool hhmm = app::appState().hourMinuteFormat;
     m_hourFormat->setChecked(hhmm);
@@ -315,12 +319,11 @@ qint64 TF_EditMdeFrei::currentPersonId() const
 
 void TF_EditMdeFrei::reloadVisits(qint64 visitId)
 {
-    QString error;
     m_reloading = true;
-    if (!m_visits->load(QSqlDatabase::database(m_connection), editVisitsSql(m_period), &error))
-        m_prompt.error(error);
+    if (!m_visits->setFilter(editVisitsFilter(m_period)))
+        m_prompt.error(m_visits->lastError());
     m_reloading = false;
-    const int row = m_visits->rowOfId(visitId);
+    const int row = m_visits->rowOfKey(visitId);
     moveTo(m_visitGrid, row < 0 ? 0 : row);
     reloadPersons();
 }
@@ -329,19 +332,16 @@ void TF_EditMdeFrei::reloadPersons()
 {
     const int row = currentRowOf(m_visitGrid);
     const qint64 keep = currentPersonId();
-    QString error;
     m_reloading = true;
-    if (row < 0 || (m_visits->pendingIsNew() && m_visits->pendingRow() == row)) {
+    if (row < 0 || (m_visits->hasNewRow() && m_visits->pendingRow() == row)) {
         m_persons->close();
-    } else if (!m_persons->load(QSqlDatabase::database(m_connection),
-                                editPersonsSql(m_visits->fieldValue(row, QStringLiteral("SC_TourDate")),
-                                               m_visits->fieldValue(row, QStringLiteral("SC_TourID")),
-                                               m_visits->fieldValue(row, QStringLiteral("SC_ObjNr"))),
-                                &error)) {
-        m_prompt.error(error);
+    } else if (!m_persons->setFilter(editPersonsFilter(m_visits->fieldValue(row, QStringLiteral("SC_TourDate")),
+                                                       m_visits->fieldValue(row, QStringLiteral("SC_TourID")),
+                                                       m_visits->fieldValue(row, QStringLiteral("SC_ObjNr"))))) {
+        m_prompt.error(m_persons->lastError());
     }
     m_reloading = false;
-    const int personRow = m_persons->rowOfId(keep);
+    const int personRow = m_persons->rowOfKey(keep);
     moveTo(m_personGrid, personRow < 0 ? 0 : personRow);
     m_activityText->setText(
         m_persons->fieldValue(currentRowOf(m_personGrid), QStringLiteral("SC_TaetigText")).toString());
@@ -351,7 +351,7 @@ void TF_EditMdeFrei::visitRowChanged(int row, int previous)
 {
     if (m_reloading || row == previous)
         return;
-    if (m_visits->isPending() && m_visits->pendingRow() != row) {
+    if (m_visits->pendingRow() >= 0 && m_visits->pendingRow() != row) {
         if (!postVisit())
             return;
     }
@@ -364,14 +364,14 @@ void TF_EditMdeFrei::personRowChanged(int row, int previous)
 {
     if (m_reloading || row == previous)
         return;
-    if (m_persons->isPending() && m_persons->pendingRow() != row)
+    if (m_persons->pendingRow() >= 0 && m_persons->pendingRow() != row)
         postPerson();
     m_activityText->setText(m_persons->fieldValue(row, QStringLiteral("SC_TaetigText")).toString());
 }
 
 bool TF_EditMdeFrei::postVisit()
 {
-    if (!m_visits->isPending())
+    if (m_visits->pendingRow() < 0)
         return true;
     const int row = m_visits->pendingRow();
     const VisitValues values{m_visits->fieldValue(row, QStringLiteral("SC_ObjNr")).toInt(),
@@ -380,7 +380,7 @@ bool TF_EditMdeFrei::postVisit()
     MdeEditor editor(QSqlDatabase::database(m_connection));
     qint64 id = m_visits->fieldValue(row, QStringLiteral("SC_ID")).toLongLong();
     bool ok = true;
-    if (m_visits->pendingIsNew()) {
+    if (m_visits->hasNewRow()) {
         const auto start = dateTimeFromStored(m_visits->fieldValue(row, QStringLiteral("SC_StartTime")));
         const auto added = editor.insertVisit(start, values);
         ok = added.has_value();
@@ -398,7 +398,7 @@ bool TF_EditMdeFrei::postVisit()
 
 bool TF_EditMdeFrei::postPerson()
 {
-    if (!m_persons->isPending())
+    if (m_persons->pendingRow() < 0)
         return true;
     const int row = m_persons->pendingRow();
     const PersonValues values{m_persons->fieldValue(row, QStringLiteral("SC_PersNr")).toInt(),
@@ -409,7 +409,7 @@ bool TF_EditMdeFrei::postPerson()
                               m_persons->fieldValue(row, QStringLiteral("SC_DauerJob")).toDouble()};
     MdeEditor editor(QSqlDatabase::database(m_connection));
     bool ok = true;
-    if (m_persons->pendingIsNew()) {
+    if (m_persons->hasNewRow()) {
         ok = editor.insertPerson(currentVisitId(), values).has_value();
     } else {
         ok = editor.updatePerson(m_persons->fieldValue(row, QStringLiteral("SC_ID")).toLongLong(), values);
@@ -468,7 +468,7 @@ void TF_EditMdeFrei::insertPerson()
 
 void TF_EditMdeFrei::deleteVisit()
 {
-    if (m_visits->pendingIsNew()) {
+    if (m_visits->hasNewRow()) {
         m_visits->dropPending();
         reloadPersons();
         return;
@@ -489,7 +489,7 @@ void TF_EditMdeFrei::deleteVisit()
 
 void TF_EditMdeFrei::deletePerson()
 {
-    if (m_persons->pendingIsNew()) {
+    if (m_persons->hasNewRow()) {
         m_persons->dropPending();
         return;
     }

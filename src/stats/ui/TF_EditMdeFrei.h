@@ -16,9 +16,11 @@ namespace tekvora::app {
 class UserPrompt;
 }
 
-namespace tekvora::stats {
+namespace tekvora::db {
+class SqlGridModel;
+}
 
-class EditTableModel;
+namespace tekvora::stats {
 
 /// The choices a double-click on a visit's site or a person record's staff or activity cell
 /// offers: the chosen number, nothing when cancelled. `current` is the cell's number.
@@ -42,8 +44,8 @@ public:
     ~TF_EditMdeFrei() override;
 
     StatsPeriod period() const { return m_period; }
-    EditTableModel *visits() const { return m_visits; }
-    EditTableModel *persons() const { return m_persons; }
+    db::SqlGridModel *visits() const { return m_visits; }
+    db::SqlGridModel *persons() const { return m_persons; }
     QTableView *visitGrid() const { return m_visitGrid; }
     QTableView *personGrid() const { return m_personGrid; }
 
@@ -80,8 +82,8 @@ private:
     QString m_connection;
     app::UserPrompt &m_prompt;
     StatsPeriod m_period;
-    EditTableModel *m_visits;
-    EditTableModel *m_persons;
+    db::SqlGridModel *m_visits;
+    db::SqlGridModel *m_persons;
     QTableView *m_visitGrid;
     QTableView *m_personGrid;
     QLineEdit *m_from;

@@ -1,9 +1,8 @@
-#include "stats/StatsFormat.h"
+#include "db/GridText.h"
 
 #include "app/Durations.h"
-#include "stats/StatsStorage.h"
 
-namespace tekvora::stats {
+namespace tekvora::db {
 
 namespace {
 
@@ -35,34 +34,41 @@ QString shownDate(QStringView text)
     return shown;
 }
 
+/// A stored date-time read back; a date alone is its midnight, anything else invalid.
+QDateTime storedMoment(const QString &text)
+{
+    if (text.size() <= 10)
+        return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).startOfDay();
+    return QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
 } // namespace
 
-QString columnText(ColumnKind kind, const QVariant &stored, bool hourMinuteFormat)
+QString gridText(GridDisplay display, const QVariant &stored, bool hourMinuteFormat)
 {
     if (stored.isNull())
         return {};
-    switch (kind) {
-    case ColumnKind::Date: {
+    switch (display) {
+    case GridDisplay::Date: {
         const QString text = stored.toString();
         if (isStoredDate(text))
             return shownDate(text);
-        return dateTimeFromStored(stored).toString(QStringLiteral("dd.MM.yyyy"));
+        return storedMoment(stored.toString()).toString(QStringLiteral("dd.MM.yyyy"));
     }
-    case ColumnKind::DateTime: {
+    case GridDisplay::DateTime: {
         const QString text = stored.toString();
         if (isStoredDate(text) && text.size() == 10)
             return shownDate(text) + QStringLiteral(" 00:00");
         if (isStoredDate(text) && isStoredTime(text))
             return shownDate(text).append(u' ').append(QStringView(text).mid(11, 5));
-        return dateTimeFromStored(stored).toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+        return storedMoment(stored.toString()).toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     }
-    case ColumnKind::Duration:
+    case GridDisplay::Hours:
         return app::hoursDisplayText(stored.toDouble(), hourMinuteFormat);
-    case ColumnKind::Integer:
-    case ColumnKind::Text:
+    default:
         break;
     }
     return stored.toString();
 }
 
-} // namespace tekvora::stats
+} // namespace tekvora::db
