@@ -26,7 +26,7 @@ app::Result<> ConnectionSession::reopen()
         return app::failure(opened.error);
     for (const QPointer<db::TableCursor> &cursor : std::as_const(m_closedCursors))
         if (cursor)
-            cursor->open();
+            static_cast<void>(cursor->open()); // a table the restored data lack leaves its editor closed
     m_closedCursors.clear();
     return {};
 }

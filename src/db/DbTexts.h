@@ -50,6 +50,14 @@ inline const QString journalBackupVersion =
 // Queries the user types.
 inline const QString notASelect = QStringLiteral("Die Anweisung liefert keine Datensätze.");
 
+// A table, field or record that is not there.
+inline const QString tableNotFound = QStringLiteral("Tabelle %1 nicht gefunden");
+inline const QString fieldNotFound = QStringLiteral("Feld %1 nicht gefunden");
+inline const QString tableNotOpen = QStringLiteral("Tabelle %1 ist nicht geöffnet");
+inline const QString fieldNotChangeable = QStringLiteral("Feld %1 kann nicht geändert werden");
+inline const QString noRecordToEdit = QStringLiteral("Kein Datensatz zum Bearbeiten");
+inline const QString noRecordToDelete = QStringLiteral("Kein Datensatz zum Löschen");
+
 // Typed values refused for a field.
 inline const QString notANumber = QStringLiteral("\"%1\" ist keine gültige Zahl.");
 inline const QString notADate = QStringLiteral("\"%1\" ist kein gültiges Datum (TT.MM.JJJJ).");

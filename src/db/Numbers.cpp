@@ -5,7 +5,6 @@
 #include "db/SqlHelpers.h"
 #include "db/SqlQuote.h"
 #include "db/SqlTranslator.h"
-#include "db/TableCursor.h"
 
 #include <limits>
 
@@ -107,11 +106,6 @@ int nextKey(const QString &tableName, const QString &fieldName, QSqlDatabase db)
     if (!query.next())
         return 1;
     return query.value(0).toInt() + 1;
-}
-
-int nextKey(const TableCursor &cursor, const QString &fieldName)
-{
-    return nextKey(cursor.tableName(), fieldName, database(cursor.connectionName()));
 }
 
 QString staffNameByNumber(int number, QSqlDatabase db)

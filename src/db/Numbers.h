@@ -7,8 +7,6 @@
 
 namespace tekvora::db {
 
-class TableCursor;
-
 /// The lowest value >= start that no record of the table has in the field.
 int nextFreeValue(const QString &tableName, const QString &fieldName, int start, QSqlDatabase db = database());
 
@@ -21,8 +19,6 @@ int nextFreeStaffNumber(QSqlDatabase db = database());
 
 /// The field's value in the table's last record by primary key, plus 1; 1 for an empty table.
 int nextKey(const QString &tableName, const QString &fieldName, QSqlDatabase db = database());
-/// The same for the cursor's table.
-int nextKey(const TableCursor &cursor, const QString &fieldName);
 
 // Look-ups by number (inactive staff included); empty text or 0 when nothing is found.
 QString staffNameByNumber(int number, QSqlDatabase db = database());    ///< P_Name1

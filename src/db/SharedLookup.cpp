@@ -1,7 +1,6 @@
 #include "db/SharedLookup.h"
 
 #include "db/Schema.h"
-#include "db/TableCursor.h"
 
 namespace tekvora::db {
 
@@ -36,13 +35,6 @@ QString SharedLookup::selectStatement(const QString &fields, const QString &cond
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     // Rows equal in the index keep the order of entry, as the cursors show them.
     return sql + QStringLiteral(" ORDER BY ") + (orderFields() << QStringLiteral("rowid")).join(QStringLiteral(", "));
-}
-
-void SharedLookup::applyTo(TableCursor &cursor) const
-{
-    cursor.setTableName(m_table);
-    cursor.setIndexName(m_indexName);
-    cursor.setFilter(m_filter);
 }
 
 const SharedLookup &sharedStaff()

@@ -5,8 +5,6 @@
 
 namespace tekvora::db {
 
-class TableCursor;
-
 /// Order and filter in which the program looks up one master table everywhere: the master-data
 /// lists print in this order through this filter and the label sheets take their rows the same way.
 class SharedLookup
@@ -25,8 +23,6 @@ public:
     /// "SELECT fields FROM table [WHERE (filter) [AND (condition)]] ORDER BY index fields" in the
     /// program's dialect; `condition` may hold "?" placeholders that the caller binds.
     QString selectStatement(const QString &fields, const QString &condition = {}) const;
-    /// Gives the cursor this order and filter.
-    void applyTo(TableCursor &cursor) const;
 
 private:
     QString m_table;

@@ -3,7 +3,6 @@
 #include "db/DbTexts.h"
 #include "db/SqlTranslator.h"
 #include "db/StorageValue.h"
-#include "db/TableCursor.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -186,18 +185,6 @@ bool fieldFlag(const QSqlRecord &record, const QString &name, bool defaultValue)
         return word == QLatin1String("true") || word == QLatin1String("1") || word == QLatin1String("j");
     }
     return value.toBool();
-}
-
-std::unique_ptr<TableCursor> openTableCursor(const QString &connectionName, const QString &tableName,
-                                             const QString &indexName, QString *error)
-{
-    auto cursor = std::make_unique<TableCursor>(tableName, connectionName);
-    if (!cursor->setIndexName(indexName) || !cursor->open()) {
-        if (error)
-            *error = cursor->lastError();
-        return nullptr;
-    }
-    return cursor;
 }
 
 } // namespace tekvora::db

@@ -9,11 +9,7 @@
 #include <QSqlRecord>
 #include <QString>
 
-#include <memory>
-
 namespace tekvora::db {
-
-class TableCursor;
 
 // Running SQL of the program's dialect: every text goes through translateSql first.
 
@@ -47,9 +43,5 @@ int fieldInt(const QSqlRecord &record, const QString &name, int defaultValue);
 QString fieldText(const QSqlRecord &record, const QString &name, const QString &defaultValue = {});
 double fieldFloat(const QSqlRecord &record, const QString &name, double defaultValue);
 bool fieldFlag(const QSqlRecord &record, const QString &name, bool defaultValue);
-
-/// Opens a cursor on the table in that index order; nullptr (and the message in error) on any error.
-std::unique_ptr<TableCursor> openTableCursor(const QString &connectionName, const QString &tableName,
-                                             const QString &indexName, QString *error = nullptr);
 
 } // namespace tekvora::db

@@ -59,11 +59,11 @@ bool Writer::exec(const QString &sql, const QVariantList &values)
 int Writer::insert(const masterdata::MasterTable &table, const QVariantMap &values)
 {
     masterdata::MasterRecord record(table, m_prompt, m_connection);
-    if (!record.open() || !record.insert(values) || !record.post()) {
-        if (!m_prompt.hasError())
-            m_error = record.cursor().lastError();
+    const app::Result<void> opened = record.open();
+    if (!opened)
+        m_error = opened.errorText();
+    if (!opened || !record.insert(values) || !record.post())
         return -1;
-    }
     return record.value(table.keyField).toInt();
 }
 

@@ -23,10 +23,11 @@ QSqlDatabase MasterRecord::database() const
     return db::database(m_cursor.connectionName());
 }
 
-bool MasterRecord::open()
+app::Result<void> MasterRecord::open()
 {
     // Restricted to one key at a time, so a table of any size opens at once.
-    m_cursor.setFilter(QStringLiteral("0=1"));
+    if (const app::Result<void> filtered = m_cursor.setFilter(QStringLiteral("0=1")); !filtered)
+        return filtered;
     return m_cursor.open();
 }
 
@@ -39,7 +40,7 @@ bool MasterRecord::moveTo(const QVariant &key)
     const QString filter = !key.isNull() && ok
                                ? QStringLiteral("%1=%2").arg(db::quoteIdentifier(m_table.keyField)).arg(number)
                                : QStringLiteral("0=1");
-    return m_cursor.setFilter(filter) && m_cursor.hasRecord();
+    return m_cursor.setFilter(filter).ok() && m_cursor.hasRecord();
 }
 
 QVariant MasterRecord::key() const
@@ -64,11 +65,12 @@ bool MasterRecord::setValue(const QString &fieldName, const QVariant &value)
         m_prompt.error(db::texts::textTooLong.arg(f->name).arg(f->size));
         return false;
     }
-    if (!m_cursor.ensureEditing() || !m_cursor.setValue(fieldName, value)) {
-        m_prompt.error(texts::notSaved.arg(m_cursor.lastError()));
-        return false;
-    }
-    return true;
+    app::Result<void> set = m_cursor.ensureEditing();
+    if (set)
+        set = m_cursor.setValue(fieldName, value);
+    if (!set)
+        m_prompt.error(texts::notSaved.arg(set.errorText()));
+    return set.ok();
 }
 
 bool MasterRecord::setText(const QString &fieldName, const QString &text)
@@ -119,11 +121,10 @@ bool MasterRecord::post()
             return false;
         }
     }
-    if (!m_cursor.post()) {
-        m_prompt.error(texts::notSaved.arg(m_cursor.lastError()));
-        return false;
-    }
-    return true;
+    const app::Result<void> posted = m_cursor.post();
+    if (!posted)
+        m_prompt.error(texts::notSaved.arg(posted.errorText()));
+    return posted.ok();
 }
 
 void MasterRecord::cancel()
@@ -135,8 +136,10 @@ bool MasterRecord::insert(const QVariantMap &values)
 {
     if (isEditing() && !post())
         return false;
-    if (!m_cursor.append())
+    if (const app::Result<void> appended = m_cursor.append(); !appended) {
+        m_prompt.error(texts::notSaved.arg(appended.errorText()));
         return false;
+    }
     QVariantMap all = m_table.newRecordValues;
     all.insert(m_table.keyField, db::nextKey(m_table.table, m_table.keyField, database()));
     if (!m_table.number.field.isEmpty() && m_table.number.nextFree)
@@ -144,8 +147,8 @@ bool MasterRecord::insert(const QVariantMap &values)
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         all.insert(it.key(), it.value());
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
-        if (!m_cursor.setValue(it.key(), it.value())) {
-            m_prompt.error(texts::notSaved.arg(m_cursor.lastError()));
+        if (const app::Result<void> set = m_cursor.setValue(it.key(), it.value()); !set) {
+            m_prompt.error(texts::notSaved.arg(set.errorText()));
             m_cursor.cancel();
             return false;
         }
@@ -175,12 +178,14 @@ bool MasterRecord::remove()
             return false;
         }
     }
-    if (!m_cursor.remove() || !transaction.commit()) {
-        m_prompt.error(texts::notDeleted.arg(m_cursor.lastError()));
-        m_cursor.refresh();
-        return false;
+    app::Result<void> removed = m_cursor.remove();
+    if (removed && !transaction.commit())
+        removed = app::failure(transaction.errorText());
+    if (!removed) {
+        m_prompt.error(texts::notDeleted.arg(removed.errorText()));
+        static_cast<void>(m_cursor.refresh()); // shows the record as the store still has it
     }
-    return true;
+    return removed.ok();
 }
 
 bool MasterRecord::proposeNumber()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Result.h"
 #include "db/Database.h"
 #include "db/TableCursor.h"
 #include "masterdata/MasterTable.h"
@@ -27,7 +28,7 @@ public:
     db::TableCursor &cursor() { return m_cursor; }
     const db::FieldDef *field(const QString &name) const { return m_cursor.field(name); }
 
-    bool open();
+    app::Result<void> open();
     bool isOpen() const { return m_cursor.isOpen(); }
     /// Moves to the record with that key (none for a null key); an edit in progress must be posted first.
     bool moveTo(const QVariant &key);

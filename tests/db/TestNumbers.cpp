@@ -1,7 +1,6 @@
 #include "db/Numbers.h"
 #include "db/SqlHelpers.h"
 #include "db/TableCreation.h"
-#include "db/TableCursor.h"
 #include "support/TempDatabase.h"
 
 #include <QTest>
@@ -78,9 +77,6 @@ void TestNumbers::nextKeyIsHighestPlusOne()
     QCOMPARE(nextKey("FtpDef.DB", "Ftp_ID"), 1);
     QVERIFY(execute("insert into FtpDef (Ftp_ID) values (1), (7), (2)").ok);
     QCOMPARE(nextKey("FtpDef.DB", "Ftp_ID"), 8);
-    TableCursor cursor("FtpDef");
-    QVERIFY(cursor.open());
-    QCOMPARE(nextKey(cursor, "Ftp_ID"), 8);
     // Without a primary key the last record is the last one entered.
     QVERIFY(execute("insert into Banken (BankName) values ('A'), ('B')").ok);
     QCOMPARE(nextKey("Banken", "BankBLZ"), 1);

@@ -1,7 +1,6 @@
 #include "db/SharedLookup.h"
 #include "db/SqlHelpers.h"
 #include "db/SqlTranslator.h"
-#include "db/TableCursor.h"
 #include "support/TempDatabase.h"
 
 #include <QSqlError>
@@ -90,15 +89,6 @@ void TestSharedLookup::ordersAndFilters()
 
     const SharedLookup lookup(table, indexName, filter);
     QCOMPARE(numbers(lookup.selectStatement(QStringLiteral("*")), field), expected);
-
-    // A cursor set up from the lookup walks the same rows in the same order.
-    TableCursor cursor;
-    lookup.applyTo(cursor);
-    QVERIFY(cursor.open());
-    QStringList walked;
-    for (bool more = cursor.first(); more && !cursor.atEnd(); more = cursor.next())
-        walked << cursor.value(field).toString();
-    QCOMPARE(walked, expected);
 }
 
 void TestSharedLookup::sharedOnesAreThoseOfTheProgram()

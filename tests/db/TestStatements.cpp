@@ -1,7 +1,6 @@
 // The program's own statements and filters, run through the translator on the real schema.
 #include "db/SqlHelpers.h"
 #include "db/TableCreation.h"
-#include "db/TableCursor.h"
 #include "support/TempDatabase.h"
 
 #include <QSqlError>
@@ -338,10 +337,10 @@ void TestStatements::filters()
     QFETCH(QString, table);
     QFETCH(QString, filter);
     QFETCH(int, count);
-    TableCursor cursor(table);
-    QVERIFY(cursor.setFilter(filter));
-    QVERIFY2(cursor.open(), qPrintable(cursor.lastError()));
-    QCOMPARE(cursor.recordCount(), count);
+    QString error;
+    QCOMPARE(lookupInt(QStringLiteral("select count(*) as n from %1 where %2").arg(table, filter), "n", -1, &error),
+             count);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestStatements::aggregateColumnNames()

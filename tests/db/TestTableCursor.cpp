@@ -2,7 +2,6 @@
 #include "db/TableCursor.h"
 #include "support/TempDatabase.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace tekvora::db;
@@ -14,20 +13,16 @@ class TestTableCursor : public QObject
 private slots:
     void init();
     void cleanup();
-    void ordersByIndexNameOrFields_data();
-    void ordersByIndexNameOrFields();
-    void filterAppliesToNavigationAndCount();
-    void navigatesBothWays();
-    void locateAndFindNearest();
-    void editAppendPostCancelDelete();
+    void filterPicksTheRecord_data();
+    void filterPicksTheRecord();
+    void refreshKeepsTheRecordWhileTheFilterLeavesIt();
+    void editPostCancel();
+    void appendPostAndRemove();
     void failedPostKeepsTheEdit();
-    void masterDetailLink();
-    void liveQueryEdits();
     void textsComeBackUnchanged();
     void openingAMissingTableFails();
 
 private:
-    QStringList column(TableCursor &cursor, const QString &field);
     std::unique_ptr<tekvora::test::TempDatabase> m_store;
 };
 
@@ -45,138 +40,96 @@ void TestTableCursor::cleanup()
     m_store.reset();
 }
 
-QStringList TestTableCursor::column(TableCursor &cursor, const QString &field)
+void TestTableCursor::filterPicksTheRecord_data()
 {
-    QStringList values;
-    for (cursor.first(); !cursor.atEnd(); cursor.next())
-        values << cursor.value(field).toString();
-    return values;
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QVariant>("key");
+    QTest::addRow("none: the first by key") << "" << QVariant(1);
+    QTest::addRow("by key") << "O_ID=3" << QVariant(3);
+    QTest::addRow("program's dialect") << "O_Aktiv='false'" << QVariant(2);
+    QTest::addRow("several left: the first") << "O_Nr<>30 AND O_Aktiv='True'" << QVariant(3);
+    QTest::addRow("none left") << "0=1" << QVariant();
 }
 
-void TestTableCursor::ordersByIndexNameOrFields_data()
+void TestTableCursor::filterPicksTheRecord()
 {
-    QTest::addColumn<QString>("index");
-    QTest::addColumn<QString>("fields");
-    QTest::addColumn<QStringList>("order");
-    QTest::addRow("primary") << ""
-                             << "" << QStringList{"1", "2", "3"};
-    QTest::addRow("by number") << "O_INr"
-                               << "" << QStringList{"2", "3", "1"};
-    QTest::addRow("by place ignoring case") << "O_IOrt"
-                                            << "" << QStringList{"2", "1", "3"};
-    QTest::addRow("by field list") << ""
-                                   << "O_Plz;O_Ort" << QStringList{"1", "3", "2"};
-}
-
-void TestTableCursor::ordersByIndexNameOrFields()
-{
-    QFETCH(QString, index);
-    QFETCH(QString, fields);
-    QFETCH(QStringList, order);
+    QFETCH(QString, filter);
+    QFETCH(QVariant, key);
     TableCursor cursor("Objekte.DB");
-    if (fields.isEmpty())
-        QVERIFY(cursor.setIndexName(index));
-    else
-        cursor.setIndexFieldNames(fields);
+    QVERIFY(cursor.setFilter(filter));
     QVERIFY(cursor.open());
-    QCOMPARE(column(cursor, "O_ID"), order);
-    QVERIFY(!cursor.setIndexName("O_IGibtEsNicht"));
+    QCOMPARE(cursor.hasRecord(), key.isValid());
+    QCOMPARE(cursor.value("O_ID"), key.isValid() ? QVariant(key.toInt()) : QVariant());
 }
 
-void TestTableCursor::filterAppliesToNavigationAndCount()
+void TestTableCursor::refreshKeepsTheRecordWhileTheFilterLeavesIt()
 {
     TableCursor cursor("Objekte");
     QVERIFY(cursor.setFilter("O_Aktiv='true'"));
     QVERIFY(cursor.open());
-    QCOMPARE(cursor.recordCount(), 2);
-    QCOMPARE(column(cursor, "O_Nr"), QStringList({"30", "20"}));
-    QVERIFY(cursor.setFilter("O_Nr<>20 AND O_Aktiv='True'"));
-    QCOMPARE(cursor.recordCount(), 1);
-    QVERIFY(!cursor.setFilter("O_Gibtsnicht=1"));
-    QVERIFY(cursor.lastError().contains("O_Gibtsnicht"));
-}
-
-void TestTableCursor::navigatesBothWays()
-{
-    TableCursor cursor("Objekte");
-    QVERIFY(cursor.open());
-    QVERIFY(cursor.atStart());
-    QVERIFY(cursor.last());
-    QVERIFY(cursor.atEnd());
-    QCOMPARE(cursor.value("O_ID").toInt(), 3);
-    QVERIFY(cursor.prior());
-    QVERIFY(cursor.prior());
-    QCOMPARE(cursor.recordNumber(), 1);
-    QVERIFY(!cursor.prior());
-    QVERIFY(cursor.atStart());
+    QCOMPARE(cursor.value("O_ID").toInt(), 1);
     QCOMPARE(cursor.value("O_Aktiv"), QVariant(true));
     QCOMPARE(cursor.displayText("O_Aktiv"), QStringLiteral("Ja"));
-}
-
-void TestTableCursor::locateAndFindNearest()
-{
-    TableCursor cursor("Objekte");
-    QVERIFY(cursor.setIndexName("O_IMatch"));
-    QVERIFY(cursor.open());
-    QVERIFY(cursor.locate("O_Ort", "Celle"));
+    QVERIFY(execute("update Objekte set O_Aktiv='false' where O_ID=1").ok);
+    QVERIFY(cursor.refresh());
     QCOMPARE(cursor.value("O_ID").toInt(), 3);
-    QVERIFY(!cursor.locate("O_Ort", "celle"));
-    QVERIFY(cursor.locate("O_Ort", "celle", Qt::CaseInsensitive));
-    // The search box upper-cases what was typed; the key "RA" finds "Rathaus".
-    QVERIFY(cursor.findNearest({"RA"}));
-    QCOMPARE(cursor.value("O_Match").toString(), QStringLiteral("Rathaus"));
-    QVERIFY(cursor.findNearest({"C"}));
-    QCOMPARE(cursor.value("O_Match").toString(), QStringLiteral("Rathaus"));
-    QVERIFY(!cursor.findNearest({"ZZ"})); // after the last key: the last record
-    QCOMPARE(cursor.value("O_Match").toString(), QStringLiteral("Schule"));
-    QVERIFY(cursor.setIndexName("O_INr"));
-    QVERIFY(cursor.findNearest({"15"}));
-    QCOMPARE(cursor.value("O_Nr").toInt(), 20);
-    QVERIFY(!cursor.findNearest({"x1"})); // not a number: no move
-    QVERIFY(cursor.findKey({10}));
-    QCOMPARE(cursor.value("O_ID").toInt(), 2);
-    QVERIFY(!cursor.findKey({11}));
+    const auto refused = cursor.setFilter("O_Gibtsnicht=1");
+    QVERIFY(!refused);
+    QVERIFY(refused.errorText().contains("O_Gibtsnicht"));
 }
 
-void TestTableCursor::editAppendPostCancelDelete()
+void TestTableCursor::editPostCancel()
 {
     TableCursor cursor("Objekte");
-    QVERIFY(cursor.setIndexName("O_INr"));
+    QVERIFY(cursor.setFilter("O_ID=2"));
     QVERIFY(cursor.open());
-    QSignalSpy changed(&cursor, &TableCursor::changed);
 
-    QVERIFY(!cursor.setValue("O_Match", "x")); // not editing
+    const auto notEditing = cursor.setValue("O_Match", "x");
+    QVERIFY(!notEditing);
+    QCOMPARE(notEditing.errorText(), QStringLiteral("Feld O_Match kann nicht geändert werden"));
     QVERIFY(cursor.ensureEditing());
     QVERIFY(cursor.setValue("O_Match", "Bahnhof Süd"));
     QVERIFY(cursor.setValue("O_Lastaccess", QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))));
     QVERIFY(cursor.post());
-    QVERIFY(changed.count() > 0);
+    QCOMPARE(cursor.state(), TableCursor::State::Browse);
     QCOMPARE(lookupInt("select count(*) as n from Objekte where O_Match='Bahnhof Süd' "
                        "and O_Lastaccess='06.05.2024 07:08'",
                        "n", -1),
              0); // seconds were stored
     QCOMPARE(lookupInt("select count(*) as n from Objekte where O_Lastaccess='06.05.2024'", "n", -1), 1);
 
-    QVERIFY(cursor.edit());
+    QVERIFY(cursor.ensureEditing());
     QVERIFY(cursor.setValue("O_Match", "verworfen"));
     cursor.cancel();
     QCOMPARE(cursor.value("O_Match").toString(), QStringLiteral("Bahnhof Süd"));
+}
+
+void TestTableCursor::appendPostAndRemove()
+{
+    TableCursor cursor("Objekte");
+    QVERIFY(!cursor.append()); // not open
+    QVERIFY(cursor.setFilter("0=1"));
+    QVERIFY(cursor.open());
+    QCOMPARE(cursor.ensureEditing().errorText(), QStringLiteral("Kein Datensatz zum Bearbeiten"));
+    QCOMPARE(cursor.remove().errorText(), QStringLiteral("Kein Datensatz zum Löschen"));
 
     QVERIFY(cursor.append());
+    QVERIFY(cursor.hasRecord());
     QVERIFY(cursor.setValue("O_ID", 4));
     QVERIFY(cursor.setValue("O_Nr", 15));
     QVERIFY(cursor.setValue("O_Vertragsbeginn", QDate(2023, 1, 31)));
     QVERIFY(cursor.post());
-    QCOMPARE(cursor.recordCount(), 4);
-    QCOMPARE(cursor.recordNumber(), 2); // between 10 and 20
+    // The new record stays current although the filter leaves none.
+    QCOMPARE(cursor.value("O_Nr").toInt(), 15);
     QCOMPARE(cursor.value("O_Vertragsbeginn"), QVariant(QDate(2023, 1, 31)));
 
+    QVERIFY(cursor.append());
+    cursor.cancel();
+    QCOMPARE(cursor.value("O_Nr").toInt(), 15); // back to the record before
+
     QVERIFY(cursor.remove());
-    QCOMPARE(cursor.recordCount(), 3);
-    QCOMPARE(cursor.value("O_Nr").toInt(), 20); // the next one
-    QVERIFY(cursor.last());
-    QVERIFY(cursor.remove());
-    QCOMPARE(cursor.value("O_Nr").toInt(), 20); // the new last one
+    QVERIFY(!cursor.hasRecord());
+    QCOMPARE(lookupInt("select count(*) as n from Objekte", "n", -1), 3);
 }
 
 void TestTableCursor::failedPostKeepsTheEdit()
@@ -186,53 +139,13 @@ void TestTableCursor::failedPostKeepsTheEdit()
     QVERIFY(cursor.append());
     QVERIFY(cursor.setValue("O_ID", 9));
     QVERIFY(cursor.setValue("O_Nr", 10)); // "O_INr" is unique
-    QVERIFY(!cursor.post());
-    QVERIFY(cursor.lastError().contains("UNIQUE"));
+    const auto refused = cursor.post();
+    QVERIFY(!refused);
+    QVERIFY(refused.errorText().contains("UNIQUE"));
     QCOMPARE(cursor.state(), TableCursor::State::Insert);
+    QCOMPARE(cursor.value("O_Nr").toInt(), 10);
     cursor.cancel();
-    QCOMPARE(cursor.recordCount(), 3);
-
-    cursor.setMaximum("O_Nr", 999999);
-    QVERIFY(cursor.edit());
-    QVERIFY(!cursor.setValue("O_Nr", 1000000));
-    QVERIFY(cursor.setValue("O_Nr", 999999));
-    QVERIFY(cursor.post());
-}
-
-void TestTableCursor::masterDetailLink()
-{
-    QVERIFY(execute("insert into OTaetNeu (TS_ID, TS_ObjID, TS_Taetigkeit) values (1, 1, 100), (2, 3, 200), "
-                    "(3, 1, 300)")
-                .ok);
-    TableCursor sites("Objekte");
-    TableCursor activities("OTaetNeu.DB");
-    QVERIFY(activities.setIndexName("I_ObjID"));
-    activities.setMasterLink(&sites, "O_ID", "TS_ObjID");
-    QVERIFY(sites.open());
-    QVERIFY(activities.open());
-    QCOMPARE(column(activities, "TS_Taetigkeit"), QStringList({"100", "300"}));
-    QVERIFY(sites.next());
-    QCOMPARE(activities.recordCount(), 0);
-    QVERIFY(sites.next());
-    QCOMPARE(column(activities, "TS_Taetigkeit"), QStringList({"200"}));
-}
-
-void TestTableCursor::liveQueryEdits()
-{
-    QVERIFY(execute("insert into Scandev (SV_ID, SV_ScannerID, SV_Name) values (2, 77, 'B'), (1, 55, 'A')").ok);
-    TableCursor cursor;
-    QVERIFY(!cursor.setLiveQuery("select SV_ID from Scandev"));
-    QVERIFY(cursor.setLiveQuery("select * from Scandev"));
-    QVERIFY(cursor.open());
-    QCOMPARE(column(cursor, "SV_Name"), QStringList({"A", "B"}));
-    QVERIFY(cursor.first());
-    QVERIFY(cursor.edit());
-    QVERIFY(cursor.setValue("SV_Pers", 12));
-    QVERIFY(cursor.post());
-    QCOMPARE(lookupInt("Select SV_Pers from Scandev where SV_ScannerID=55", "SV_Pers", 0), 12);
-    QVERIFY(cursor.setLiveQuery("Select * from ScanDev.db where SV_ScannerID=77 order by SV_Name"));
-    QVERIFY(cursor.open());
-    QCOMPARE(cursor.recordCount(), 1);
+    QCOMPARE(lookupInt("select count(*) as n from Objekte", "n", -1), 3);
 }
 
 void TestTableCursor::textsComeBackUnchanged()
@@ -240,7 +153,7 @@ void TestTableCursor::textsComeBackUnchanged()
     const QString text = QStringLiteral("O'Neill; \"x\" -- 05.01.2024 true\r\nZeile 2\nÄÖÜß €");
     TableCursor cursor("Objekte");
     QVERIFY(cursor.open());
-    QVERIFY(cursor.edit());
+    QVERIFY(cursor.ensureEditing());
     QVERIFY(cursor.setValue("O_Beschreibung", text));
     QVERIFY(cursor.setValue("O_Name1", "007"));
     QVERIFY(cursor.post());
@@ -253,9 +166,10 @@ void TestTableCursor::textsComeBackUnchanged()
 void TestTableCursor::openingAMissingTableFails()
 {
     TableCursor cursor("FtpDef.DB");
-    QVERIFY(!cursor.open());
+    const auto opened = cursor.open();
+    QVERIFY(!opened);
     QVERIFY(!cursor.isOpen());
-    QVERIFY(!cursor.lastError().isEmpty());
+    QCOMPARE(opened.errorText(), QStringLiteral("Tabelle FtpDef nicht gefunden"));
 }
 
 QTEST_GUILESS_MAIN(TestTableCursor)

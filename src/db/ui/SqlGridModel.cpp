@@ -1,6 +1,7 @@
 #include "db/ui/SqlGridModel.h"
 
 #include "app/Durations.h"
+#include "db/DbTexts.h"
 #include "db/GridText.h"
 #include "db/StorageValue.h"
 #include "db/ValueInput.h"
@@ -79,10 +80,10 @@ bool SqlGridModel::open()
     while (info.next())
         m_fieldTypes.insert(info.value(0).toString().toLower(), info.value(1).toString().toUpper());
     if (m_lastError.isEmpty() && m_fieldTypes.isEmpty())
-        m_lastError = QStringLiteral("Tabelle %1 nicht gefunden").arg(m_table);
+        m_lastError = texts::tableNotFound.arg(m_table);
     else if (m_lastError.isEmpty() && !m_fieldTypes.contains(m_keyField.toLower())
              && m_keyField.compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
-        m_lastError = QStringLiteral("Feld %1 nicht gefunden").arg(m_keyField);
+        m_lastError = texts::fieldNotFound.arg(m_keyField);
     if (m_lastError.isEmpty()) {
         if (!m_fieldTypes.contains(m_sortField.toLower()))
             m_sortField = m_keyField;

@@ -65,8 +65,9 @@ MasterEditor::~MasterEditor() = default;
 
 bool MasterEditor::open(const db::SqlFilter &filter)
 {
-    if (!m_record.open() || !m_model->setFilter(filter)) {
-        const QString reason = m_model->lastError().isEmpty() ? m_record.cursor().lastError() : m_model->lastError();
+    const app::Result<void> opened = m_record.open();
+    if (!opened || !m_model->setFilter(filter)) {
+        const QString reason = opened ? m_model->lastError() : opened.errorText();
         m_record.prompt().error(
             QStringLiteral("Die Tabelle \"%1\" kann nicht geöffnet werden.\n%2").arg(m_record.table().table, reason));
         return false;
