@@ -17,6 +17,42 @@ inline QString databasesNotPrepared()
     return QStringLiteral("Datenbanken können nicht erzeugt/angepasst werden!");
 }
 
+// Texts several subsystems show.
+inline const QString deleteRecord = QStringLiteral("Datensatz löschen?");
+inline const QString hoursFormat = QStringLiteral("Stundenformat hh:mm");
+inline const QString defineFilter = QStringLiteral("Filter festlegen");
+inline const QString chooseStaffCaption = QStringLiteral("Mitarbeiter auswählen");
+inline const QString purposeBackup = QStringLiteral("Zur Datensicherung");
+inline const QString purposeExport = QStringLiteral("Zum Datenexport");
+
+inline QString tableNotOpened(const QString &table, const QString &reason)
+{
+    return QStringLiteral("Die Tabelle \"%1\" kann nicht geöffnet werden.\n%2").arg(table, reason);
+}
+
+inline QString fileNotOpened(const QString &path)
+{
+    return QStringLiteral("Datei %1 kann nicht geöffnet werden!").arg(path);
+}
+
+// The command line's answers to options it cannot use.
+inline QString unknownArgument(const QString &argument)
+{
+    return QStringLiteral("Unbekanntes Argument: ") + argument;
+}
+
+inline QString optionNeedsValue(const QString &option)
+{
+    return option + QStringLiteral(" braucht einen Wert.");
+}
+
+inline const QString chooseOutput = QStringLiteral("--pdf, --layout oder --model angeben.");
+
+// Mail and web links.
+inline const QString mailAddressInvalid = QStringLiteral("Die Email-Adresse ist ungültig!");
+inline const QString mailFailed = QStringLiteral("Fehler beim Mailversand!");
+inline const QString websiteFailed = QStringLiteral("Fehler beim Aufsuchen der Website!");
+
 // File routines.
 
 inline QString writeProtected(const QString &path)

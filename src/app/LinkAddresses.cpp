@@ -1,5 +1,7 @@
 #include "app/LinkAddresses.h"
 
+#include "app/AppTexts.h"
+
 namespace tekvora::app {
 
 LinkAddress mailLink(const QString &address)
@@ -8,11 +10,11 @@ LinkAddress mailLink(const QString &address)
     if (trimmed.isEmpty())
         return {};
     if (!trimmed.contains(QLatin1Char('@')))
-        return {{}, QStringLiteral("Die Email-Adresse ist ungültig!"), {}};
+        return {{}, texts::mailAddressInvalid, {}};
     const QString url = trimmed.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)
                             ? trimmed
                             : QStringLiteral("mailto:") + trimmed;
-    return {url, {}, QStringLiteral("Fehler beim Mailversand!")};
+    return {url, {}, texts::mailFailed};
 }
 
 LinkAddress webLink(const QString &address)
@@ -22,9 +24,7 @@ LinkAddress webLink(const QString &address)
         return {};
     const bool hasScheme = trimmed.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
                            || trimmed.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-    return {hasScheme ? trimmed : QStringLiteral("http://") + trimmed,
-            {},
-            QStringLiteral("Fehler beim Aufsuchen der Website!")};
+    return {hasScheme ? trimmed : QStringLiteral("http://") + trimmed, {}, texts::websiteFailed};
 }
 
 } // namespace tekvora::app

@@ -1,5 +1,6 @@
 #include "app/PathsFile.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/Drives.h"
 #include "app/FileUtils.h"
@@ -36,12 +37,10 @@ void loadPathsFile(ClientDirs &dirs, UserPrompt &prompt)
     }
     // A missing or blank line counts as unreadable: the directory from before stays.
     const QString exportLine = lines->value(0).trimmed();
-    if (!exportLine.isEmpty()
-        && checkBackupDir(prompt, exportLine, QStringLiteral("Zum Datenexport"), dirs.exportDir()))
+    if (!exportLine.isEmpty() && checkBackupDir(prompt, exportLine, texts::purposeExport, dirs.exportDir()))
         dirs.setExportDir(exportLine);
     const QString backupLine = lines->value(1).trimmed();
-    if (!backupLine.isEmpty()
-        && checkBackupDir(prompt, backupLine, QStringLiteral("Zur Datensicherung"), dirs.backupDir()))
+    if (!backupLine.isEmpty() && checkBackupDir(prompt, backupLine, texts::purposeBackup, dirs.backupDir()))
         dirs.setBackupDir(backupLine);
 }
 

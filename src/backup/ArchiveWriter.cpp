@@ -1,5 +1,6 @@
 #include "backup/ArchiveWriter.h"
 
+#include "app/AppTexts.h"
 #include "app/FileSync.h"
 #include "app/FileUtils.h"
 #include "app/ProgressSink.h"
@@ -106,7 +107,7 @@ private:
         const QString source = m_content.files.at(index).sourcePath;
         QFile in(source);
         if (!in.open(QIODevice::ReadOnly))
-            return failWithBox(texts::sourceNotOpened(source), WriteFailure::OpenSource);
+            return failWithBox(app::texts::fileNotOpened(source), WriteFailure::OpenSource);
         QByteArray previous;
         qint64 read = 0;
         for (bool first = true;; first = false) {

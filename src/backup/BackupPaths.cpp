@@ -1,5 +1,6 @@
 #include "backup/BackupPaths.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/FileUtils.h"
 #include "app/PathUtils.h"
@@ -18,7 +19,7 @@ QString BackupPaths::edit(BackupPathKind kind, const QString &text, app::UserPro
 {
     const QString current = path(kind);
     const QString wanted = app::withSlash(text.trimmed());
-    const QString purpose = kind == BackupPathKind::Backup ? texts::purposeBackup : texts::purposeExport;
+    const QString purpose = kind == BackupPathKind::Backup ? app::texts::purposeBackup : app::texts::purposeExport;
     if (wanted.compare(current, Qt::CaseInsensitive) == 0 || !app::checkBackupDir(prompt, wanted, purpose, current))
         return current;
     if (kind == BackupPathKind::Backup)

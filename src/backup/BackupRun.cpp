@@ -1,5 +1,6 @@
 #include "backup/BackupRun.h"
 
+#include "app/AppTexts.h"
 #include "app/Conversions.h"
 #include "app/Dates.h"
 #include "app/Drives.h"
@@ -70,7 +71,7 @@ app::Result<> BackupRun::prepare(app::UserPrompt &prompt)
         const app::Result<> taken =
             m_snapshotDir->isValid() ? snapshotStore(live, copy) : app::failure(m_snapshotDir->errorString());
         if (!taken) {
-            prompt.error(texts::sourceNotOpened(live) + QLatin1Char('\n') + taken.errorText());
+            prompt.error(app::texts::fileNotOpened(live) + QLatin1Char('\n') + taken.errorText());
             return numbered(WriteFailure::OpenSource);
         }
         substitutes.standIns.insert(live, copy);

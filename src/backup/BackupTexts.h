@@ -31,11 +31,6 @@ inline QString unknownCause(int code)
 }
 
 // The boxes shown before a numbered failure of the writer.
-inline QString sourceNotOpened(const QString &path)
-{
-    return QStringLiteral("Datei %1 kann nicht geöffnet werden!").arg(path);
-}
-
 inline QString sourceNotRead(const QString &path)
 {
     return QStringLiteral("Datei %1 kann nicht gelesen werden!").arg(path);
@@ -112,8 +107,6 @@ inline QString spaceQuestion(const QString &dir)
 inline const QString backupFinished = QStringLiteral("Sicherung beendet");
 inline const QString nothingToSave =
     QStringLiteral("Nichts zu sichern: die Verzeichnisse dieser Sicherungsart enthalten keine Daten.");
-inline const QString purposeBackup = QStringLiteral("Zur Datensicherung");
-inline const QString purposeExport = QStringLiteral("Zum Datenexport");
 inline const QString savePathsQuestion = QStringLiteral("Sollen die Sicherungspfade gespeichert werden?");
 inline const QString transferQuestion = QStringLiteral("Datentransfer starten?");
 inline const QString vaultNotAvailable =

@@ -3,6 +3,7 @@
 #include "app/ProgramRoot.h"
 #include "cli/CliCommand.h"
 #include "db/Database.h"
+#include "db/DbTexts.h"
 
 namespace tekvora::cli {
 
@@ -10,7 +11,7 @@ ClientStore::ClientStore(CliContext &ctx) : m_dirs(app::programRoot(ctx.root))
 {
     const db::DbResult opened = db::openDatabase(db::kConnectionName, m_dirs.dataDir());
     if (!opened.ok)
-        ctx.err << db::openFailureMessage(db::kConnectionName, m_dirs.dataDir(), opened.error) << Qt::endl;
+        ctx.err << db::texts::storeNotOpened(db::kConnectionName, m_dirs.dataDir(), opened.error) << Qt::endl;
     m_open = opened.ok;
 }
 

@@ -1,5 +1,6 @@
 #include "db/BulkStatement.h"
 
+#include "db/DbTexts.h"
 #include "db/StorageValue.h"
 
 #include <QSqlDriver>
@@ -41,7 +42,7 @@ bool BulkStatement::prepare(QSqlDatabase db, const QString &sql)
     m_hasRow = false;
     sqlite3 *handle = handleOf(db);
     if (!handle) {
-        m_error = QStringLiteral("Die Datenbank ist nicht geöffnet.");
+        m_error = texts::notOpen;
         return false;
     }
     const QByteArray text = sql.toUtf8();

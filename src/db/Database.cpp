@@ -1,6 +1,7 @@
 #include "db/Database.h"
 
 #include "app/UserPrompt.h"
+#include "db/DbTexts.h"
 #include "db/PreparedStatements.h"
 #include "db/Schema.h"
 #include "db/TemplateDatabase.h"
@@ -32,8 +33,7 @@ DbResult checkProgramTables(QSqlDatabase db, const QString &file)
         if (tableDef(query.value(0).toString()))
             return {};
     }
-    return DbResult::failure(QStringLiteral("Die Datenbankdatei %1 enthält keine Tabellen von Tekvora.")
-                                 .arg(QDir::toNativeSeparators(file)));
+    return DbResult::failure(texts::noProgramTables.arg(QDir::toNativeSeparators(file)));
 }
 
 enum class StoreFile { Existing, New };
@@ -80,10 +80,9 @@ DbResult checkStoreFile(const QString &file)
 {
     const QFileInfo info(file);
     if (!info.exists())
-        return DbResult::failure(QStringLiteral("Die Datenbankdatei %1 fehlt.").arg(QDir::toNativeSeparators(file)));
+        return DbResult::failure(texts::storeFileMissing.arg(QDir::toNativeSeparators(file)));
     if (!info.isFile() || !info.isReadable())
-        return DbResult::failure(
-            QStringLiteral("Die Datenbankdatei %1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(file)));
+        return DbResult::failure(texts::storeFileUnreadable.arg(QDir::toNativeSeparators(file)));
     return {};
 }
 
@@ -134,11 +133,9 @@ DbResult createDatabase(const QString &connectionName, const QString &dataDir)
 {
     const QString file = databaseFilePath(dataDir);
     if (QFileInfo::exists(file))
-        return DbResult::failure(
-            QStringLiteral("Die Datenbankdatei %1 existiert bereits.").arg(QDir::toNativeSeparators(file)));
+        return DbResult::failure(texts::storeFileExists.arg(QDir::toNativeSeparators(file)));
     if (!QDir().mkpath(dataDir))
-        return DbResult::failure(
-            QStringLiteral("Das Verzeichnis %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(dataDir)));
+        return DbResult::failure(texts::dataDirNotCreated.arg(QDir::toNativeSeparators(dataDir)));
     DbResult result = attach(connectionName, file, StoreFile::New);
     if (result.ok)
         result = fillTemplateDatabase(database(connectionName));
@@ -170,17 +167,11 @@ void closeDatabase(const QString &connectionName)
     QSqlDatabase::removeDatabase(connectionName);
 }
 
-QString openFailureMessage(const QString &alias, const QString &dataDir, const QString &storeMessage)
-{
-    return QStringLiteral("Datenbank-Alias (Daten)") + alias + u'\n' + QStringLiteral("in Pfad:") + dataDir + u'\n'
-           + QStringLiteral("kann nicht erstellt werden!") + u'\n' + QStringLiteral("Message: ") + storeMessage;
-}
-
 bool openMainDatabase(const QString &dataDir, app::UserPrompt &prompt)
 {
     const DbResult result = openDatabase(kConnectionName, dataDir);
     if (!result.ok) {
-        prompt.error(openFailureMessage(kConnectionName, dataDir, result.error));
+        prompt.error(texts::storeNotOpened(kConnectionName, dataDir, result.error));
         return false;
     }
     addMissingIndexes(database());

@@ -44,9 +44,6 @@ DbResult openOrCreateClientDatabase(const QString &dataDir, const QString &conne
 /// Closes the connection and forgets it; queries still holding it become invalid.
 void closeDatabase(const QString &connectionName = kConnectionName);
 
-/// "Datenbank-Alias (Daten)<alias>" ... "Message: " + message, the text shown when opening fails.
-QString openFailureMessage(const QString &alias, const QString &dataDir, const QString &storeMessage);
-
 /// Opens the program's connection on the data directory; on failure shows the alias message through the
 /// prompt and returns false, after which the program ends.
 bool openMainDatabase(const QString &dataDir, app::UserPrompt &prompt);

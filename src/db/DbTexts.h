@@ -23,7 +23,6 @@ inline const QString carryingForms = QStringLiteral("Druckformular-Layouts werde
 inline const QString tableCopyFailed =
     QStringLiteral("Fehler beim Datenbank-Update in Tabelle %1\nEs wurden %2 von %3 Sätzen kopiert.");
 inline const QString tableOpenFailed = QStringLiteral("Beim Öffnen der Datei %1 ist ein Fehler aufgetreten!");
-inline const QString startupFailed = QStringLiteral("Datenbanken können nicht erzeugt/angepasst werden!");
 
 // Our own additions: a kept backup copy and an interrupted upgrade whose copy is gone.
 inline const QString tableLeftBehind = QStringLiteral("Tabelle %1 wird nicht übernommen; sie bleibt in %2 erhalten.");
@@ -63,5 +62,18 @@ inline const QString notANumber = QStringLiteral("\"%1\" ist keine gültige Zahl
 inline const QString notADate = QStringLiteral("\"%1\" ist kein gültiges Datum (TT.MM.JJJJ).");
 inline const QString notADateTime = QStringLiteral("\"%1\" ist kein gültiger Zeitpunkt (TT.MM.JJJJ hh:mm).");
 inline const QString textTooLong = QStringLiteral("Der Text ist zu lang: das Feld %1 fasst höchstens %2 Zeichen.");
+
+// Opening and creating the store.
+inline const QString notOpen = QStringLiteral("Die Datenbank ist nicht geöffnet.");
+inline const QString noProgramTables = QStringLiteral("Die Datenbankdatei %1 enthält keine Tabellen von Tekvora.");
+inline const QString storeFileMissing = QStringLiteral("Die Datenbankdatei %1 fehlt.");
+inline const QString storeFileUnreadable = QStringLiteral("Die Datenbankdatei %1 kann nicht gelesen werden.");
+inline const QString storeFileExists = QStringLiteral("Die Datenbankdatei %1 existiert bereits.");
+inline const QString dataDirNotCreated = QStringLiteral("Das Verzeichnis %1 kann nicht angelegt werden.");
+inline QString storeNotOpened(const QString &alias, const QString &dataDir, const QString &storeMessage)
+{
+    return QStringLiteral("Datenbank-Alias (Daten)") + alias + u'\n' + QStringLiteral("in Pfad:") + dataDir + u'\n'
+           + QStringLiteral("kann nicht erstellt werden!") + u'\n' + QStringLiteral("Message: ") + storeMessage;
+}
 
 } // namespace tekvora::db::texts

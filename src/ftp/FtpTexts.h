@@ -161,7 +161,6 @@ inline const QString passiveFallback =
 inline const QString serverReason = QStringLiteral("Grund: %1");
 
 inline const QString sendingData = QStringLiteral("Daten werden versendet...");
-inline const QString cannotOpenFile = QStringLiteral("Datei %1 kann nicht geöffnet werden!");
 inline const QString transferNotPossible =
     QStringLiteral("Transfer konnte nicht ausgeführt werden.\nÜberprüfen Sie, ob das eingestellte Zielverzeichnis\n"
                    "auf Ihrem FTP-Server eingerichtet ist!");

@@ -1,5 +1,6 @@
 #include "ftp/VaultTransfer.h"
 
+#include "app/AppTexts.h"
 #include "app/UserPrompt.h"
 #include "backup/ArchiveReader.h"
 #include "ftp/ArchiveDescription.h"
@@ -227,7 +228,7 @@ bool VaultTransfer::upload(const QString &archivePath)
     QFile archive(archivePath);
     if (!archive.open(QIODevice::ReadOnly)) {
         m_view.showRows(m_rows);
-        reportFailure(texts::cannotOpenFile.arg(archivePath));
+        reportFailure(app::texts::fileNotOpened(archivePath));
         return finishRun(false, texts::uploadFinished, texts::uploadDone, texts::uploadFailed);
     }
     archive.close();

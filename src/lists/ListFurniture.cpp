@@ -2,6 +2,7 @@
 
 #include "lists/BarcodeText.h"
 #include "report/CompanyRecord.h"
+#include "report/ReportTexts.h"
 
 namespace tekvora::lists {
 
@@ -69,8 +70,7 @@ void addListFooter(Report &report, int width)
 {
     Element &summary = report.addBand(QStringLiteral("SummaryBand1"), BandType::Summary, 46);
     summary.frame.drawTop = true;
-    report.addLabel(QStringLiteral("QRLabelEnde"), {0, 15, 200, 19}, QStringLiteral("Ende der Liste"))
-        .font.style.italic = true;
+    report.addLabel(QStringLiteral("QRLabelEnde"), {0, 15, 200, 19}, report::texts::endOfList).font.style.italic = true;
 
     Element &footer = report.addBand(QStringLiteral("PageFooterBand1"), BandType::PageFooter, 38);
     footer.frame.drawTop = true;

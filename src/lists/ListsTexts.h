@@ -33,4 +33,6 @@ inline QString badLabelTable(const QString &name)
     return QStringLiteral("\"%1\" ist keine Etikettentabelle.").arg(name);
 }
 
+inline const QString printSiteActivities = QStringLiteral("Druck Objekt-Tätigkeiten");
+
 } // namespace tekvora::lists::texts

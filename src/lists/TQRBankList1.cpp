@@ -1,6 +1,7 @@
 #include "lists/TQRBankList1.h"
 
 #include "report/CompanyRecord.h"
+#include "report/ReportTexts.h"
 
 namespace tekvora::lists {
 
@@ -36,7 +37,7 @@ void declareLayout(Report &report)
 
     Element &summary = report.addBand("SummaryBand1", BandType::Summary, 46);
     summary.frame.drawTop = true;
-    report.addLabel("QRLabelEnde", {0, 15, 200, 19}, "Ende der Liste").font.style.italic = true;
+    report.addLabel("QRLabelEnde", {0, 15, 200, 19}, report::texts::endOfList).font.style.italic = true;
 
     Element &footer = report.addBand("PageFooterBand1", BandType::PageFooter, 38);
     footer.frame.drawTop = true;

@@ -1,6 +1,7 @@
 #include "lists/TQRObjTaetig1.h"
 
 #include "lists/ListFurniture.h"
+#include "lists/ListsTexts.h"
 #include "lists/SiteActivityList.h"
 #include "posting/KindCodes.h"
 
@@ -52,7 +53,7 @@ void declareLayout(Report &report)
 
 app::Result<std::unique_ptr<Report>> createSiteActivityList(const ReportRequest &request)
 {
-    auto report = std::make_unique<Report>(QStringLiteral("TQRObjTaetig1"), QStringLiteral("Druck Objekt-Tätigkeiten"));
+    auto report = std::make_unique<Report>(QStringLiteral("TQRObjTaetig1"), texts::printSiteActivities);
     declareLayout(*report);
     if (request.layoutOnly)
         return report;

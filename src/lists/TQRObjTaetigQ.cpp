@@ -1,6 +1,7 @@
 #include "lists/TQRObjTaetigQ.h"
 
 #include "lists/ListFurniture.h"
+#include "lists/ListsTexts.h"
 #include "lists/SiteActivityList.h"
 #include "posting/KindCodes.h"
 
@@ -63,7 +64,7 @@ void declareLayout(Report &report)
 
 app::Result<std::unique_ptr<Report>> createSiteCheckList(const ReportRequest &request)
 {
-    auto report = std::make_unique<Report>(QStringLiteral("TQRObjTaetigQ"), QStringLiteral("Druck Objekt-Tätigkeiten"));
+    auto report = std::make_unique<Report>(QStringLiteral("TQRObjTaetigQ"), texts::printSiteActivities);
     declareLayout(*report);
     if (request.layoutOnly)
         return report;

@@ -72,4 +72,8 @@ inline QString recordsImported(int count)
                       : QStringLiteral("Es wurden %1 Datensätze übernommen").arg(count);
 }
 
+// Hints of the editors' fields.
+inline const QString numberSuggestionHint = QStringLiteral("Doppelklick für Nummern-Vorschlag");
+inline const QString searchTermHint = QStringLiteral("Suchbegriff eingeben");
+
 } // namespace tekvora::masterdata::texts

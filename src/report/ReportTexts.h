@@ -20,6 +20,9 @@ inline QString previewCaption(const QString &title)
     return QStringLiteral("Druckvorschau - ") + title;
 }
 
+/// The summary band closing a list.
+inline const QString endOfList = QStringLiteral("Ende der Liste");
+
 inline const QString firstPage = QStringLiteral("Erste Seite");
 inline const QString priorPage = QStringLiteral("Vorige Seite");
 inline const QString nextPage = QStringLiteral("Nächste Seite");

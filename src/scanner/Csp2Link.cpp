@@ -1,5 +1,7 @@
 #include "scanner/Csp2Link.h"
 
+#include "scanner/ScannerTexts.h"
+
 namespace tekvora::scanner {
 
 using csp2::Opcode;
@@ -145,21 +147,21 @@ QString Csp2Link::linkErrorText(int result)
 {
     switch (result) {
     case OpenFailed:
-        return QStringLiteral("Die Schnittstelle des Scanners lässt sich nicht öffnen.");
+        return texts::portNotOpened;
     case NoReply:
-        return QStringLiteral("Der Scanner antwortet nicht.");
+        return texts::noReply;
     case BadCrc:
-        return QStringLiteral("Die Antwort des Scanners ist gestört (Prüfsummenfehler).");
+        return texts::replyCorrupted;
     case Incomplete:
-        return QStringLiteral("Die Antwort des Scanners ist unvollständig.");
+        return texts::replyIncomplete;
     case Refused:
-        return QStringLiteral("Der Scanner hat die Anfrage abgelehnt.");
+        return texts::requestRefused;
     case Garbled:
-        return QStringLiteral("Die Antwort des Scanners ist unlesbar.");
+        return texts::replyGarbled;
     case NotOpen:
-        return QStringLiteral("Die Verbindung zum Scanner ist nicht geöffnet.");
+        return texts::linkNotOpen;
     case AccessDenied:
-        return QStringLiteral("Der Zugriff auf die Schnittstelle des Scanners wurde verweigert.");
+        return texts::portAccessDenied;
     default:
         return {};
     }

@@ -80,4 +80,20 @@ inline const QString scanFileBusy =
 inline const QString scanFileLockFailed = QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden.");
 inline const QString archiveFailed = QStringLiteral("Die Importdatei %1 kann nicht abgelegt werden:\r%2");
 
+// The device commands, as buttons and subcommands name them.
+inline const QString discardImport = QStringLiteral("Importdatei verwerfen");
+inline const QString clearScanner = QStringLiteral("Scannerspeicher löschen");
+inline const QString setScannerClock = QStringLiteral("Scanner-Uhrzeit setzen");
+
+// Failures of the link to the scanner.
+inline const QString portNotOpened = QStringLiteral("Die Schnittstelle des Scanners lässt sich nicht öffnen.");
+inline const QString noReply = QStringLiteral("Der Scanner antwortet nicht.");
+inline const QString replyCorrupted = QStringLiteral("Die Antwort des Scanners ist gestört (Prüfsummenfehler).");
+inline const QString replyIncomplete = QStringLiteral("Die Antwort des Scanners ist unvollständig.");
+inline const QString requestRefused = QStringLiteral("Der Scanner hat die Anfrage abgelehnt.");
+inline const QString replyGarbled = QStringLiteral("Die Antwort des Scanners ist unlesbar.");
+inline const QString linkNotOpen = QStringLiteral("Die Verbindung zum Scanner ist nicht geöffnet.");
+inline const QString portAccessDenied =
+    QStringLiteral("Der Zugriff auf die Schnittstelle des Scanners wurde verweigert.");
+
 } // namespace tekvora::scanner::texts

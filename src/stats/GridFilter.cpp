@@ -108,7 +108,7 @@ QList<FilterOperator> filterOperators(db::GridDisplay kind)
 
 QString filterOperatorText(FilterOperator op)
 {
-    return op == FilterOperator::Contains ? QStringLiteral("enthält") : comparison(op);
+    return op == FilterOperator::Contains ? texts::containsOperator : comparison(op);
 }
 
 bool makeFilterCondition(const db::GridColumn &column, FilterOperator op, const QString &text,
@@ -116,7 +116,7 @@ bool makeFilterCondition(const db::GridColumn &column, FilterOperator op, const 
 {
     FilterCondition c{column, op, text.trimmed(), {}, {}};
     if (op == FilterOperator::Contains && column.display != db::GridDisplay::Plain) {
-        *error = QStringLiteral("\"enthält\" gibt es nur für Textspalten.");
+        *error = texts::containsOnlyForText;
         return false;
     }
     switch (column.display) {
@@ -143,7 +143,7 @@ bool makeFilterCondition(const db::GridColumn &column, FilterOperator op, const 
     case db::GridDisplay::DateTime: {
         QDateTime low, high;
         if (!parseMoment(c.valueText, &low, &high)) {
-            *error = QStringLiteral("Bitte ein Datum als TT.MM.JJJJ (mit Uhrzeit: TT.MM.JJJJ hh:mm) eingeben.");
+            *error = texts::enterDate;
             return false;
         }
         c.low = storedDateTime(low);

@@ -3,6 +3,7 @@
 #include "app/Durations.h"
 #include "db/SqlTransaction.h"
 #include "stats/StatsStorage.h"
+#include "stats/StatsTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,7 +19,7 @@ constexpr double kMaxDurationHours = 100000.0;
 
 QString dbError(const QSqlQuery &query)
 {
-    return QStringLiteral("Datenbankfehler: ") + query.lastError().text();
+    return texts::storeFailed(query.lastError().text());
 }
 
 bool validDuration(double hours)
@@ -58,7 +59,7 @@ std::optional<qint64> MdeEditor::insertVisit(const QDateTime &start, const Visit
 {
     m_error.clear();
     if (!validDuration(values.dauer)) {
-        fail(QStringLiteral("Die Dauer muss zwischen 0 und 100000 Stunden liegen."));
+        fail(texts::durationOutOfRange);
         return std::nullopt;
     }
     db::SqlTransaction transaction(m_db);
@@ -90,7 +91,7 @@ bool MdeEditor::updateVisit(qint64 visitId, const VisitValues &values)
 {
     m_error.clear();
     if (!validDuration(values.dauer))
-        return fail(QStringLiteral("Die Dauer muss zwischen 0 und 100000 Stunden liegen."));
+        return fail(texts::durationOutOfRange);
     db::SqlTransaction transaction(m_db);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT SC_StartTime FROM MdeObj WHERE SC_ID = ?"));
@@ -98,7 +99,7 @@ bool MdeEditor::updateVisit(qint64 visitId, const VisitValues &values)
     if (!query.exec())
         return fail(dbError(query));
     if (!query.next())
-        return fail(QStringLiteral("Der Objekteintrag ist nicht mehr vorhanden."));
+        return fail(texts::visitGone);
     const QDateTime start = dateTimeFromStored(query.value(0));
     query.prepare(
         QStringLiteral("UPDATE MdeObj SET SC_ObjNr = ?, SC_ObjBez = ?, SC_Dauer = ?, SC_EndTime = ? WHERE SC_ID = ?"));
@@ -133,7 +134,7 @@ std::optional<qint64> MdeEditor::insertPerson(qint64 visitId, const PersonValues
 {
     m_error.clear();
     if (!validDuration(values.dauerPers) || !validDuration(values.dauerJob)) {
-        fail(QStringLiteral("Die Dauer muss zwischen 0 und 100000 Stunden liegen."));
+        fail(texts::durationOutOfRange);
         return std::nullopt;
     }
     db::SqlTransaction transaction(m_db);
@@ -146,7 +147,7 @@ std::optional<qint64> MdeEditor::insertPerson(qint64 visitId, const PersonValues
         return std::nullopt;
     }
     if (!query.next()) {
-        fail(QStringLiteral("Der Objekteintrag ist nicht mehr vorhanden."));
+        fail(texts::visitGone);
         return std::nullopt;
     }
     const QVariant tourDate = query.value(0);
@@ -192,7 +193,7 @@ bool MdeEditor::updatePerson(qint64 personId, const PersonValues &values)
 {
     m_error.clear();
     if (!validDuration(values.dauerPers) || !validDuration(values.dauerJob))
-        return fail(QStringLiteral("Die Dauer muss zwischen 0 und 100000 Stunden liegen."));
+        return fail(texts::durationOutOfRange);
     db::SqlTransaction transaction(m_db);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral(
@@ -201,7 +202,7 @@ bool MdeEditor::updatePerson(qint64 personId, const PersonValues &values)
     if (!query.exec())
         return fail(dbError(query));
     if (!query.next())
-        return fail(QStringLiteral("Der Mitarbeitereintrag ist nicht mehr vorhanden."));
+        return fail(texts::staffEntryGone);
     const QDateTime startPers = dateTimeFromStored(query.value(0));
     const QDateTime startJob = dateTimeFromStored(query.value(1));
     const double oldPers = query.value(2).toDouble();

@@ -14,13 +14,34 @@ inline QString emptyTablesFailed(const QString &detail)
 }
 
 // What a number or duration cell or filter value accepts.
+inline const QString enterWholeNumber = QStringLiteral("Bitte eine ganze Zahl eingeben.");
+inline const QString enterDuration = QStringLiteral("Bitte eine Dauer in Stunden eingeben (z. B. 1,5 oder 1:30).");
+inline const QString enterDate =
+    QStringLiteral("Bitte ein Datum als TT.MM.JJJJ (mit Uhrzeit: TT.MM.JJJJ hh:mm) eingeben.");
+inline const QString containsOperator = QStringLiteral("enthält");
+inline const QString containsOnlyForText = QStringLiteral("\"enthält\" gibt es nur für Textspalten.");
+
+// Hand corrections of visits and staff entries.
+inline const QString durationOutOfRange = QStringLiteral("Die Dauer muss zwischen 0 und 100000 Stunden liegen.");
+inline const QString visitGone = QStringLiteral("Der Objekteintrag ist nicht mehr vorhanden.");
+inline const QString staffEntryGone = QStringLiteral("Der Mitarbeitereintrag ist nicht mehr vorhanden.");
+inline QString storeFailed(const QString &detail)
+{
+    return QStringLiteral("Datenbankfehler: ") + detail;
+}
+
+// The command line's period and view options.
+inline const QString viewExpected = QStringLiteral("--view erwartet 1, 2, 3 oder 4.");
+inline QString invalidDate(const QString &value)
+{
+    return QStringLiteral("Ungültiges Datum: ") + value + QStringLiteral(" (erwartet TT.MM.JJJJ)");
+}
 
 // Printing the statistics.
 inline const QString cannotClearMarks = QStringLiteral("Kann Markierungen nicht löschen!");
 inline const QString cannotSetMarks = QStringLiteral("Kann Markierungen nicht eintragen!");
 inline const QString sortCaption = QStringLiteral("Sortierung wählen");
 inline const QString sortItems = QStringLiteral("Tätigkeitsnummer|Datum/Uhrzeit|");
-inline const QString chooseEmployeeCaption = QStringLiteral("Mitarbeiter auswählen");
 inline QString noEntriesOn(const QString &date)
 {
     return QStringLiteral("Keine Einträge am ") + date + QStringLiteral(" gefunden!");
@@ -36,6 +57,7 @@ inline const QString sitesWithStaffTitle = QStringLiteral("Objektstatistik mit P
 inline const QString staffWithActivitiesTitle = QStringLiteral("Personalstatistik mit Tätigkeiten");
 inline const QString staffTimesTitle = QStringLiteral("Personalzeiten");
 inline const QString activitiesTitle = QStringLiteral("Tätigkeitenstatistik");
+inline const QString siteHoursTotal = QStringLiteral("Stundensumme Objekte");
 inline const QString accumulatedTitle = QStringLiteral("Objektstatistik kumuliert");
 
 /// In front of the caption while the demo client runs, so nobody takes its data for real.

@@ -1,6 +1,8 @@
 #include "stats/StatsVisitReport.h"
 
+#include "report/ReportTexts.h"
 #include "stats/StatsReportParts.h"
+#include "stats/StatsTexts.h"
 
 namespace tekvora::stats {
 
@@ -53,15 +55,14 @@ void declareLayout(Report &report, const QString &subTitle, const VisitLines &li
 
     Element &summary = report.addBand(QStringLiteral("SummaryBand1"), BandType::Summary, 80);
     summary.frame.drawTop = true;
-    report.addLabel(QStringLiteral("QRLabelSummeObjekte"), {300, 8, 300, 19}, QStringLiteral("Stundensumme Objekte"))
-        .alignment = Alignment::Right;
+    report.addLabel(QStringLiteral("QRLabelSummeObjekte"), {300, 8, 300, 19}, texts::siteHoursTotal).alignment =
+        Alignment::Right;
     addTotalField(report, QStringLiteral("QRExprSummeObjekte"), {615, 8, 88, 19});
     if (!lineTotalCaption.isEmpty())
         report.addLabel(QStringLiteral("QRLabelSummeZeilen"), {300, 30, 300, 19}, lineTotalCaption).alignment =
             Alignment::Right;
     addTotalField(report, QStringLiteral("QRExprSummeZeilen"), {615, 30, 88, 19});
-    report.addLabel(QStringLiteral("QRLabelEnde"), {0, 56, 200, 19}, QStringLiteral("Ende der Liste"))
-        .font.style.italic = true;
+    report.addLabel(QStringLiteral("QRLabelEnde"), {0, 56, 200, 19}, report::texts::endOfList).font.style.italic = true;
 
     declarePageFooter(report);
 }

@@ -1,6 +1,8 @@
 #include "stats/TQrMdeOKumul.h"
 
+#include "report/ReportTexts.h"
 #include "stats/StatsReportParts.h"
+#include "stats/StatsTexts.h"
 
 namespace tekvora::stats {
 
@@ -15,7 +17,7 @@ const QString kActivity = QStringLiteral("SUM OF SC_DauerJob");
 
 void declareLayout(Report &report)
 {
-    declarePageHeader(report, QStringLiteral("Objektstatistik kumuliert"));
+    declarePageHeader(report, texts::accumulatedTitle);
     // The column titles stand on the title band, under the period and the filter.
     declareTitleBand(report, QStringLiteral("Berichtszeitraum"), QStringLiteral("Filterbedingung"), 80);
     addColumnTitle(report, QStringLiteral("QRLabelObjekt"), {0, 56, 300, 19}, QStringLiteral("Objekt-Nr./Bezeichnung"));
@@ -41,8 +43,8 @@ void declareLayout(Report &report)
     addTotalField(report, QStringLiteral("QRExprSummeDauer"), {370, 8, 105, 19});
     addTotalField(report, QStringLiteral("QRExprSummePers"), {485, 8, 105, 19});
     addTotalField(report, QStringLiteral("QRExprSummeJob"), {598, 8, 105, 19});
-    report.addLabel(QStringLiteral("QRLabelEndeListe"), {0, 34, 200, 19}, QStringLiteral("Ende der Liste"))
-        .font.style.italic = true;
+    report.addLabel(QStringLiteral("QRLabelEndeListe"), {0, 34, 200, 19}, report::texts::endOfList).font.style.italic =
+        true;
 
     declarePageFooter(report);
 }

@@ -1,5 +1,6 @@
 #include "stats/TQrMdePZeit.h"
 
+#include "report/ReportTexts.h"
 #include "stats/StatsPrintJob.h"
 #include "stats/StatsReportParts.h"
 
@@ -36,8 +37,8 @@ void declareLayout(Report &report)
     report.addLabel(QStringLiteral("QRLabelSumme"), {0, 8, 240, 19}, QStringLiteral("Stundensumme")).alignment =
         Alignment::Right;
     addTotalField(report, QStringLiteral("QRExprSummePers"), {250, 8, 85, 19});
-    report.addLabel(QStringLiteral("QRLabelEndeListe"), {0, 34, 200, 19}, QStringLiteral("Ende der Liste"))
-        .font.style.italic = true;
+    report.addLabel(QStringLiteral("QRLabelEndeListe"), {0, 34, 200, 19}, report::texts::endOfList).font.style.italic =
+        true;
 
     declarePageFooter(report);
 }

@@ -1,7 +1,9 @@
 #include "stats/TQrMdePersTaglist.h"
 
+#include "report/ReportTexts.h"
 #include "stats/StatsPrintJob.h"
 #include "stats/StatsReportParts.h"
+#include "stats/StatsTexts.h"
 
 namespace tekvora::stats {
 
@@ -50,14 +52,14 @@ void declareLayout(Report &report)
 
     Element &summary = report.addBand(QStringLiteral("SummaryBand1"), BandType::Summary, 80);
     summary.frame.drawTop = true;
-    report.addLabel(QStringLiteral("QRLabelSummeObjekte"), {300, 8, 300, 19}, QStringLiteral("Stundensumme Objekte"))
-        .alignment = Alignment::Right;
+    report.addLabel(QStringLiteral("QRLabelSummeObjekte"), {300, 8, 300, 19}, texts::siteHoursTotal).alignment =
+        Alignment::Right;
     addTotalField(report, QStringLiteral("QRExprSummeObjekte"), {615, 8, 88, 19});
     report.addLabel(QStringLiteral("QRLabelSummeMA"), {300, 30, 300, 19}, QStringLiteral("Stundensumme MA")).alignment =
         Alignment::Right;
     addTotalField(report, QStringLiteral("QRExprSummeMA"), {615, 30, 88, 19});
-    report.addLabel(QStringLiteral("QRLabelEndeListe"), {0, 56, 200, 19}, QStringLiteral("Ende der Liste"))
-        .font.style.italic = true;
+    report.addLabel(QStringLiteral("QRLabelEndeListe"), {0, 56, 200, 19}, report::texts::endOfList).font.style.italic =
+        true;
 
     declarePageFooter(report);
 }

@@ -1,5 +1,6 @@
 #include "stats/TQrMdePstat.h"
 
+#include "report/ReportTexts.h"
 #include "stats/StatsReportParts.h"
 
 namespace tekvora::stats {
@@ -43,8 +44,8 @@ void declareLayout(Report &report)
         Alignment::Right;
     addTotalField(report, QStringLiteral("QRExprSummePers"), {350, 8, 80, 19});
     addTotalField(report, QStringLiteral("QRExprSummeJob"), {490, 8, 80, 19});
-    report.addLabel(QStringLiteral("QRLabelEndeListe"), {0, 34, 200, 19}, QStringLiteral("Ende der Liste"))
-        .font.style.italic = true;
+    report.addLabel(QStringLiteral("QRLabelEndeListe"), {0, 34, 200, 19}, report::texts::endOfList).font.style.italic =
+        true;
 
     declarePageFooter(report);
 }

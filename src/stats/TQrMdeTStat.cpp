@@ -1,5 +1,6 @@
 #include "stats/TQrMdeTStat.h"
 
+#include "report/ReportTexts.h"
 #include "stats/StatsPrintJob.h"
 #include "stats/StatsReportParts.h"
 
@@ -44,8 +45,8 @@ void declareLayout(Report &report)
         Alignment::Right;
     addTotalField(report, QStringLiteral("QRExprSummeJob"), {360, 8, 80, 19});
     addTotalField(report, QStringLiteral("QRExprSummePers"), {505, 8, 80, 19});
-    report.addLabel(QStringLiteral("QRLabelEndeListe"), {0, 34, 200, 19}, QStringLiteral("Ende der Liste"))
-        .font.style.italic = true;
+    report.addLabel(QStringLiteral("QRLabelEndeListe"), {0, 34, 200, 19}, report::texts::endOfList).font.style.italic =
+        true;
 
     declarePageFooter(report);
 }

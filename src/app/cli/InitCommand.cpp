@@ -1,3 +1,4 @@
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/ClientSetup.h"
 #include "app/PrivateDir.h"
@@ -37,7 +38,7 @@ int runInit(CliContext &ctx, const QStringList &args)
         return ExitOk;
     }
     if (!args.isEmpty()) {
-        ctx.err << "Unbekanntes Argument: " << args.first() << Qt::endl;
+        ctx.err << app::texts::unknownArgument(args.first()) << Qt::endl;
         return ExitUsage;
     }
     app::ClientDirs dirs(ctx.root);
@@ -49,7 +50,7 @@ int runInit(CliContext &ctx, const QStringList &args)
     db::TextUpgradeProgress progress(ctx.out);
     db::ClientUpgrade upgrade(dirs, privateDir, QStringLiteral(TEKVORA_PRODUCT_VERSION), ctx.prompt, progress);
     if (!upgrade.run()) {
-        ctx.err << db::texts::startupFailed << Qt::endl;
+        ctx.err << app::texts::databasesNotPrepared() << Qt::endl;
         return ExitFailed;
     }
     // As the program does next: a store that does not open is reported, never called prepared.

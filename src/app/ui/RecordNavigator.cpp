@@ -1,4 +1,5 @@
 #include "app/ui/RecordNavigator.h"
+#include "app/AppTexts.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ const QList<ButtonInfo> &buttonInfos()
         {RecordNavigator::Post, "btnPost", QStringLiteral("✓"), QStringLiteral("Änderungen speichern")},
         {RecordNavigator::Cancel, "btnCancel", QStringLiteral("✗"), QStringLiteral("Änderungen verwerfen")},
         {RecordNavigator::Refresh, "btnRefresh", QStringLiteral("⟳"), QStringLiteral("Daten aktualisieren")},
-        {RecordNavigator::Filter, "btnFilter", QStringLiteral("Filter…"), QStringLiteral("Filter festlegen")},
+        {RecordNavigator::Filter, "btnFilter", QStringLiteral("Filter…"), texts::defineFilter},
     };
     return kInfos;
 }

@@ -1,5 +1,6 @@
 #include "backup/cli/BackupCliSupport.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientSetup.h"
 #include "app/UserPrompt.h"
 
@@ -32,10 +33,10 @@ bool CliOptions::parse(const QStringList &args, const QStringList &valueOptions,
         } else if (flags.contains(arg)) {
             m_flags << arg;
         } else if (!valueOptions.contains(arg)) {
-            *error = QStringLiteral("Unbekanntes Argument: ") + arg;
+            *error = app::texts::unknownArgument(arg);
             return false;
         } else if (i + 1 >= args.size()) {
-            *error = arg + QStringLiteral(" braucht einen Wert.");
+            *error = app::texts::optionNeedsValue(arg);
             return false;
         } else {
             m_values.insert(arg, args.at(++i));

@@ -1,5 +1,6 @@
 // The "sql" and "exec" commands of tekvora-cli: queries and statements of the program's dialect on the
 // store of client 1.
+#include "app/AppTexts.h"
 #include "cli/CliCommand.h"
 #include "cli/ClientStore.h"
 #include "db/CdfLine.h"
@@ -35,7 +36,7 @@ int runSql(cli::CliContext &ctx, const QStringList &args)
         } else if (sql.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
             sql = args[i];
         } else {
-            ctx.err << "Unbekanntes Argument: " << args[i] << Qt::endl;
+            ctx.err << app::texts::unknownArgument(args[i]) << Qt::endl;
             return cli::ExitUsage;
         }
     }

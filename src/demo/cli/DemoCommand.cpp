@@ -1,4 +1,5 @@
 #include "Version.h"
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/ClientSetup.h"
 #include "app/PrivateDir.h"
@@ -60,7 +61,7 @@ std::variant<DemoOptions, QString> parseOptions(const QStringList &args)
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &option = args[i];
         if (i + 1 >= args.size())
-            return QStringLiteral("Unbekanntes Argument: ") + option;
+            return app::texts::unknownArgument(option);
         const QString value = args[++i];
         bool ok = false;
         if (option == QLatin1String("--months")) {
@@ -77,7 +78,7 @@ std::variant<DemoOptions, QString> parseOptions(const QStringList &args)
             if (!options.lastDay.isValid())
                 return QStringLiteral("--to braucht ein Datum TT.MM.JJJJ.");
         } else {
-            return QStringLiteral("Unbekanntes Argument: ") + option;
+            return app::texts::unknownArgument(option);
         }
     }
     return options;

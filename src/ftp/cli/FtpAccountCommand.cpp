@@ -6,6 +6,7 @@
 #include "cli/CliCommand.h"
 #include "db/ClientName.h"
 #include "db/Database.h"
+#include "db/DbTexts.h"
 #include "ftp/FtpAccounts.h"
 
 namespace tekvora::ftp {
@@ -73,7 +74,7 @@ int runFtpAccount(cli::CliContext &ctx, const QStringList &args)
     const QString dataDir = app::ClientDirs(ctx.root).dataDir();
     const db::DbResult opened = db::openDatabase(db::kConnectionName, dataDir);
     if (!opened.ok) {
-        ctx.prompt.error(db::openFailureMessage(db::kConnectionName, dataDir, opened.error));
+        ctx.prompt.error(db::texts::storeNotOpened(db::kConnectionName, dataDir, opened.error));
         return cli::ExitFailed;
     }
     QSqlDatabase store = db::database();

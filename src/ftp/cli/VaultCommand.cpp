@@ -1,5 +1,6 @@
 // tekvora-cli vault: enciphered archives to and from an FTP account, and by hand.
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/ClientSetup.h"
 #include "app/Conversions.h"
@@ -8,6 +9,7 @@
 #include "app/UserPrompt.h"
 #include "cli/CliCommand.h"
 #include "db/Database.h"
+#include "db/DbTexts.h"
 #include "ftp/FtpAccounts.h"
 #include "ftp/FtpTexts.h"
 #include "ftp/VaultCipher.h"
@@ -58,11 +60,11 @@ bool parseOptions(const QStringList &args, Options &options, QString &error)
             continue;
         }
         if (arg != QLatin1String("--account") && arg != QLatin1String("--kind") && arg != QLatin1String("--key")) {
-            error = QStringLiteral("Unbekanntes Argument: ") + arg;
+            error = app::texts::unknownArgument(arg);
             return false;
         }
         if (i + 1 >= args.size()) {
-            error = arg + QStringLiteral(" braucht einen Wert.");
+            error = app::texts::optionNeedsValue(arg);
             return false;
         }
         const QString value = args.at(++i);
@@ -129,7 +131,7 @@ int runTransfer(cli::CliContext &ctx, const QString &action, const Options &opti
         app::loadPathsFile(dirs, ctx.prompt);
     const db::DbResult opened = db::openDatabase(db::kConnectionName, dirs.dataDir());
     if (!opened.ok) {
-        ctx.prompt.error(db::openFailureMessage(db::kConnectionName, dirs.dataDir(), opened.error));
+        ctx.prompt.error(db::texts::storeNotOpened(db::kConnectionName, dirs.dataDir(), opened.error));
         return cli::ExitFailed;
     }
     const auto account = loadAccount(db::database(), options.account);

@@ -1,6 +1,7 @@
 #include "masterdata/ui/EditorWindow.h"
 
 #include "db/ui/SortGridView.h"
+#include "masterdata/MasterDataTexts.h"
 #include "masterdata/ui/MasterEditor.h"
 #include "app/ui/ManualPages.h"
 #include "app/ui/RecordNavigator.h"
@@ -25,7 +26,7 @@ EditorTopBar makeEditorTopBar(MasterEditor &editor, const QString &manualPage, Q
     auto *label = new QLabel(QStringLiteral("Suchen"), parent);
     bar.searchBox = new QLineEdit(parent);
     bar.searchBox->setObjectName(QStringLiteral("EditSuchen"));
-    bar.searchBox->setToolTip(QStringLiteral("Suchbegriff eingeben"));
+    bar.searchBox->setToolTip(texts::searchTermHint);
     label->setBuddy(bar.searchBox);
     bar.navigator = new app::RecordNavigator(kButtons, parent);
     bar.navigator->setObjectName(QStringLiteral("DBNavigator1"));

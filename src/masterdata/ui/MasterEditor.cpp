@@ -1,5 +1,6 @@
 #include "masterdata/ui/MasterEditor.h"
 
+#include "app/AppTexts.h"
 #include "app/UserPrompt.h"
 #include "db/ui/SortGridView.h"
 #include "db/ui/SqlGridModel.h"
@@ -68,8 +69,7 @@ bool MasterEditor::open(const db::SqlFilter &filter)
     const app::Result<void> opened = m_record.open();
     if (!opened || !m_model->setFilter(filter)) {
         const QString reason = opened ? m_model->lastError() : opened.errorText();
-        m_record.prompt().error(
-            QStringLiteral("Die Tabelle \"%1\" kann nicht geöffnet werden.\n%2").arg(m_record.table().table, reason));
+        m_record.prompt().error(app::texts::tableNotOpened(m_record.table().table, reason));
         return false;
     }
     goToRow(0);

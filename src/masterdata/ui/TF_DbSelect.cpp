@@ -1,5 +1,6 @@
 #include "masterdata/ui/TF_DbSelect.h"
 
+#include "app/AppTexts.h"
 #include "app/UserPrompt.h"
 #include "app/ui/RecordNavigator.h"
 #include "db/ui/SortGridView.h"
@@ -65,8 +66,7 @@ TF_DbSelect::TF_DbSelect(const DbSelectRequest &request, const QVariant &presele
     const bool opened = m_model->open();
     buildWindow(request, prompt);
     if (!opened) {
-        prompt.error(QStringLiteral("Die Tabelle \"%1\" kann nicht geöffnet werden.\n%2")
-                         .arg(request.table, m_model->lastError()));
+        prompt.error(app::texts::tableNotOpened(request.table, m_model->lastError()));
         return;
     }
     m_ready = true;

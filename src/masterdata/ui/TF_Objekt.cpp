@@ -253,9 +253,9 @@ QWidget *TF_Objekt::buildSitePage()
     layout->setColumnStretch(7, 2);
     layout->setRowStretch(7, 1);
     auto *number = page->findChild<QLineEdit *>(QStringLiteral("edObjNr"));
-    number->setToolTip(QStringLiteral("Doppelklick für Nummern-Vorschlag"));
+    number->setToolTip(texts::numberSuggestionHint);
     auto *match = page->findChild<QLineEdit *>(QStringLiteral("edMatch"));
-    match->setToolTip(QStringLiteral("Suchbegriff eingeben"));
+    match->setToolTip(texts::searchTermHint);
     useInfoColour(number);
     useInfoColour(match);
     return page;

@@ -4,6 +4,7 @@
 #include "app/ui/LinkOpening.h"
 #include "db/ui/SortGridView.h"
 #include "masterdata/EditorPrints.h"
+#include "masterdata/MasterDataTexts.h"
 #include "masterdata/ui/EditorPrintBar.h"
 #include "masterdata/ui/EditorWindow.h"
 #include "masterdata/ui/MasterEditor.h"
@@ -148,7 +149,7 @@ QWidget *TF_Personal::buildPage()
     m_birthday->setReadOnly(true);
     m_birthday->setToolTip(QStringLiteral("Doppelklick öffnet den Kalender"));
     auto *number = page->findChild<QLineEdit *>(QStringLiteral("EditNr"));
-    number->setToolTip(QStringLiteral("Doppelklick für Nummern-Vorschlag"));
+    number->setToolTip(texts::numberSuggestionHint);
     // Number and search term are what the employee is found by: shown in the info colour.
     for (QLineEdit *key : {number, page->findChild<QLineEdit *>(QStringLiteral("EditMatch"))}) {
         QPalette palette = key->palette();

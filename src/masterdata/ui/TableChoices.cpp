@@ -1,5 +1,6 @@
 #include "masterdata/ui/TableChoices.h"
 
+#include "app/AppTexts.h"
 #include "masterdata/ui/TF_DbSelect.h"
 
 namespace tekvora::masterdata {
@@ -67,7 +68,7 @@ int chooseEmployee(const db::SqlFilter &filter, int preselected, const ChoicePla
         {QStringLiteral("P_Name1"), QStringLiteral("Name"), 150},
         {QStringLiteral("P_Vorname"), QStringLiteral("Vorname"), 130},
     };
-    request.caption = QStringLiteral("Mitarbeiter auswählen");
+    request.caption = app::texts::chooseStaffCaption;
     request.filter = filter;
     return chooseNumber(request, placement, preselected, preselected, sortField, prompt, parent);
 }

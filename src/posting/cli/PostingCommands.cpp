@@ -1,3 +1,4 @@
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/ProgramRoot.h"
 #include "app/ProgressSink.h"
@@ -47,7 +48,7 @@ int runProcess(CliContext &ctx, const QStringList &args)
         if (args[i] == QLatin1String("--file") && i + 1 < args.size()) {
             file = args[++i];
         } else {
-            ctx.err << "Unbekanntes Argument: " << args[i] << " (scan process --help)" << Qt::endl;
+            ctx.err << app::texts::unknownArgument(args[i]) << " (scan process --help)" << Qt::endl;
             return ExitUsage;
         }
     }
@@ -83,7 +84,7 @@ int runCheck(CliContext &ctx, const QStringList &args)
         return ExitOk;
     }
     if (!args.isEmpty()) {
-        ctx.err << "Unbekanntes Argument: " << args.first() << " (scan check --help)" << Qt::endl;
+        ctx.err << app::texts::unknownArgument(args.first()) << " (scan check --help)" << Qt::endl;
         return ExitUsage;
     }
     tekvora::cli::ClientStore store(ctx);
@@ -102,7 +103,7 @@ int runPost(CliContext &ctx, const QStringList &args)
         return ExitOk;
     }
     if (!args.isEmpty()) {
-        ctx.err << "Unbekanntes Argument: " << args.first() << " (scan post --help)" << Qt::endl;
+        ctx.err << app::texts::unknownArgument(args.first()) << " (scan post --help)" << Qt::endl;
         return ExitUsage;
     }
     tekvora::cli::ClientStore store(ctx);

@@ -66,7 +66,7 @@ void TF_ScanImp::buildControls()
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     auto *btnPreview = new QPushButton(QStringLiteral("Vorschau"), this);
     btnPreview->setObjectName(QStringLiteral("btnPreview"));
-    m_hourFormat = new QCheckBox(QStringLiteral("Stundenformat hh:mm"), this);
+    m_hourFormat = new QCheckBox(app::texts::hoursFormat, this);
     m_hourFormat->setObjectName(QStringLiteral("chkHourFormat"));
     m_hourFormat->setChecked(app::appState().hourMinuteFormat);
     auto *btnInfo = new QPushButton(QStringLiteral("&?Info?"), this);

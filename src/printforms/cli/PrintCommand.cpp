@@ -1,5 +1,6 @@
 // tekvora-cli print: a report with a print form applied, as PDF, as placed items or as its element model.
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/ProgramRoot.h"
 #include "cli/CliCommand.h"
@@ -72,11 +73,11 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
         const bool known = arg == QLatin1String("--form")
                            || (arg.startsWith(QLatin1String("--")) && takesArgument(*options->type, name));
         if (!known) {
-            *error = QStringLiteral("Unbekanntes Argument: ") + arg;
+            *error = app::texts::unknownArgument(arg);
             return false;
         }
         if (i + 1 >= rest.size()) {
-            *error = arg + QStringLiteral(" braucht einen Wert.");
+            *error = app::texts::optionNeedsValue(arg);
             return false;
         }
         const QString value = rest.at(++i);
@@ -92,7 +93,7 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
         }
     }
     if (options->output.kind == PrintOutput::Kind::None) {
-        *error = QStringLiteral("--pdf, --layout oder --model angeben.");
+        *error = app::texts::chooseOutput;
         return false;
     }
     return true;

@@ -1,8 +1,10 @@
 #include "printforms/cli/PrintOutput.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "cli/CliPrompt.h"
 #include "db/Database.h"
+#include "db/DbTexts.h"
 #include "printforms/FormPrinting.h"
 #include "printforms/ReportModelJson.h"
 #include "report/LayoutText.h"
@@ -35,14 +37,14 @@ bool readPrintOutput(const QStringList &args, qsizetype *i, PrintOutput *output,
     else
         return false;
     if (output->kind != PrintOutput::Kind::None) {
-        *error = QStringLiteral("Nur eine der Ausgaben --pdf, --layout oder --model angeben.");
+        *error = QStringLiteral("Nur eine der Ausgaben ") + app::texts::chooseOutput;
         return false;
     }
     output->kind = kind;
     if (kind != PrintOutput::Kind::Pdf)
         return true;
     if (*i + 1 >= args.size()) {
-        *error = arg + QStringLiteral(" braucht einen Wert.");
+        *error = app::texts::optionNeedsValue(arg);
         return false;
     }
     output->pdfPath = args.at(++*i);
@@ -53,7 +55,7 @@ bool openClientStore(cli::CliContext &ctx, const app::ClientDirs &dirs)
 {
     const db::DbResult opened = db::openDatabase(db::kConnectionName, dirs.dataDir());
     if (!opened.ok)
-        ctx.err << db::openFailureMessage(db::kConnectionName, dirs.dataDir(), opened.error) << Qt::endl;
+        ctx.err << db::texts::storeNotOpened(db::kConnectionName, dirs.dataDir(), opened.error) << Qt::endl;
     return opened.ok;
 }
 

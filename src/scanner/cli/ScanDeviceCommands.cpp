@@ -1,3 +1,4 @@
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/ProgramRoot.h"
 #include "app/UserPrompt.h"
@@ -79,7 +80,7 @@ bool parseOptions(CliContext &ctx, QStringList args, const QStringList &allowed,
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         if (!allowed.contains(arg)) {
-            ctx.err << "Unbekanntes Argument: " << arg << Qt::endl;
+            ctx.err << app::texts::unknownArgument(arg) << Qt::endl;
             return false;
         }
         if (arg == QLatin1String("--port")) {
@@ -173,7 +174,7 @@ std::optional<int> helpOrStrayArgument(CliContext &ctx, const QStringList &args,
         return ExitOk;
     }
     if (!args.isEmpty()) {
-        ctx.err << "Unbekanntes Argument: " << args.first() << Qt::endl << usage;
+        ctx.err << app::texts::unknownArgument(args.first()) << Qt::endl << usage;
         return ExitUsage;
     }
     return std::nullopt;
@@ -211,14 +212,11 @@ int runDiscard(CliContext &ctx, const QStringList &args)
 
 const RegisterScanSubcommand readRegistration{
     {QStringLiteral("read"), QStringLiteral("Scanner in die Importdatei lesen"), &runRead}};
-const RegisterScanSubcommand clockRegistration{
-    {QStringLiteral("clock"), QStringLiteral("Scanner-Uhrzeit setzen"), &runClock}};
-const RegisterScanSubcommand clearRegistration{
-    {QStringLiteral("clear"), QStringLiteral("Scannerspeicher löschen"), &runClear}};
+const RegisterScanSubcommand clockRegistration{{QStringLiteral("clock"), texts::setScannerClock, &runClock}};
+const RegisterScanSubcommand clearRegistration{{QStringLiteral("clear"), texts::clearScanner, &runClear}};
 const RegisterScanSubcommand portsRegistration{
     {QStringLiteral("ports"), QStringLiteral("Erkannte Scanner-Anschlüsse auflisten"), &runPorts}};
-const RegisterScanSubcommand discardRegistration{
-    {QStringLiteral("discard"), QStringLiteral("Importdatei verwerfen"), &runDiscard}};
+const RegisterScanSubcommand discardRegistration{{QStringLiteral("discard"), texts::discardImport, &runDiscard}};
 
 } // namespace
 

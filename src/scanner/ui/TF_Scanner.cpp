@@ -132,9 +132,9 @@ void TF_Scanner::buildReadingTab(QWidget *tab)
     };
     m_read = button(QStringLiteral("btnReadScanner"), QStringLiteral("Scanner lesen"));
     m_process = button(QStringLiteral("btnProcessImport"), QStringLiteral("Import verarbeiten"));
-    m_discard = button(QStringLiteral("btnDiscardImport"), QStringLiteral("Importdatei verwerfen"));
-    m_clear = button(QStringLiteral("btnClearScan"), QStringLiteral("Scannerspeicher löschen"));
-    m_setClock = button(QStringLiteral("btnSetClock"), QStringLiteral("Scanner-Uhrzeit setzen"));
+    m_discard = button(QStringLiteral("btnDiscardImport"), texts::discardImport);
+    m_clear = button(QStringLiteral("btnClearScan"), texts::clearScanner);
+    m_setClock = button(QStringLiteral("btnSetClock"), texts::setScannerClock);
     auto *close = button(QStringLiteral("btnClose"), QStringLiteral("Schließen"));
 
     m_count = valueLabel(QStringLiteral("lblBarcodes"));

@@ -2,12 +2,14 @@
 
 #include "stats/cli/PrintStatsCommand.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/ProgramRoot.h"
 #include "db/Database.h"
 #include "printforms/cli/PrintOutput.h"
 #include "stats/StatsPrintJob.h"
 #include "stats/StatsPrintMarking.h"
+#include "stats/StatsTexts.h"
 
 namespace tekvora::stats {
 
@@ -44,7 +46,7 @@ bool readDate(const QString &value, QDate *date, QString *error)
 {
     *date = QDate::fromString(value, kArgumentDateFormat);
     if (!date->isValid())
-        *error = QStringLiteral("Ungültiges Datum: ") + value + QStringLiteral(" (erwartet TT.MM.JJJJ)");
+        *error = texts::invalidDate(value);
     return date->isValid();
 }
 
@@ -55,7 +57,7 @@ bool readValue(Options *options, const QString &arg, const QString &value, QStri
         ok = statsViewFromNumber(value.toInt(), &options->view);
         options->haveView = ok;
         if (!ok)
-            *error = QStringLiteral("--view erwartet 1, 2, 3 oder 4.");
+            *error = texts::viewExpected;
     } else if (arg == QLatin1String("--from")) {
         ok = readDate(value, &options->job.period.start, error);
     } else if (arg == QLatin1String("--to")) {
@@ -79,7 +81,7 @@ bool readValue(Options *options, const QString &arg, const QString &value, QStri
     } else if (arg == QLatin1String("--filter")) {
         options->filter = value;
     } else {
-        *error = QStringLiteral("Unbekanntes Argument: ") + arg;
+        *error = app::texts::unknownArgument(arg);
         ok = false;
     }
     return ok;
@@ -98,7 +100,7 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
         if (!error->isEmpty())
             return false;
         if (i + 1 >= args.size()) {
-            *error = arg + QStringLiteral(" braucht einen Wert.");
+            *error = app::texts::optionNeedsValue(arg);
             return false;
         }
         if (!readValue(options, arg, args.at(++i), error))
@@ -133,7 +135,7 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
         return false;
     }
     if (options->output.kind == printforms::PrintOutput::Kind::None) {
-        *error = QStringLiteral("--pdf, --layout oder --model angeben.");
+        *error = app::texts::chooseOutput;
         return false;
     }
     options->job.filterText = options->filter;

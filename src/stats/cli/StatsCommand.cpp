@@ -1,5 +1,6 @@
 // tekvora-cli stats: the rows and footer sums of a statistics view for a period, as CDF lines.
 
+#include "app/AppTexts.h"
 #include "app/Durations.h"
 #include "cli/CliCommand.h"
 #include "cli/ClientStore.h"
@@ -7,6 +8,7 @@
 #include "db/Database.h"
 #include "db/GridText.h"
 #include "stats/StatsQuery.h"
+#include "stats/StatsTexts.h"
 
 #include <QSqlField>
 #include <QSqlQuery>
@@ -49,11 +51,11 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
             continue;
         }
         if (arg != QLatin1String("--view") && arg != QLatin1String("--from") && arg != QLatin1String("--to")) {
-            *error = QStringLiteral("Unbekanntes Argument: ") + arg;
+            *error = app::texts::unknownArgument(arg);
             return false;
         }
         if (i + 1 >= args.size()) {
-            *error = arg + QStringLiteral(" braucht einen Wert.");
+            *error = app::texts::optionNeedsValue(arg);
             return false;
         }
         const QString value = args.at(++i);
@@ -61,7 +63,7 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
             bool ok = false;
             const int number = value.toInt(&ok);
             if (!ok || !statsViewFromNumber(number, &options->view)) {
-                *error = QStringLiteral("--view erwartet 1, 2, 3 oder 4.");
+                *error = texts::viewExpected;
                 return false;
             }
             haveView = true;
@@ -69,7 +71,7 @@ bool parseOptions(const QStringList &args, Options *options, QString *error)
         }
         const QDate date = parseDate(value);
         if (!date.isValid()) {
-            *error = QStringLiteral("Ungültiges Datum: ") + value + QStringLiteral(" (erwartet TT.MM.JJJJ)");
+            *error = texts::invalidDate(value);
             return false;
         }
         (arg == QLatin1String("--from") ? options->period.start : options->period.end) = date;

@@ -1,5 +1,6 @@
 #include "stats/ui/StatsGrid.h"
 
+#include "app/AppTexts.h"
 #include "stats/ui/GridColumns.h"
 #include "stats/ui/GridFilterDialog.h"
 #include "stats/ui/GridFooter.h"
@@ -104,7 +105,7 @@ void StatsGrid::editFilter()
         return;
     m_filter = dialog.filter();
     m_navigator->button(app::RecordNavigator::Filter)
-        ->setToolTip(m_filter.isEmpty() ? QStringLiteral("Filter festlegen") : m_filter.text());
+        ->setToolTip(m_filter.isEmpty() ? app::texts::defineFilter : m_filter.text());
     emit filterChanged();
 }
 

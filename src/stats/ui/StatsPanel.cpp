@@ -1,6 +1,7 @@
 #include "stats/ui/StatsPanel.h"
 
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/Durations.h"
 #include "app/UserPrompt.h"
 #include "stats/StatsQuery.h"
@@ -52,7 +53,7 @@ StatsPanel::StatsPanel(QString connectionName, app::UserPrompt &prompt, QWidget 
       m_period(StatsPeriod::monthOf(QDate::currentDate())),
       m_selector(new TFrSelJahrMon(this)),
       m_tabs(new QTabWidget(this)),
-      m_hourFormat(new QCheckBox(QStringLiteral("Stundenformat hh:mm"), this)),
+      m_hourFormat(new QCheckBox(app::texts::hoursFormat, this)),
       m_apply(new QPushButton(QStringLiteral("Anwenden"), this)),
       m_sitesActivity(readOnlyBox(QStringLiteral("edSitesActivityText"), this)),
       m_personsActivity(readOnlyBox(QStringLiteral("edPersonsActivityText"), this)),

@@ -1,6 +1,7 @@
 #include "stats/ui/StatsPrinting.h"
 
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/UserPrompt.h"
 #include "masterdata/ui/PrintFormChoice.h"
 #include "masterdata/ui/TFSelStringFromList.h"
@@ -86,7 +87,7 @@ StatsPrintDialogs statsPrintDialogs(QWidget *window, app::UserPrompt &prompt)
         },
         [window, choicePosition](const QStringList &entries, const QString &date) {
             const QPoint at = choicePosition();
-            return masterdata::TFSelStringFromList::choose(at.x(), at.y(), texts::chooseEmployeeCaption,
+            return masterdata::TFSelStringFromList::choose(at.x(), at.y(), app::texts::chooseStaffCaption,
                                                            texts::dailyListPrompt(date), entries, window);
         },
         [window](int formId, bool preview, const QVariantMap &arguments) {

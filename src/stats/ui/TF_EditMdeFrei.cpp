@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/ui/WindowPlacement.h"
 #include "app/UserPrompt.h"
 #include "db/Numbers.h"
@@ -92,7 +93,7 @@ TF_EditMdeFrei::TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, 
       m_personGrid(makeGrid(QStringLiteral("gridPersonen"), m_persons, this)),
       m_from(new QLineEdit(this)),
       m_to(new QLineEdit(this)),
-      m_hourFormat(new QCheckBox(QStringLiteral("Stundenformat hh:mm"), this)),
+      m_hourFormat(new QCheckBox(app::texts::hoursFormat, this)),
       m_activityText(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("TF_EditMdeFrei"));
