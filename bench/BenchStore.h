@@ -50,7 +50,7 @@ public:
 private:
     explicit BenchStore(const Fill &fill)
     {
-        if (!db::createDatabase(db::kConnectionName, m_dir.path()).ok)
+        if (!db::createDatabase(db::kConnectionName, m_dir.path()).ok())
             qFatal("cannot create the benchmark store");
         QSqlDatabase store = db::database();
         if (!store.transaction())

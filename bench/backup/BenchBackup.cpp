@@ -159,14 +159,15 @@ const app::ClientDirs &client()
         app::ClientDirs made = fx::clientDirs(root);
         if (!QFileInfo::exists(root + QStringLiteral("complete"))) {
             QDir(root).removeRecursively();
-            if (!db::createDatabase(QStringLiteral("Fill"), made.dataDir()).ok)
+            if (!db::createDatabase(QStringLiteral("Fill"), made.dataDir()).ok())
                 qFatal("cannot create the benchmark store");
             QElapsedTimer timer;
             timer.start();
             {
                 QSqlDatabase db = db::database(QStringLiteral("Fill"));
-                if (!db.tables().contains(QStringLiteral("MdePJ"), Qt::CaseInsensitive))
-                    db::createMdeObjTables(db);
+                if (!db.tables().contains(QStringLiteral("MdePJ"), Qt::CaseInsensitive)
+                    && !db::createMdeObjTables(db).ok())
+                    qFatal("cannot create the record tables");
                 fillStore(db);
             }
             db::closeDatabase(QStringLiteral("Fill"));

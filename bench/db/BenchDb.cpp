@@ -71,7 +71,11 @@ struct Store
 {
     QTemporaryDir dir;
     QString connection;
-    explicit Store(const QString &name) : connection(name) { createDatabase(connection, dir.path()); }
+    explicit Store(const QString &name) : connection(name)
+    {
+        if (!createDatabase(connection, dir.path()).ok())
+            qFatal("cannot create the benchmark store");
+    }
     ~Store() { closeDatabase(connection); }
     QSqlDatabase db() const { return database(connection); }
 };

@@ -47,7 +47,8 @@ void mustRun(db::BulkStatement &statement, const QVariantList &values)
 /// Every other site of the file already stands in the table, with other names.
 void fillExistingSites(QSqlDatabase db)
 {
-    db::execute(QStringLiteral("delete from Objekte"), db);
+    if (const auto emptied = db::execute(QStringLiteral("delete from Objekte"), db); !emptied)
+        qFatal("sqlite: %s", qPrintable(emptied.errorText()));
     db::SqlTransaction transaction(db);
     db::BulkStatement insert(db, QStringLiteral("INSERT INTO Objekte (O_ID, O_Nr, O_Match, O_Name1, O_Aktiv) "
                                                 "VALUES (?, ?, ?, ?, 1)"));

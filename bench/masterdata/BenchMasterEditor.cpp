@@ -26,7 +26,8 @@ struct Sites
 {
     Sites()
     {
-        db::createDatabase(db::kConnectionName, dir.path());
+        if (!db::createDatabase(db::kConnectionName, dir.path()).ok())
+            qFatal("cannot create the benchmark store");
         QSqlDatabase store = db::database();
         bench::insertBenchSites(store, kSiteCount);
     }

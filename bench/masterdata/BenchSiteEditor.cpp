@@ -44,7 +44,8 @@ struct Client
     Client() : dirs(root.path())
     {
         QDir().mkpath(dirs.dataDir());
-        tekvora::db::createDatabase(tekvora::db::kConnectionName, dirs.dataDir());
+        if (!tekvora::db::createDatabase(tekvora::db::kConnectionName, dirs.dataDir()).ok())
+            qFatal("cannot create the benchmark store");
         fillSites(tekvora::db::database());
     }
     QTemporaryDir root;

@@ -62,8 +62,8 @@ void fill(QSqlDatabase db)
 {
     QElapsedTimer timer;
     timer.start();
-    if (!db.tables().contains(QStringLiteral("MdePJ"), Qt::CaseInsensitive))
-        db::createMdeObjTables();
+    if (!db.tables().contains(QStringLiteral("MdePJ"), Qt::CaseInsensitive) && !db::createMdeObjTables(db).ok())
+        qFatal("cannot create the record tables");
     QSqlQuery query(db);
     const QStringList indexes = dropSecondaryIndexes(query);
     bench::PostedRows rows(db);

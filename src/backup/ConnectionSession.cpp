@@ -21,9 +21,9 @@ void ConnectionSession::close()
 
 app::Result<> ConnectionSession::reopen()
 {
-    const db::DbResult opened = db::openDatabase(m_connectionName, m_dataDir);
-    if (!opened.ok)
-        return app::failure(opened.error);
+    const app::Result<void> opened = db::openDatabase(m_connectionName, m_dataDir);
+    if (!opened.ok())
+        return app::failure(opened.errorText());
     for (const QPointer<db::TableCursor> &cursor : std::as_const(m_closedCursors))
         if (cursor)
             static_cast<void>(cursor->open()); // a table the restored data lack leaves its editor closed

@@ -9,10 +9,10 @@ namespace tekvora::cli {
 
 ClientStore::ClientStore(CliContext &ctx) : m_dirs(app::programRoot(ctx.root))
 {
-    const db::DbResult opened = db::openDatabase(db::kConnectionName, m_dirs.dataDir());
-    if (!opened.ok)
-        ctx.err << db::texts::storeNotOpened(db::kConnectionName, m_dirs.dataDir(), opened.error) << Qt::endl;
-    m_open = opened.ok;
+    const app::Result<void> opened = db::openDatabase(db::kConnectionName, m_dirs.dataDir());
+    if (!opened.ok())
+        ctx.err << db::texts::storeNotOpened(db::kConnectionName, m_dirs.dataDir(), opened.errorText()) << Qt::endl;
+    m_open = opened.ok();
 }
 
 ClientStore::~ClientStore()

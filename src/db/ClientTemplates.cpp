@@ -35,9 +35,9 @@ bool ensureTemplateDatabase(const app::ClientDirs &templateDirs, app::UserPrompt
     // "Version.Dat" is written last, so a template without it is unfinished and built anew.
     if (!createDir(prompt, dir) || !removeDatabaseFiles(prompt, dir))
         return false;
-    const DbResult created = createTemplateDatabase(dir);
+    const app::Result<void> created = createTemplateDatabase(dir);
     if (!created) {
-        prompt.error(created.error);
+        prompt.error(created.errorText());
         return false;
     }
     return app::writeDatabaseVersion(templateDirs, kCurrentDatabaseVersion);

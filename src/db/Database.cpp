@@ -24,32 +24,32 @@ QString queryError(const QSqlQuery &query)
 
 /// A store that opens may still be no store of ours: an empty file is an empty database, and a
 /// file of another program has other tables. Reading the schema also shows a truncated file.
-DbResult checkProgramTables(QSqlDatabase db, const QString &file)
+app::Result<void> checkProgramTables(QSqlDatabase db, const QString &file)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return DbResult::failure(queryError(query));
+        return app::failure(queryError(query));
     while (query.next()) {
         if (tableDef(query.value(0).toString()))
             return {};
     }
-    return DbResult::failure(texts::noProgramTables.arg(QDir::toNativeSeparators(file)));
+    return app::failure(texts::noProgramTables.arg(QDir::toNativeSeparators(file)));
 }
 
 enum class StoreFile { Existing, New };
 
 /// Adds the connection and opens the file; the connection stays registered only on success. An
 /// existing file must be a store of the program before anything is written to it.
-DbResult attach(const QString &connectionName, const QString &file, StoreFile kind)
+app::Result<void> attach(const QString &connectionName, const QString &file, StoreFile kind)
 {
     closeDatabase(connectionName);
-    DbResult result;
+    app::Result<void> result;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         if (!db.open()) {
-            result = DbResult::failure(db.lastError().driverText() + u' ' + db.lastError().databaseText());
+            result = app::failure(db.lastError().driverText() + u' ' + db.lastError().databaseText());
         } else {
             if (kind == StoreFile::Existing)
                 result = checkProgramTables(db, file);
@@ -60,29 +60,29 @@ DbResult attach(const QString &connectionName, const QString &file, StoreFile ki
             for (const char *statement :
                  {"PRAGMA page_size=16384", "SELECT count(*) FROM sqlite_master", "PRAGMA journal_mode=WAL",
                   "PRAGMA synchronous=NORMAL", "PRAGMA cache_size=-65536", "BEGIN IMMEDIATE", "ROLLBACK"}) {
-                if (!result.ok)
+                if (!result.ok())
                     break;
                 if (!query.exec(QLatin1String(statement)))
-                    result = DbResult::failure(queryError(query));
+                    result = app::failure(queryError(query));
             }
             query.finish();
-            if (!result.ok)
+            if (!result.ok())
                 db.close();
         }
     }
-    if (!result.ok)
+    if (!result.ok())
         QSqlDatabase::removeDatabase(connectionName);
     return result;
 }
 
 /// The store file of the data directory, when there is a readable one.
-DbResult checkStoreFile(const QString &file)
+app::Result<void> checkStoreFile(const QString &file)
 {
     const QFileInfo info(file);
     if (!info.exists())
-        return DbResult::failure(texts::storeFileMissing.arg(QDir::toNativeSeparators(file)));
+        return app::failure(texts::storeFileMissing.arg(QDir::toNativeSeparators(file)));
     if (!info.isFile() || !info.isReadable())
-        return DbResult::failure(texts::storeFileUnreadable.arg(QDir::toNativeSeparators(file)));
+        return app::failure(texts::storeFileUnreadable.arg(QDir::toNativeSeparators(file)));
     return {};
 }
 
@@ -103,18 +103,18 @@ QSqlDatabase database(const QString &connectionName)
     return QSqlDatabase::database(connectionName, false);
 }
 
-DbResult openDatabase(const QString &connectionName, const QString &dataDir)
+app::Result<void> openDatabase(const QString &connectionName, const QString &dataDir)
 {
     const QString file = databaseFilePath(dataDir);
-    const DbResult result = checkStoreFile(file);
-    return result.ok ? attach(connectionName, file, StoreFile::Existing) : result;
+    const app::Result<void> result = checkStoreFile(file);
+    return result.ok() ? attach(connectionName, file, StoreFile::Existing) : result;
 }
 
-DbResult checkStore(const QString &dataDir)
+app::Result<void> checkStore(const QString &dataDir)
 {
     const QString file = databaseFilePath(dataDir);
-    DbResult result = checkStoreFile(file);
-    if (!result.ok)
+    app::Result<void> result = checkStoreFile(file);
+    if (!result.ok())
         return result;
     const QString connection = QStringLiteral("StoreCheck");
     {
@@ -122,24 +122,24 @@ DbResult checkStore(const QString &dataDir)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         db.setDatabaseName(file);
         result = db.open() ? checkProgramTables(db, file)
-                           : DbResult::failure(db.lastError().driverText() + u' ' + db.lastError().databaseText());
+                           : app::failure(db.lastError().driverText() + u' ' + db.lastError().databaseText());
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
     return result;
 }
 
-DbResult createDatabase(const QString &connectionName, const QString &dataDir)
+app::Result<void> createDatabase(const QString &connectionName, const QString &dataDir)
 {
     const QString file = databaseFilePath(dataDir);
     if (QFileInfo::exists(file))
-        return DbResult::failure(texts::storeFileExists.arg(QDir::toNativeSeparators(file)));
+        return app::failure(texts::storeFileExists.arg(QDir::toNativeSeparators(file)));
     if (!QDir().mkpath(dataDir))
-        return DbResult::failure(texts::dataDirNotCreated.arg(QDir::toNativeSeparators(dataDir)));
-    DbResult result = attach(connectionName, file, StoreFile::New);
-    if (result.ok)
+        return app::failure(texts::dataDirNotCreated.arg(QDir::toNativeSeparators(dataDir)));
+    app::Result<void> result = attach(connectionName, file, StoreFile::New);
+    if (result.ok())
         result = fillTemplateDatabase(database(connectionName));
-    if (!result.ok) {
+    if (!result.ok()) {
         // Only what this call created goes away again.
         closeDatabase(connectionName);
         for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -148,7 +148,7 @@ DbResult createDatabase(const QString &connectionName, const QString &dataDir)
     return result;
 }
 
-DbResult openOrCreateClientDatabase(const QString &dataDir, const QString &connectionName)
+app::Result<void> openOrCreateClientDatabase(const QString &dataDir, const QString &connectionName)
 {
     if (databaseFileExists(dataDir))
         return openDatabase(connectionName, dataDir);
@@ -169,9 +169,9 @@ void closeDatabase(const QString &connectionName)
 
 bool openMainDatabase(const QString &dataDir, app::UserPrompt &prompt)
 {
-    const DbResult result = openDatabase(kConnectionName, dataDir);
-    if (!result.ok) {
-        prompt.error(texts::storeNotOpened(kConnectionName, dataDir, result.error));
+    const app::Result<void> result = openDatabase(kConnectionName, dataDir);
+    if (!result.ok()) {
+        prompt.error(texts::storeNotOpened(kConnectionName, dataDir, result.errorText()));
         return false;
     }
     addMissingIndexes(database());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/DbResult.h"
+#include "app/Result.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -29,17 +29,17 @@ QSqlDatabase database(const QString &connectionName = kConnectionName);
 /// Opens the existing store of the data directory under the connection name (WAL, busy time-out).
 /// Never creates a file: a missing, unreadable or damaged store, or a database without any table of
 /// the program, is a failure with the store's message.
-DbResult openDatabase(const QString &connectionName, const QString &dataDir);
+app::Result<void> openDatabase(const QString &connectionName, const QString &dataDir);
 
 /// Checks, reading only, that the data directory holds a store openDatabase accepts.
-DbResult checkStore(const QString &dataDir);
+app::Result<void> checkStore(const QString &dataDir);
 
 /// Creates a new store with every table of the template (and its records) and leaves it open.
 /// Refuses when the data directory already holds a store file.
-DbResult createDatabase(const QString &connectionName, const QString &dataDir);
+app::Result<void> createDatabase(const QString &connectionName, const QString &dataDir);
 
 /// Opens the client's store, creating a complete template store when there is no store file yet.
-DbResult openOrCreateClientDatabase(const QString &dataDir, const QString &connectionName = kConnectionName);
+app::Result<void> openOrCreateClientDatabase(const QString &dataDir, const QString &connectionName = kConnectionName);
 
 /// Closes the connection and forgets it; queries still holding it become invalid.
 void closeDatabase(const QString &connectionName = kConnectionName);

@@ -231,22 +231,22 @@ QStringList createStatements(const TableDef &table, const QString &tableName)
     return statements;
 }
 
-DbResult createTable(const TableDef &table, QSqlDatabase db, const QString &tableName)
+app::Result<void> createTable(const TableDef &table, QSqlDatabase db, const QString &tableName)
 {
     const QString name = tableName.isEmpty() ? table.name : tableName;
     SqlTransaction transaction(db);
     if (!transaction.isActive())
-        return DbResult::failure(transaction.errorText());
+        return app::failure(transaction.errorText());
     QSqlQuery query(db);
     QStringList statements{QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdentifier(name))};
     statements += createStatements(table, name);
     for (const auto &statement : statements) {
         if (!query.exec(statement))
-            return DbResult::failure(query.lastError().text());
+            return app::failure(query.lastError().text());
     }
     query.finish();
     if (!transaction.commit())
-        return DbResult::failure(transaction.errorText());
+        return app::failure(transaction.errorText());
     return {};
 }
 

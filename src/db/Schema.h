@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/DbResult.h"
+#include "app/Result.h"
 
 #include <QFlags>
 #include <QList>
@@ -101,7 +101,7 @@ QString createIndexStatement(const TableDef &table, const IndexDef &index, const
 void addMissingIndexes(QSqlDatabase db);
 
 /// Creates the table in one transaction, replacing an existing table of that name.
-DbResult createTable(const TableDef &table, QSqlDatabase db, const QString &tableName = {});
+app::Result<void> createTable(const TableDef &table, QSqlDatabase db, const QString &tableName = {});
 
 /// The table as the store holds it: fields, primary key and indexes (for tables outside the schema too).
 std::optional<TableDef> describeTable(const QString &tableName, QSqlDatabase db);

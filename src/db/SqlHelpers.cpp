@@ -70,17 +70,17 @@ QVariant fieldValue(const QSqlRecord &record, const QString &name)
 
 } // namespace
 
-DbResult execute(const QString &sql, QSqlDatabase db)
+app::Result<void> execute(const QString &sql, QSqlDatabase db)
 {
     QSqlQuery query(db);
     if (!query.exec(translateSql(sql)))
-        return DbResult::failure(queryError(query));
+        return app::failure(queryError(query));
     return {};
 }
 
 int executeStatement(const QString &sql, QSqlDatabase db)
 {
-    return execute(sql, db).ok ? 0 : -1;
+    return execute(sql, db).ok() ? 0 : -1;
 }
 
 QSqlQuery openQuery(const QString &sql, QSqlDatabase db, QString *error)

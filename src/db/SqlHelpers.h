@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/Database.h"
-#include "db/DbResult.h"
+#include "app/Result.h"
 #include "db/Schema.h"
 
 #include <QSqlDatabase>
@@ -16,7 +16,7 @@ namespace tekvora::db {
 /// Runs one statement; 0 on success, -1 on any error of the store (no message).
 int executeStatement(const QString &sql, QSqlDatabase db = database());
 /// Runs one statement; the store's message on failure.
-DbResult execute(const QString &sql, QSqlDatabase db = database());
+app::Result<void> execute(const QString &sql, QSqlDatabase db = database());
 /// Opens a forward-only query of the text; on failure the query is inactive and error holds the message.
 QSqlQuery openQuery(const QString &sql, QSqlDatabase db = database(), QString *error = nullptr);
 

@@ -10,27 +10,27 @@ namespace tekvora::db {
 
 namespace {
 
-DbResult createKnownTable(const QString &name, QSqlDatabase db)
+app::Result<void> createKnownTable(const QString &name, QSqlDatabase db)
 {
     return createTable(*tableDef(name), db);
 }
 
 } // namespace
 
-DbResult createFtpDefTable(QSqlDatabase db)
+app::Result<void> createFtpDefTable(QSqlDatabase db)
 {
     return createKnownTable(QStringLiteral("FtpDef"), db);
 }
 
-DbResult createScanimpTable(QSqlDatabase db)
+app::Result<void> createScanimpTable(QSqlDatabase db)
 {
     return createKnownTable(QStringLiteral("Scanimp"), db);
 }
 
-DbResult createMdeObjTables(QSqlDatabase db)
+app::Result<void> createMdeObjTables(QSqlDatabase db)
 {
-    const DbResult result = createKnownTable(QStringLiteral("MdeObj"), db);
-    if (!result.ok)
+    const app::Result<void> result = createKnownTable(QStringLiteral("MdeObj"), db);
+    if (!result.ok())
         return result;
     return createKnownTable(QStringLiteral("MdePJ"), db);
 }
@@ -43,7 +43,7 @@ QString freeLabelListName(const QString &extension, QSqlDatabase db)
 bool createLabelListTable(const QString &name, QSqlDatabase db)
 {
     const QString table = canonicalTableName(name);
-    if (createTable(labelListTableDef(table), db).ok)
+    if (createTable(labelListTableDef(table), db).ok())
         return true;
     QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdentifier(table)));
     return false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/Database.h"
-#include "db/DbResult.h"
+#include "app/Result.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -12,11 +12,11 @@ namespace tekvora::db {
 // callers check tableExists first.
 
 /// "FtpDef" with its key and the "I_Desc" index.
-DbResult createFtpDefTable(QSqlDatabase db = database());
+app::Result<void> createFtpDefTable(QSqlDatabase db = database());
 /// "Scanimp", the raw scan records.
-DbResult createScanimpTable(QSqlDatabase db = database());
+app::Result<void> createScanimpTable(QSqlDatabase db = database());
 /// "MdeObj" and then, only when that worked, "MdePJ".
-DbResult createMdeObjTables(QSqlDatabase db = database());
+app::Result<void> createMdeObjTables(QSqlDatabase db = database());
 
 /// "Tmppr" + the lowest three-digit number whose table does not exist + the extension (".db" by callers);
 /// empty when all thousand exist.

@@ -12,20 +12,20 @@ namespace tekvora::db {
 
 namespace {
 
-DbResult insertTemplateRecords(QSqlDatabase db)
+app::Result<void> insertTemplateRecords(QSqlDatabase db)
 {
     QSqlQuery query(db);
-    auto run = [&query]() -> DbResult {
+    auto run = [&query]() -> app::Result<void> {
         if (query.exec())
             return {};
-        return DbResult::failure(query.lastError().text());
+        return app::failure(query.lastError().text());
     };
 
     query.prepare(QStringLiteral("INSERT INTO Firmen (F_ID, F_Mandant, F_NameIntern, F_Name1, F_Name2, F_Name3, "
                                  "F_MinNrKunden, F_MinNrArtikel, F_MinNrTaetig, F_MinNrPersonal, F_MinNrObjekt, "
                                  "F_MinNrTour, F_MinNrKostart, F_MinNrProjekt, F_MinNrNotdienst, F_MinNrAdress) "
                                  "VALUES (1, 1, '', '', '', '', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)"));
-    if (DbResult r = run(); !r.ok)
+    if (app::Result<void> r = run(); !r.ok())
         return r;
 
     query.prepare(QStringLiteral("INSERT INTO AusfIV (AI_ID, AI_Text, AI_Wochen, A_Sort) VALUES (?, ?, ?, ?)"));
@@ -34,7 +34,7 @@ DbResult insertTemplateRecords(QSqlDatabase db)
         query.addBindValue(interval.text);
         query.addBindValue(interval.weeks);
         query.addBindValue(interval.sort);
-        if (DbResult r = run(); !r.ok)
+        if (app::Result<void> r = run(); !r.ok())
             return r;
     }
 
@@ -46,7 +46,7 @@ DbResult insertTemplateRecords(QSqlDatabase db)
         query.addBindValue(formFileName(form.formType));
         query.addBindValue(form.title);
         query.addBindValue(form.formType / 1000 * 1000);
-        if (DbResult r = run(); !r.ok)
+        if (app::Result<void> r = run(); !r.ok())
             return r;
     }
     return {};
@@ -97,38 +97,38 @@ QString formFileName(int formId)
     return QStringLiteral("ORM%1.QFD").arg(formId, 5, 10, QLatin1Char('0'));
 }
 
-DbResult fillTemplateDatabase(QSqlDatabase db)
+app::Result<void> fillTemplateDatabase(QSqlDatabase db)
 {
     if (!db.transaction())
-        return DbResult::failure(db.lastError().text());
-    DbResult result;
+        return app::failure(db.lastError().text());
+    app::Result<void> result;
     QSqlQuery query(db);
     for (const TableDef &table : schemaTables()) {
         if (table.name == QLatin1String("FtpDef"))
             continue;
         for (const QString &statement : createStatements(table)) {
             if (!query.exec(statement)) {
-                result = DbResult::failure(query.lastError().text());
+                result = app::failure(query.lastError().text());
                 break;
             }
         }
-        if (!result.ok)
+        if (!result.ok())
             break;
     }
     query.finish();
-    if (result.ok)
+    if (result.ok())
         result = insertTemplateRecords(db);
-    if (result.ok && !db.commit())
-        result = DbResult::failure(db.lastError().text());
-    if (!result.ok)
+    if (result.ok() && !db.commit())
+        result = app::failure(db.lastError().text());
+    if (!result.ok())
         db.rollback();
     return result;
 }
 
-DbResult createTemplateDatabase(const QString &dir)
+app::Result<void> createTemplateDatabase(const QString &dir)
 {
     const QString connection = QStringLiteral("Template-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const DbResult result = createDatabase(connection, dir);
+    const app::Result<void> result = createDatabase(connection, dir);
     closeDatabase(connection);
     return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/DbResult.h"
+#include "app/Result.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -34,9 +34,9 @@ const QList<BuiltInForm> &builtInForms();
 QString formFileName(int formId);
 
 /// Creates every template table (all of the schema but "FtpDef") with the template records, in one transaction.
-DbResult fillTemplateDatabase(QSqlDatabase db);
+app::Result<void> fillTemplateDatabase(QSqlDatabase db);
 
 /// Writes a complete template store into the directory (which must not hold one yet) and closes it again.
-DbResult createTemplateDatabase(const QString &dir);
+app::Result<void> createTemplateDatabase(const QString &dir);
 
 } // namespace tekvora::db

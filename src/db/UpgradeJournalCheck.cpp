@@ -72,9 +72,10 @@ app::Result<> checkUpgradeJournal(const UpgradeJournal &journal, const app::Clie
             return refuse(texts::journalNotNewClient);
         return {};
     }
-    const DbResult store = checkStore(journal.backupDir);
-    if (!store.ok)
-        return refuse(texts::journalBackupUnreadable.arg(QDir::toNativeSeparators(journal.backupDir), store.error));
+    const app::Result<void> store = checkStore(journal.backupDir);
+    if (!store.ok())
+        return refuse(
+            texts::journalBackupUnreadable.arg(QDir::toNativeSeparators(journal.backupDir), store.errorText()));
     const int version = app::readDatabaseVersion(journal.backupDir);
     if (version != journal.oldVersion)
         return refuse(texts::journalBackupVersion.arg(QDir::toNativeSeparators(journal.backupDir))

@@ -40,10 +40,10 @@ public:
     DemoStore(const DemoStore &) = delete;
     DemoStore &operator=(const DemoStore &) = delete;
 
-    const db::DbResult &opened() const { return m_opened; }
+    const app::Result<void> &opened() const { return m_opened; }
 
 private:
-    db::DbResult m_opened;
+    app::Result<void> m_opened;
 };
 
 int countOf(QSqlDatabase db, const QString &table)
@@ -163,7 +163,7 @@ app::Result<DemoSummary> fillDemoClient(const app::ClientDirs &dirs, const DemoC
         return written.error();
     DemoStore store(dirs.dataDir());
     if (!store.opened())
-        return app::failure(texts::storeNotOpened(store.opened().error));
+        return app::failure(texts::storeNotOpened(store.opened().errorText()));
     QSqlDatabase db = db::database(kConnection);
 
     if (lacksMasterData(db)) {

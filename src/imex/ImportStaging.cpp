@@ -34,10 +34,7 @@ app::Result<> createStagingTable(const db::TableDef &target, QSqlDatabase db)
     staging.indexes = {{QString(), keyFields, db::IndexOption::Primary}};
     for (db::FieldDef &field : staging.fields)
         field.required = keyFields.contains(field.name);
-    const db::DbResult created = db::createTable(staging, db);
-    if (!created)
-        return app::failure(created.error);
-    return {};
+    return db::createTable(staging, db);
 }
 
 QHash<QString, int> mappedColumns(const ImportDefinition &definition, const QStringList &header)

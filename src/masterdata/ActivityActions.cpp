@@ -47,13 +47,13 @@ bool fillEmptyLongTexts(app::UserPrompt &prompt, QSqlDatabase db)
 {
     if (!prompt.confirm(texts::fillLongTexts))
         return false;
-    const db::DbResult result =
+    const app::Result<void> result =
         db::execute(QStringLiteral("UPDATE \"Taetig\" SET \"T_TextTour\" = \"T_Match\" "
                                    "WHERE (\"T_TextTour\" IS NULL OR \"T_TextTour\" = '') AND \"T_Match\" IS NOT NULL"),
                     db);
-    if (!result.ok)
-        prompt.error(texts::notSaved.arg(result.error));
-    return result.ok;
+    if (!result.ok())
+        prompt.error(texts::notSaved.arg(result.errorText()));
+    return result.ok();
 }
 
 void markAllActivities(bool selected, QSqlDatabase db)

@@ -21,15 +21,15 @@ QSqlQuery prepared(QSqlDatabase db, const QString &sql, const QVariantList &valu
     return query;
 }
 
-db::DbResult run(QSqlDatabase db, const QString &sql, const QVariantList &values)
+app::Result<void> run(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
     QSqlQuery query = prepared(db, sql, values);
     if (!query.exec())
-        return db::DbResult::failure(query.lastError().text());
+        return app::failure(query.lastError().text());
     return {};
 }
 
-db::DbResult insertRow(QSqlDatabase db, const QString &table, const QVariantMap &values)
+app::Result<void> insertRow(QSqlDatabase db, const QString &table, const QVariantMap &values)
 {
     QStringList names;
     QVariantList binds;
@@ -62,18 +62,19 @@ QVariantMap newSiteActivityValues(int siteId, int siteNr, const QDate &today, QS
     return values;
 }
 
-CopyResult copySiteActivities(int sourceSiteId, int targetSiteId, int targetSiteNr, const QDate &today, QSqlDatabase db)
+app::Result<int> copySiteActivities(int sourceSiteId, int targetSiteId, int targetSiteNr, const QDate &today,
+                                    QSqlDatabase db)
 {
     db::SqlTransaction transaction(db);
     if (!transaction.isActive())
-        return {db::DbResult::failure(transaction.errorText())};
+        return app::failure(transaction.errorText());
     QSqlQuery source = prepared(db,
                                 QStringLiteral("SELECT TS_Taetigkeit, TS_StartDatum, TS_Modus, TS_Wtag, TS_Dauer "
                                                "FROM OTaetNeu WHERE TS_ObjID = ? ORDER BY TS_ID"),
                                 {sourceSiteId});
     source.setForwardOnly(true);
     if (!source.exec())
-        return {db::DbResult::failure(source.lastError().text())};
+        return app::failure(source.lastError().text());
     QList<QSqlRecord> rows;
     while (source.next())
         rows.append(source.record());
@@ -89,15 +90,15 @@ CopyResult copySiteActivities(int sourceSiteId, int targetSiteId, int targetSite
         row.insert(QStringLiteral("TS_Modus"), from.isNull(2) ? QVariant(1) : from.value(2));
         row.insert(QStringLiteral("TS_Wtag"), from.value(3));
         row.insert(QStringLiteral("TS_Dauer"), from.value(4));
-        if (db::DbResult done = insertRow(db, QStringLiteral("OTaetNeu"), row); !done)
-            return {done};
+        if (const app::Result<void> done = insertRow(db, QStringLiteral("OTaetNeu"), row); !done)
+            return done.error();
     }
     if (!transaction.commit())
-        return {db::DbResult::failure(db.lastError().text())};
-    return {{}, int(rows.size())};
+        return app::failure(db.lastError().text());
+    return int(rows.size());
 }
 
-db::DbResult setAllSitesSelected(bool selected, QSqlDatabase db)
+app::Result<void> setAllSitesSelected(bool selected, QSqlDatabase db)
 {
     return run(db, QStringLiteral("UPDATE Objekte SET O_Selected = ?"), {selected ? 1 : 0});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/Database.h"
-#include "db/DbResult.h"
+#include "app/Result.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -16,16 +16,11 @@ QVariantMap newSiteActivityValues(int siteId, int siteNr, const QDate &today, QS
 /// Appends a copy of every activity of the source site to the target site: the defaults of a new row,
 /// then activity, start date, interval (1 when empty), weekdays and duration of the source row.
 /// All or nothing; the number of rows copied.
-struct CopyResult
-{
-    db::DbResult result;
-    int copied = 0;
-};
-CopyResult copySiteActivities(int sourceSiteId, int targetSiteId, int targetSiteNr, const QDate &today,
-                              QSqlDatabase db = db::database());
+app::Result<int> copySiteActivities(int sourceSiteId, int targetSiteId, int targetSiteNr, const QDate &today,
+                                    QSqlDatabase db = db::database());
 
 /// Sets or clears the selection mark of every site.
-db::DbResult setAllSitesSelected(bool selected, QSqlDatabase db = db::database());
+app::Result<void> setAllSitesSelected(bool selected, QSqlDatabase db = db::database());
 
 /// The long text (T_TextTour) of the activity with that number; empty when there is none.
 QString activityLongText(int activityNr, QSqlDatabase db = db::database());

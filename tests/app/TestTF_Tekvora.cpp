@@ -179,9 +179,9 @@ void TestTF_Tekvora::postingShowsInTheViews()
 {
     QFETCH(QString, entry);
     QVERIFY(QDir().mkpath(m_state.dirs.scanDir()));
-    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok);
+    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok());
     if (!db::database().tables().contains("Scanimp", Qt::CaseInsensitive))
-        QVERIFY(db::createScanimpTable().ok);
+        QVERIFY(db::createScanimpTable().ok());
     // One raw visit of today, as the scan processing leaves it.
     const QString now = QDateTime(QDate::currentDate(), QTime(8, 0)).toString("yyyy-MM-dd hh:mm:ss");
     QSqlQuery insert(db::database());
@@ -216,7 +216,7 @@ void TestTF_Tekvora::postingShowsInTheViews()
 
 void TestTF_Tekvora::vaultEntries()
 {
-    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok);
+    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok());
     {
         PresetPrompt prompt;
         stats::TF_Tekvora window(m_state, prompt);
@@ -249,7 +249,7 @@ void TestTF_Tekvora::exportEntriesOpenTheSqlViewer_data()
 void TestTF_Tekvora::exportEntriesOpenTheSqlViewer()
 {
     QFETCH(QString, entry);
-    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok);
+    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok());
     {
         PresetPrompt prompt;
         stats::TF_Tekvora window(m_state, prompt);
@@ -266,7 +266,7 @@ void TestTF_Tekvora::exportEntriesOpenTheSqlViewer()
 
 void TestTF_Tekvora::importEntriesChooseAndRun()
 {
-    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok);
+    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok());
     QVERIFY(QDir().mkpath(m_state.dirs.imexDir()));
     for (const db::ImportTemplateFile &file : db::importTemplateFiles()) {
         QFile written(m_state.dirs.imexDir() + file.name);
@@ -394,7 +394,7 @@ void TestTF_Tekvora::newClientIsShownTheWay()
     QFETCH(QString, step);
     QFETCH(QString, window);
     QVERIFY(QDir().mkpath(m_state.dirs.scanDir()));
-    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok);
+    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok());
     {
         PresetPrompt prompt;
         stats::TF_Tekvora mainWindow(m_state, prompt);

@@ -21,7 +21,7 @@ BackupFixture::BackupFixture() : dirs(fx::clientDirs(m_temp.path() + u'/'))
 {
     dirs.setBackupDir(dirs.defaultBackupDir());
     dirs.setExportDir(root() + QStringLiteral("Export/"));
-    QVERIFY(db::createDatabase(kConnection, dirs.dataDir()).ok);
+    QVERIFY(db::createDatabase(kConnection, dirs.dataDir()).ok());
     db::closeDatabase(kConnection);
     fx::fillTable(dirs.dataDir(), QStringLiteral("Personal"), 3);
     QVERIFY(app::writeDatabaseVersion(dirs, 126));

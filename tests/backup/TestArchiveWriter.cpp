@@ -209,8 +209,8 @@ void TestArchiveWriter::snapshotHoldsCommittedDataOnly()
     test::BackupFixture fixture;
     const QString dataDir = fixture.dirs.dataDir();
     {
-        const db::DbResult opened = db::openDatabase(QStringLiteral("Writer"), dataDir);
-        QVERIFY(opened.ok);
+        const app::Result<void> opened = db::openDatabase(QStringLiteral("Writer"), dataDir);
+        QVERIFY(opened.ok());
         QSqlDatabase db = db::database(QStringLiteral("Writer"));
         QSqlQuery query(db);
         // Committed but still in the journal file only, then a transaction that is not committed.

@@ -83,7 +83,7 @@ void TestAutoBackup::writesOnlyWhenTheCompanyAsks()
 {
     QFETCH(bool, wanted);
     setWanted(wanted);
-    QVERIFY(db::openDatabase(db::kConnectionName, m_fixture->dirs.dataDir()).ok);
+    QVERIFY(db::openDatabase(db::kConnectionName, m_fixture->dirs.dataDir()).ok());
     PresetPrompt prompt;
     QVERIFY(autoBackup(prompt));
     QVERIFY(prompt.shown.isEmpty());
@@ -103,9 +103,9 @@ void TestAutoBackup::writesOnlyWhenTheCompanyAsks()
 void TestAutoBackup::failureStopsPosting()
 {
     setWanted(true);
-    QVERIFY(db::openDatabase(db::kConnectionName, m_fixture->dirs.dataDir()).ok);
+    QVERIFY(db::openDatabase(db::kConnectionName, m_fixture->dirs.dataDir()).ok());
     if (!db::database().tables().contains(QStringLiteral("MdePJ"), Qt::CaseInsensitive))
-        QVERIFY(db::createMdeObjTables().ok);
+        QVERIFY(db::createMdeObjTables().ok());
     m_fixture->write(QStringLiteral("keinVerzeichnis"), "a file");
     m_fixture->dirs.setBackupDir(m_fixture->root() + QStringLiteral("keinVerzeichnis/"));
     PresetPrompt prompt;

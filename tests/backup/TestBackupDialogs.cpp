@@ -348,7 +348,7 @@ void TestBackupDialogs::menuRestoreReopensTheStore()
 {
     backUp(app::BackupScope::Movement);
     fx::exec(m_fixture->dirs.dataDir(), QStringLiteral("DELETE FROM Personal"));
-    QVERIFY(db::openDatabase(db::kConnectionName, m_fixture->dirs.dataDir()).ok);
+    QVERIFY(db::openDatabase(db::kConnectionName, m_fixture->dirs.dataDir()).ok());
     app::AppState &state = app::appState();
     state.dirs = m_fixture->dirs;
     {

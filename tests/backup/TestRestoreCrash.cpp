@@ -109,8 +109,8 @@ void TestRestoreCrash::crashAtEveryStep()
         const QString where = QStringLiteral("crash at step %1").arg(crashAt);
         QVERIFY2(now == old || now == restored, qPrintable(where));
         QVERIFY2(!QFileInfo::exists(dirs.restoreJournalFile()), qPrintable(where));
-        const db::DbResult opened = db::openDatabase(QStringLiteral("Crash"), dirs.dataDir());
-        QVERIFY2(opened.ok, qPrintable(where + u' ' + opened.error));
+        const app::Result<void> opened = db::openDatabase(QStringLiteral("Crash"), dirs.dataDir());
+        QVERIFY2(opened.ok(), qPrintable(where + u' ' + opened.errorText()));
         db::closeDatabase(QStringLiteral("Crash"));
     }
 }

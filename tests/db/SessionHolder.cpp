@@ -13,10 +13,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QString dataDir = app.arguments().value(1);
-    if (!tekvora::db::openDatabase(tekvora::db::kConnectionName, dataDir).ok)
+    if (!tekvora::db::openDatabase(tekvora::db::kConnectionName, dataDir).ok())
         return 1;
     tekvora::db::SessionMarker session(dataDir);
-    if (!tekvora::db::execute("insert into Banken (BankName, BankBLZ) values ('Zweite Kopie', '1')").ok)
+    if (!tekvora::db::execute("insert into Banken (BankName, BankBLZ) values ('Zweite Kopie', '1')").ok())
         return 2;
     QTextStream(stdout) << "bereit " << tekvora::db::connectedUsers(dataDir) << Qt::endl;
     char line[64];

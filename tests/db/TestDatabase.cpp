@@ -25,7 +25,7 @@ private slots:
 void TestDatabase::createsThenOpens()
 {
     QTemporaryDir dir;
-    QVERIFY(openOrCreateClientDatabase(dir.path()).ok);
+    QVERIFY(openOrCreateClientDatabase(dir.path()).ok());
     QVERIFY(tableExists("Firmen.db", database()));
     QSqlQuery query(database());
     QVERIFY(query.exec("PRAGMA journal_mode"));
@@ -35,7 +35,7 @@ void TestDatabase::createsThenOpens()
     query.finish();
     closeDatabase();
 
-    QVERIFY(openOrCreateClientDatabase(dir.path()).ok);
+    QVERIFY(openOrCreateClientDatabase(dir.path()).ok());
     QSqlQuery again(database());
     QVERIFY(again.exec("select F_Name1 from Firmen"));
     QVERIFY(again.next());
@@ -63,7 +63,7 @@ void TestDatabase::neverCreatesOverABrokenStore()
     tekvora::test::PresetPrompt prompt;
     QVERIFY(!openMainDatabase(dir.path(), prompt));
     QCOMPARE(prompt.shown.size(), 1);
-    QVERIFY(!openOrCreateClientDatabase(dir.path()).ok);
+    QVERIFY(!openOrCreateClientDatabase(dir.path()).ok());
     QVERIFY(!QSqlDatabase::contains(kConnectionName));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
@@ -72,9 +72,9 @@ void TestDatabase::neverCreatesOverABrokenStore()
 void TestDatabase::missingStoreIsNotCreatedByOpen()
 {
     QTemporaryDir dir;
-    const DbResult result = openDatabase(kConnectionName, dir.path());
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
+    const tekvora::app::Result<void> result = openDatabase(kConnectionName, dir.path());
+    QVERIFY(!result.ok());
+    QVERIFY(!result.errorText().isEmpty());
     QVERIFY(!databaseFileExists(dir.path()));
 }
 
@@ -96,7 +96,7 @@ void TestDatabase::failureMessageNamesAliasAndPath()
 void TestDatabase::openingAddsIndexesAnOlderStoreLacks()
 {
     QTemporaryDir dir;
-    QVERIFY(openOrCreateClientDatabase(dir.path()).ok);
+    QVERIFY(openOrCreateClientDatabase(dir.path()).ok());
     {
         // An older store: one index never made, and a unique one missing over a site number given twice.
         QSqlQuery query(database());

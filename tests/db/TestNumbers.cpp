@@ -47,13 +47,13 @@ void TestNumbers::nextFreeNumberFromTheCompanyMinimum()
     QFETCH(int, expected);
     tekvora::test::TempDatabase store;
     QVERIFY(
-        execute(QString("update Firmen set F_MinNrObjekt=%1, F_MinNrPersonal=%1, F_MinNrTaetig=%1").arg(minimum)).ok);
+        execute(QString("update Firmen set F_MinNrObjekt=%1, F_MinNrPersonal=%1, F_MinNrTaetig=%1").arg(minimum)).ok());
     int id = 0;
     for (int number : numbers) {
         ++id;
-        QVERIFY(execute(QString("insert into Objekte (O_ID, O_Nr) values (%1, %2)").arg(id).arg(number)).ok);
-        QVERIFY(execute(QString("insert into Personal (P_ID, P_Nr) values (%1, %2)").arg(id).arg(number)).ok);
-        QVERIFY(execute(QString("insert into Taetig (T_ID, T_Nr) values (%1, %2)").arg(id).arg(number)).ok);
+        QVERIFY(execute(QString("insert into Objekte (O_ID, O_Nr) values (%1, %2)").arg(id).arg(number)).ok());
+        QVERIFY(execute(QString("insert into Personal (P_ID, P_Nr) values (%1, %2)").arg(id).arg(number)).ok());
+        QVERIFY(execute(QString("insert into Taetig (T_ID, T_Nr) values (%1, %2)").arg(id).arg(number)).ok());
     }
     QCOMPARE(nextFreeSiteNumber(), expected);
     QCOMPARE(nextFreeStaffNumber(), expected);
@@ -63,9 +63,9 @@ void TestNumbers::nextFreeNumberFromTheCompanyMinimum()
 void TestNumbers::withoutCompanyRecordFromOne()
 {
     tekvora::test::TempDatabase store;
-    QVERIFY(execute("delete from Firmen").ok);
+    QVERIFY(execute("delete from Firmen").ok());
     // Activity numbers need not be unique: a number used twice still leaves no gap.
-    QVERIFY(execute("insert into Taetig (T_ID, T_Nr) values (1, 1), (2, 2), (3, 2), (4, 4)").ok);
+    QVERIFY(execute("insert into Taetig (T_ID, T_Nr) values (1, 1), (2, 2), (3, 2), (4, 4)").ok());
     QCOMPARE(nextFreeActivityNumber(), 3);
     QCOMPARE(nextFreeValue("Taetig.DB", "T_Nr", 2), 3);
 }
@@ -73,12 +73,12 @@ void TestNumbers::withoutCompanyRecordFromOne()
 void TestNumbers::nextKeyIsHighestPlusOne()
 {
     tekvora::test::TempDatabase store;
-    QVERIFY(createFtpDefTable().ok);
+    QVERIFY(createFtpDefTable().ok());
     QCOMPARE(nextKey("FtpDef.DB", "Ftp_ID"), 1);
-    QVERIFY(execute("insert into FtpDef (Ftp_ID) values (1), (7), (2)").ok);
+    QVERIFY(execute("insert into FtpDef (Ftp_ID) values (1), (7), (2)").ok());
     QCOMPARE(nextKey("FtpDef.DB", "Ftp_ID"), 8);
     // Without a primary key the last record is the last one entered.
-    QVERIFY(execute("insert into Banken (BankName) values ('A'), ('B')").ok);
+    QVERIFY(execute("insert into Banken (BankName) values ('A'), ('B')").ok());
     QCOMPARE(nextKey("Banken", "BankBLZ"), 1);
 }
 
@@ -87,9 +87,9 @@ void TestNumbers::lookUpsByNumber()
     tekvora::test::TempDatabase store;
     QVERIFY(execute("insert into Personal (P_ID, P_Nr, P_Name1, P_Match, P_Aktiv) values "
                     "(5, 12, 'Meier', 'MEI', 'false'), (6, -3, 'Schmidt', 'SCH', 'true'), (7, 13, null, null, 'true')")
-                .ok);
-    QVERIFY(execute("insert into Taetig (T_ID, T_Nr, T_Match) values (8, 305, 'Fenster')").ok);
-    QVERIFY(execute("insert into Objekte (O_ID, O_Nr, O_Match) values (9, 4711, 'Rathaus')").ok);
+                .ok());
+    QVERIFY(execute("insert into Taetig (T_ID, T_Nr, T_Match) values (8, 305, 'Fenster')").ok());
+    QVERIFY(execute("insert into Objekte (O_ID, O_Nr, O_Match) values (9, 4711, 'Rathaus')").ok());
     QCOMPARE(staffNameByNumber(12), QStringLiteral("Meier")); // inactive staff are found too
     QCOMPARE(staffMatchByNumber(12), QStringLiteral("MEI"));
     QCOMPARE(staffKeyByNumber(12), 5);
@@ -104,7 +104,7 @@ void TestNumbers::lookUpsByNumber()
     QCOMPARE(siteKeyByNumber(4711), 9);
     QCOMPARE(siteNameByNumber(1), QString());
     // The kept statements see later changes.
-    QVERIFY(execute("update Objekte set O_Match='Neu' where O_Nr=4711").ok);
+    QVERIFY(execute("update Objekte set O_Match='Neu' where O_Nr=4711").ok());
     QCOMPARE(siteNameByNumber(4711), QStringLiteral("Neu"));
 }
 

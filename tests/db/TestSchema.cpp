@@ -177,7 +177,7 @@ void TestSchema::creationRoutines()
 {
     tekvora::test::TempDatabase store;
     QSqlDatabase db = store.database();
-    QVERIFY(createFtpDefTable(db).ok);
+    QVERIFY(createFtpDefTable(db).ok());
     const auto ftp = describeTable("FtpDef.DB", db);
     QVERIFY(ftp);
     QCOMPARE(ftp->fields.size(), 17);
@@ -186,13 +186,13 @@ void TestSchema::creationRoutines()
 
     QVERIFY(QSqlQuery(db).exec("drop table MdeObj"));
     QVERIFY(QSqlQuery(db).exec("drop table MdePJ"));
-    QVERIFY(createMdeObjTables(db).ok);
+    QVERIFY(createMdeObjTables(db).ok());
     QVERIFY(tableExists("MdeObj.db", db));
     QVERIFY(tableExists("MDEPJ.DB", db));
 
     // Creating replaces: callers create only missing tables.
     QVERIFY(QSqlQuery(db).exec("insert into Scanimp (SC_ID) values (1)"));
-    QVERIFY(createScanimpTable(db).ok);
+    QVERIFY(createScanimpTable(db).ok());
     QSqlQuery count(db);
     QVERIFY(count.exec("select count(*) from Scanimp"));
     QVERIFY(count.next());

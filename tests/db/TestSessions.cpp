@@ -32,7 +32,7 @@ void TestSessions::secondCopyReadsAndWritesAndCounts()
     SessionMarker session(store.dataDir());
     QVERIFY(session.isHeld());
     QCOMPARE(connectedUsers(store.dataDir()), 1);
-    QVERIFY(execute("insert into Banken (BankName) values ('Erste Kopie')").ok);
+    QVERIFY(execute("insert into Banken (BankName) values ('Erste Kopie')").ok());
 
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -50,7 +50,7 @@ void TestSessions::secondCopyReadsAndWritesAndCounts()
     QVERIFY(sessions.contains(std::pair(QStringLiteral("erster"), QCoreApplication::applicationPid())));
     // Each copy sees what the other wrote, while both run.
     QCOMPARE(lookupInt("select count(*) as n from Banken where BankName='Zweite Kopie'", "n", -1), 1);
-    QVERIFY(execute("insert into Banken (BankName) values ('Noch eine')").ok);
+    QVERIFY(execute("insert into Banken (BankName) values ('Noch eine')").ok());
     second.write("?\n");
     QVERIFY(second.waitForReadyRead(10000));
     QCOMPARE(second.readLine().trimmed(), QByteArray("3"));

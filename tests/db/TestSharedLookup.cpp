@@ -32,13 +32,13 @@ void TestSharedLookup::init()
     // Keys and numbers run against each other, so the order shows which one was used.
     QVERIFY(execute("insert into Personal (P_ID, P_Nr, P_Name1, P_Aktiv) values (1, 30, 'Zander', 'true'), "
                     "(2, 10, 'Abel', 'false'), (3, 20, 'meier', 'true'), (4, 5, 'Müller', null)")
-                .ok);
+                .ok());
     QVERIFY(execute("insert into Taetig (T_ID, T_Nr, T_Match, T_Druckabschnitt) values (1, 305, 'Fenster', 1), "
                     "(2, 12, 'Boden', 0), (3, 7, 'Treppe', 2)")
-                .ok);
+                .ok());
     QVERIFY(execute("insert into Objekte (O_ID, O_Nr, O_Match) values (1, 100, 'Rathaus'), (2, 9, 'Bahnhof'), "
                     "(3, 10, 'Schule')")
-                .ok);
+                .ok());
 }
 
 void TestSharedLookup::cleanup()

@@ -30,7 +30,7 @@ tekvora::test::CliRun TestSqlCommand::run(const QStringList &args)
 void TestSqlCommand::initTestCase()
 {
     const QString dataDir = QDir(m_root.path()).filePath("Data0001");
-    QVERIFY(tekvora::db::createDatabase("Setup", dataDir).ok);
+    QVERIFY(tekvora::db::createDatabase("Setup", dataDir).ok());
     tekvora::db::closeDatabase("Setup");
     QCOMPARE(run({"exec", "insert into Personal (P_ID, P_Nr, P_Name1, P_Aktiv, P_Eintritt, P_Kinder, P_Memo) "
                           "values (1, 12, 'Müller; O''Neill', 'true', '01.02.2024', 1.5, 'Notiz')"})

@@ -138,7 +138,7 @@ void TestSqlTransaction::commandsRunBesideAWriterLoop()
 {
     QTemporaryDir root;
     const QString dataDir = root.filePath(QStringLiteral("Data0001"));
-    QVERIFY(db::createDatabase(QStringLiteral("setup"), dataDir).ok);
+    QVERIFY(db::createDatabase(QStringLiteral("setup"), dataDir).ok());
     db::closeDatabase(QStringLiteral("setup"));
 
     OtherWriter other(dataDir, 20, true);

@@ -29,7 +29,7 @@ private:
 void TestStatements::init()
 {
     m_store = std::make_unique<tekvora::test::TempDatabase>();
-    QVERIFY(createFtpDefTable().ok);
+    QVERIFY(createFtpDefTable().ok());
     const char *rows[] = {
         "insert into Objekte (O_ID, O_Nr, O_Match, O_Selected, O_Aktiv) values (1, 4711, 'Rathaus', 0, 1), "
         "(2, 4712, 'Bahnhof', 1, 0)",
@@ -60,7 +60,7 @@ void TestStatements::init()
         "insert into FtpDef (Ftp_ID, Ftp_Description) values (1, 'Zentrale')",
     };
     for (const char *row : rows)
-        QVERIFY2(execute(row).ok, row);
+        QVERIFY2(execute(row).ok(), row);
 }
 
 void TestStatements::cleanup()
@@ -300,8 +300,8 @@ void TestStatements::statements()
     if (check.isEmpty()) {
         QCOMPARE(rowsOf(statement, columns, &error), expected);
     } else {
-        const DbResult result = execute(statement);
-        QVERIFY2(result.ok, qPrintable(result.error));
+        const tekvora::app::Result<void> result = execute(statement);
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
         QCOMPARE(rowsOf(check, columns, &error), expected);
     }
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -359,9 +359,9 @@ void TestStatements::aggregateColumnNames()
 
 void TestStatements::malformedStatementChangesNothing()
 {
-    const DbResult result = execute("Update Objekte set O_Match='x' wher O_Nr=4711");
-    QVERIFY(!result.ok);
-    QVERIFY(result.error.contains("syntax error"));
+    const tekvora::app::Result<void> result = execute("Update Objekte set O_Match='x' wher O_Nr=4711");
+    QVERIFY(!result.ok());
+    QVERIFY(result.errorText().contains("syntax error"));
     QCOMPARE(executeStatement("Delete from Objekte where"), -1);
     QCOMPARE(executeStatement("Delete from Gibtsnicht"), -1);
     QString error;

@@ -32,7 +32,7 @@ void TestTableCursor::init()
     QVERIFY(execute("insert into Objekte (O_ID, O_Nr, O_Match, O_Ort, O_Plz, O_Aktiv) values "
                     "(1, 30, 'Rathaus', 'berlin', '10115', 'true'), (2, 10, 'Bahnhof', 'Aachen', '52062', 'false'), "
                     "(3, 20, 'Schule', 'Celle', '29221', 'true')")
-                .ok);
+                .ok());
 }
 
 void TestTableCursor::cleanup()
@@ -70,7 +70,7 @@ void TestTableCursor::refreshKeepsTheRecordWhileTheFilterLeavesIt()
     QCOMPARE(cursor.value("O_ID").toInt(), 1);
     QCOMPARE(cursor.value("O_Aktiv"), QVariant(true));
     QCOMPARE(cursor.displayText("O_Aktiv"), QStringLiteral("Ja"));
-    QVERIFY(execute("update Objekte set O_Aktiv='false' where O_ID=1").ok);
+    QVERIFY(execute("update Objekte set O_Aktiv='false' where O_ID=1").ok());
     QVERIFY(cursor.refresh());
     QCOMPARE(cursor.value("O_ID").toInt(), 3);
     const auto refused = cursor.setFilter("O_Gibtsnicht=1");

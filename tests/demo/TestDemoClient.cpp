@@ -71,9 +71,9 @@ QStringList TestDemoClient::rows(const QString &root, const QString &sql)
 {
     QStringList lines;
     {
-        const db::DbResult opened = db::openDatabase(QStringLiteral("check"), dirsOf(root).dataDir());
-        if (!opened.ok)
-            return {opened.error};
+        const app::Result<void> opened = db::openDatabase(QStringLiteral("check"), dirsOf(root).dataDir());
+        if (!opened.ok())
+            return {opened.errorText()};
         QSqlQuery query(db::database(QStringLiteral("check")));
         if (!query.exec(sql))
             return {sql};

@@ -48,7 +48,7 @@ void TestVaultCli::initTestCase()
     const app::ClientDirs dirs(m_root.path() + u'/');
     QVERIFY(QDir().mkpath(dirs.dataDir()));
     QVERIFY(QDir().mkpath(dirs.defaultBackupDir()));
-    QVERIFY(db::createDatabase(kConnection, dirs.dataDir()).ok);
+    QVERIFY(db::createDatabase(kConnection, dirs.dataDir()).ok());
     QVERIFY(ftp::ensureFtpDef(db::database(kConnection), QStringLiteral("Glanz")).ok());
     QCOMPARE(ftp::saveAccount(db::database(kConnection), m_server->account(2, QStringLiteral("cli"))).value(), 2);
     db::closeDatabase(kConnection);

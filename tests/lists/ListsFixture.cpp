@@ -35,8 +35,8 @@ ListsStore::ListsStore() : m_dirs(m_root.path() + u'/')
 {
     QVERIFY(QDir().mkpath(m_dirs.dataDir()));
     QVERIFY(QDir().mkpath(m_dirs.printFormDir()));
-    const db::DbResult created = db::createDatabase(db::kConnectionName, m_dirs.dataDir());
-    QVERIFY2(created.ok, qPrintable(created.error));
+    const app::Result<void> created = db::createDatabase(db::kConnectionName, m_dirs.dataDir());
+    QVERIFY2(created.ok(), qPrintable(created.errorText()));
 }
 
 ListsStore::~ListsStore()
@@ -95,8 +95,8 @@ void ListsStore::addActivities(int count)
 void ListsStore::exec(const QStringList &statements)
 {
     for (const QString &sql : statements) {
-        const db::DbResult result = db::execute(sql);
-        QVERIFY2(result.ok, qPrintable(sql + u'\n' + result.error));
+        const app::Result<void> result = db::execute(sql);
+        QVERIFY2(result.ok(), qPrintable(sql + u'\n' + result.errorText()));
     }
 }
 

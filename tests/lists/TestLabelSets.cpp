@@ -48,7 +48,7 @@ void TestLabelSets::init()
         "(1, 1, 100, 305, 1), (2, 1, 99, 7, 1), (3, 2, 9, 12, 1), (4, 1, 100, 404, 2)",
     };
     for (const QString &sql : inserts)
-        QVERIFY2(db::execute(sql).ok, qPrintable(db::execute(sql).error));
+        QVERIFY2(db::execute(sql).ok(), qPrintable(db::execute(sql).errorText()));
 }
 
 void TestLabelSets::cleanup()
@@ -147,7 +147,7 @@ void TestLabelSets::nothingToPrint()
     QFETCH(LabelSet, set);
     QFETCH(QString, clear);
     QFETCH(QString, message);
-    QVERIFY(db::execute(clear).ok);
+    QVERIFY(db::execute(clear).ok());
     auto table = lists::collectLabels(db::database(), {set, 1, 100});
     if (message.isEmpty()) {
         QVERIFY(table.ok());

@@ -82,9 +82,9 @@ void TestSiteRecords::copyAppendsTheSourceRows()
     data.addActivityRow(3, 2, 7);
     data.exec("UPDATE OTaetNeu SET TS_EkPreis = 9.5, TS_TeamNr = 4, TS_Abschnitt = 'Keller' WHERE TS_ObjID = 1");
 
-    const CopyResult copy = copySiteActivities(1, 2, 20, QDate(2026, 12, 11), data.store.database());
-    QVERIFY2(copy.result.ok, qPrintable(copy.result.error));
-    QCOMPARE(copy.copied, 2);
+    const tekvora::app::Result<int> copy = copySiteActivities(1, 2, 20, QDate(2026, 12, 11), data.store.database());
+    QVERIFY2(copy.ok(), qPrintable(copy.errorText()));
+    QCOMPARE(copy.value(), 2);
     QSqlQuery rows =
         data.exec("SELECT TS_ID, TS_ObjID, TS_Objekt, TS_Taetigkeit, TS_StartDatum, TS_Modus, TS_Wtag, TS_Dauer, "
                   "TS_AktuellBis, TS_EkPreis, TS_TeamNr, TS_Abschnitt FROM OTaetNeu WHERE TS_ObjID = 2 ORDER BY TS_ID");
@@ -117,8 +117,8 @@ void TestSiteRecords::copyIsAllOrNothing()
     data.addActivityRow(2, 1, 6);
     data.exec("CREATE TRIGGER refuse BEFORE INSERT ON OTaetNeu WHEN NEW.TS_Taetigkeit = 6 "
               "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
-    const CopyResult copy = copySiteActivities(1, 2, 20, QDate(2026, 12, 11), data.store.database());
-    QVERIFY(!copy.result.ok);
+    const tekvora::app::Result<int> copy = copySiteActivities(1, 2, 20, QDate(2026, 12, 11), data.store.database());
+    QVERIFY(!copy.ok());
     QCOMPARE(data.count("SELECT COUNT(*) FROM OTaetNeu"), 2);
 }
 
@@ -128,9 +128,9 @@ void TestSiteRecords::allSitesSelectedOnAndOff()
     data.addSite(1, 10, "A");
     data.addSite(2, 20, "B");
     data.exec("UPDATE Objekte SET O_Selected = NULL WHERE O_ID = 2");
-    QVERIFY(setAllSitesSelected(true, data.store.database()).ok);
+    QVERIFY(setAllSitesSelected(true, data.store.database()).ok());
     QCOMPARE(data.count("SELECT COUNT(*) FROM Objekte WHERE O_Selected = 1"), 2);
-    QVERIFY(setAllSitesSelected(false, data.store.database()).ok);
+    QVERIFY(setAllSitesSelected(false, data.store.database()).ok());
     QCOMPARE(data.count("SELECT COUNT(*) FROM Objekte WHERE O_Selected = 0"), 2);
 }
 

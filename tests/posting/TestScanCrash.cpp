@@ -143,7 +143,7 @@ void TestScanCrash::initTestCase()
     m_freshStore = m_stores.filePath(QStringLiteral("fresh"));
     m_processedStore = m_stores.filePath(QStringLiteral("processed"));
     const QString dataDir = m_stores.filePath(QStringLiteral("Data0001"));
-    QVERIFY(db::createDatabase(kSetup, dataDir).ok);
+    QVERIFY(db::createDatabase(kSetup, dataDir).ok());
     QVERIFY(QSqlQuery(db::database(kSetup))
                 .exec(QStringLiteral(
                     "INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID, SV_Bindung) VALUES (1, 1, 4711, 0)")));
@@ -163,7 +163,7 @@ void TestScanCrash::initTestCase()
     m_processed = storeContent(client.dataDir());
     QVERIFY(m_processed.size() > 1000);
 
-    QVERIFY(db::openDatabase(kSetup, client.dataDir()).ok);
+    QVERIFY(db::openDatabase(kSetup, client.dataDir()).ok());
     QVERIFY(QSqlQuery(db::database(kSetup)).exec(QStringLiteral("UPDATE Scanimp SET SC_State = 1")));
     db::closeDatabase(kSetup);
     QVERIFY(QFile::copy(db::databaseFilePath(client.dataDir()), m_processedStore));

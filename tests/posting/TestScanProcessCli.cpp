@@ -41,7 +41,7 @@ void TestScanProcessCli::init()
 {
     m_root = std::make_unique<QTemporaryDir>();
     const QString dataDir = m_root->filePath("Data0001");
-    QVERIFY(db::createDatabase(QStringLiteral("setup"), dataDir).ok);
+    QVERIFY(db::createDatabase(QStringLiteral("setup"), dataDir).ok());
     QVERIFY(QSqlQuery(db::database(QStringLiteral("setup")))
                 .exec("INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID, SV_Bindung) VALUES (1, 1, 4711, 0)"));
     db::closeDatabase(QStringLiteral("setup"));

@@ -34,7 +34,7 @@ void TestFormPrinting::initTestCase()
     m_dirs = app::ClientDirs(m_root.path() + "/");
     QVERIFY(QDir().mkpath(m_dirs.dataDir()));
     QVERIFY(QDir().mkpath(m_dirs.printFormDir()));
-    QVERIFY(db::createDatabase(db::kConnectionName, m_dirs.dataDir()).ok);
+    QVERIFY(db::createDatabase(db::kConnectionName, m_dirs.dataDir()).ok());
     QFile file(m_dirs.printFormDir() + "ORM45001.QFD");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("QRLabelTitel\r\nCaption=Unsere Banken\r\n");

@@ -62,7 +62,7 @@ void TestPrintCommand::init()
     QVERIFY(QDir(m_root->path()).mkpath("Data0001"));
     QVERIFY(QDir(m_root->path()).mkpath("QRFD0001"));
     const QString connection = "print-command";
-    QVERIFY(db::createDatabase(connection, m_root->filePath("Data0001")).ok);
+    QVERIFY(db::createDatabase(connection, m_root->filePath("Data0001")).ok());
     {
         QSqlQuery query(db::database(connection));
         // Entered out of alphabetical order: the list keeps the order of entry.

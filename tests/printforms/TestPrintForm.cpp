@@ -30,7 +30,7 @@ void TestPrintForm::initTestCase()
 {
     app::appState().dirs = app::ClientDirs(m_root.path() + "/");
     QVERIFY(QDir().mkpath(app::appState().dirs.dataDir()));
-    QVERIFY(db::createDatabase(db::kConnectionName, app::appState().dirs.dataDir()).ok);
+    QVERIFY(db::createDatabase(db::kConnectionName, app::appState().dirs.dataDir()).ok());
 }
 
 void TestPrintForm::cleanupTestCase()

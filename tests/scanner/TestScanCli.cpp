@@ -40,7 +40,7 @@ private:
 void TestScanCli::init()
 {
     m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(tekvora::db::createDatabase("scan-cli-setup", m_root->filePath("Data0001")).ok);
+    QVERIFY(tekvora::db::createDatabase("scan-cli-setup", m_root->filePath("Data0001")).ok());
     QVERIFY(QSqlQuery(tekvora::db::database("scan-cli-setup"))
                 .exec("INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID, SV_Bindung) VALUES (1, 1, 12345678, 0)"));
     tekvora::db::closeDatabase("scan-cli-setup");

@@ -26,7 +26,7 @@ public:
         m_name = QStringLiteral("stats-fixture-%1").arg(++counter);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Data0001")));
         if (store == Store::WholeClient) {
-            QVERIFY(db::createDatabase(m_name, m_dir.filePath(QStringLiteral("Data0001"))).ok);
+            QVERIFY(db::createDatabase(m_name, m_dir.filePath(QStringLiteral("Data0001"))).ok());
             return;
         }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);

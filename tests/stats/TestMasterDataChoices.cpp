@@ -58,7 +58,7 @@ std::optional<qint64> choose(Choice choice, app::UserPrompt &prompt)
 
 void TestMasterDataChoices::initTestCase()
 {
-    QVERIFY(db::createDatabase(db::kConnectionName, m_dir.path()).ok);
+    QVERIFY(db::createDatabase(db::kConnectionName, m_dir.path()).ok());
     QSqlQuery query(db::database());
     for (const char *sql : {
              "INSERT INTO Objekte (O_ID, O_Nr, O_Match, O_Aktiv) VALUES (1, 11, 'Rathaus', 1), (2, 12, 'Lager', 0),"

@@ -14,9 +14,9 @@ inline void createSchemaTables(QSqlDatabase db, const QStringList &names)
 {
     for (const QString &name : names) {
         const std::optional<db::TableDef> table = db::tableDef(name);
-        const db::DbResult created = table ? db::createTable(*table, db) : db::DbResult::failure(name);
-        if (!created.ok)
-            qFatal("createSchemaTables %s: %s", qPrintable(name), qPrintable(created.error));
+        const app::Result<void> created = table ? db::createTable(*table, db) : app::failure(name);
+        if (!created.ok())
+            qFatal("createSchemaTables %s: %s", qPrintable(name), qPrintable(created.errorText()));
     }
 }
 
@@ -27,9 +27,9 @@ class TempDatabase
 public:
     explicit TempDatabase(const QString &connectionName = db::kConnectionName) : m_connection(connectionName)
     {
-        const db::DbResult result = db::createDatabase(m_connection, m_dir.path());
-        if (!result.ok)
-            qWarning("TempDatabase: %s", qPrintable(result.error));
+        const app::Result<void> result = db::createDatabase(m_connection, m_dir.path());
+        if (!result.ok())
+            qWarning("TempDatabase: %s", qPrintable(result.errorText()));
     }
     ~TempDatabase() { db::closeDatabase(m_connection); }
     TempDatabase(const TempDatabase &) = delete;

@@ -99,9 +99,9 @@ int runExec(cli::CliContext &ctx, const QStringList &args)
     const cli::ClientStore store(ctx);
     if (!store.isOpen())
         return cli::ExitFailed;
-    const db::DbResult result = db::execute(args.first());
-    if (!result.ok) {
-        ctx.err << result.error << Qt::endl;
+    const app::Result<void> result = db::execute(args.first());
+    if (!result.ok()) {
+        ctx.err << result.errorText() << Qt::endl;
         return cli::ExitFailed;
     }
     return cli::ExitOk;

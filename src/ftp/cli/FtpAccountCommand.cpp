@@ -72,9 +72,9 @@ int runFtpAccount(cli::CliContext &ctx, const QStringList &args)
         return cli::ExitUsage;
     }
     const QString dataDir = app::ClientDirs(ctx.root).dataDir();
-    const db::DbResult opened = db::openDatabase(db::kConnectionName, dataDir);
-    if (!opened.ok) {
-        ctx.prompt.error(db::texts::storeNotOpened(db::kConnectionName, dataDir, opened.error));
+    const app::Result<void> opened = db::openDatabase(db::kConnectionName, dataDir);
+    if (!opened.ok()) {
+        ctx.prompt.error(db::texts::storeNotOpened(db::kConnectionName, dataDir, opened.errorText()));
         return cli::ExitFailed;
     }
     QSqlDatabase store = db::database();

@@ -129,9 +129,9 @@ int runTransfer(cli::CliContext &ctx, const QString &action, const Options &opti
     app::deriveClientDirs(dirs, privateDir);
     if (action == QLatin1String("download"))
         app::loadPathsFile(dirs, ctx.prompt);
-    const db::DbResult opened = db::openDatabase(db::kConnectionName, dirs.dataDir());
-    if (!opened.ok) {
-        ctx.prompt.error(db::texts::storeNotOpened(db::kConnectionName, dirs.dataDir(), opened.error));
+    const app::Result<void> opened = db::openDatabase(db::kConnectionName, dirs.dataDir());
+    if (!opened.ok()) {
+        ctx.prompt.error(db::texts::storeNotOpened(db::kConnectionName, dirs.dataDir(), opened.errorText()));
         return cli::ExitFailed;
     }
     const auto account = loadAccount(db::database(), options.account);

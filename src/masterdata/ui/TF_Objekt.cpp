@@ -339,7 +339,8 @@ void TF_Objekt::markAllSites(bool selected)
 {
     if (!m_sites->commitEdit())
         return;
-    setAllSitesSelected(selected, m_sites->record().database()); // a failure shows as unchanged marks
+    // A failure shows as unchanged marks.
+    static_cast<void>(setAllSitesSelected(selected, m_sites->record().database()));
     m_sites->refreshRows();
 }
 
@@ -398,10 +399,10 @@ void TF_Objekt::copyFromSite()
     const int sourceId = db::siteKeyByNumber(chosen, m_sites->record().database());
     if (sourceId == 0)
         return;
-    const CopyResult copy =
+    const app::Result<int> copy =
         copySiteActivities(sourceId, siteId, siteNr, QDate::currentDate(), m_sites->record().database());
-    if (!copy.result.ok)
-        prompt().error(texts::activitiesNotCopied.arg(copy.result.error));
+    if (!copy)
+        prompt().error(texts::activitiesNotCopied.arg(copy.errorText()));
     m_activities->refreshRows();
 }
 

@@ -56,9 +56,9 @@ int runProcess(CliContext &ctx, const QStringList &args)
     if (!store.isOpen())
         return ExitFailed;
     if (!hasTable(QStringLiteral("Scanimp"))) {
-        const db::DbResult created = db::createScanimpTable();
-        if (!created.ok) {
-            ctx.prompt.error(created.error);
+        const app::Result<void> created = db::createScanimpTable();
+        if (!created.ok()) {
+            ctx.prompt.error(created.errorText());
             return ExitFailed;
         }
     }

@@ -53,10 +53,10 @@ bool readPrintOutput(const QStringList &args, qsizetype *i, PrintOutput *output,
 
 bool openClientStore(cli::CliContext &ctx, const app::ClientDirs &dirs)
 {
-    const db::DbResult opened = db::openDatabase(db::kConnectionName, dirs.dataDir());
-    if (!opened.ok)
-        ctx.err << db::texts::storeNotOpened(db::kConnectionName, dirs.dataDir(), opened.error) << Qt::endl;
-    return opened.ok;
+    const app::Result<void> opened = db::openDatabase(db::kConnectionName, dirs.dataDir());
+    if (!opened.ok())
+        ctx.err << db::texts::storeNotOpened(db::kConnectionName, dirs.dataDir(), opened.errorText()) << Qt::endl;
+    return opened.ok();
 }
 
 int writeForm(cli::CliContext &ctx, const app::ClientDirs &dirs, int formId, const QVariantMap &arguments,
