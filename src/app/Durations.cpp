@@ -96,7 +96,7 @@ double hoursFromDisplayText(const QString &text, bool hourMinuteFormat)
 
 bool parseHoursInput(const QString &text, double *hours)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = trimmedText(text);
     const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
     bool ok = false;
     if (colon >= 0) {

@@ -2,7 +2,6 @@
 
 #include "db/Schema.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -16,8 +15,5 @@ QString cdfLine(const QSqlRecord &record, const QList<FieldType> &types);
 
 /// The column names of the exported fields in the same form.
 QString cdfHeader(const QSqlRecord &record, const QList<FieldType> &types);
-
-/// The text in Windows-1252; characters it lacks become "?".
-QByteArray toWindows1252(const QString &text);
 
 } // namespace tekvora::db

@@ -1,3 +1,4 @@
+#include "app/TextFile.h"
 #include "db/CdfLine.h"
 #include "imex/ExportFile.h"
 #include "imex/ExportWriter.h"
@@ -21,7 +22,7 @@ public:
 
     app::Result<> writeRow(const QSqlRecord &row) override
     {
-        m_file.write(db::toWindows1252(db::cdfLine(row, m_types)));
+        m_file.write(app::encodeWindows1252(db::cdfLine(row, m_types)));
         m_file.write(QByteArrayLiteral("\r\n"));
         return {};
     }

@@ -33,7 +33,7 @@ public:
             line += fixedField(text, column);
         }
         line += QLatin1String("\r\n");
-        m_file.write(db::toWindows1252(line));
+        m_file.write(app::encodeWindows1252(line));
         return {};
     }
 

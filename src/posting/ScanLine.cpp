@@ -1,5 +1,7 @@
 #include "posting/ScanLine.h"
 
+#include "app/Conversions.h"
+
 namespace tekvora::posting {
 
 namespace {
@@ -42,7 +44,7 @@ ScanLine parseScanLine(QStringView line)
         scan.kind = kindCodeNumber(line.mid(17, 2));
     if (line.size() > 19) {
         bool ok = false;
-        const int number = line.mid(19).trimmed().toInt(&ok);
+        const int number = app::trimmedText(line.mid(19).toString()).toInt(&ok);
         scan.number = ok ? number : 0;
     }
     return scan;

@@ -1,5 +1,7 @@
 #include "scanner/TimeStampText.h"
 
+#include "app/Conversions.h"
+
 namespace tekvora::scanner {
 
 QDateTime zeroDateTime()
@@ -10,7 +12,7 @@ QDateTime zeroDateTime()
 QDateTime parseTimeStampText(const QString &text)
 {
     const auto number = [&](qsizetype from, qsizetype length, bool &ok) {
-        return text.mid(from, length).trimmed().toInt(&ok);
+        return app::trimmedText(text.mid(from, length)).toInt(&ok);
     };
     bool okHour = false, okMinute = false, okSecond = false;
     int hour = number(0, 2, okHour);
@@ -25,7 +27,7 @@ QDateTime parseTimeStampText(const QString &text)
     const QStringList dateParts = text.mid(12).split(QLatin1Char('/'));
     const auto part = [&](int index, int fallback) {
         bool ok = false;
-        const int value = dateParts.value(index).trimmed().toInt(&ok);
+        const int value = app::trimmedText(dateParts.value(index)).toInt(&ok);
         return ok ? value : fallback;
     };
     const QDate date(part(2, 0) + 2000, part(0, 1), part(1, 1));

@@ -19,6 +19,8 @@ private slots:
     void spanHours();
     void display_data();
     void display();
+    void hoursInput_data();
+    void hoursInput();
 };
 
 void TestDurations::minutes_data()
@@ -142,6 +144,33 @@ void TestDurations::display()
     const QString text = hoursDisplayText(hours, hourMinute);
     QCOMPARE(text, expected);
     QCOMPARE(hoursFromDisplayText(text, hourMinute), hours);
+}
+
+void TestDurations::hoursInput_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("hours");
+
+    QTest::addRow("decimal comma") << "1,5" << true << 1.5;
+    QTest::addRow("hours and minutes") << "1:30" << true << 1.5;
+    QTest::addRow("negative minutes") << "-0:45" << true << -0.75;
+    QTest::addRow("blanks around") << "  2,25 " << true << 2.25;
+    QTest::addRow("control character trimmed") << "\x1a"
+                                                  "42"
+                                               << true << 42.0;
+    QTest::addRow("one minute digit") << "1:3" << false << 0.0;
+    QTest::addRow("text") << "viel" << false << 0.0;
+}
+
+void TestDurations::hoursInput()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, hours);
+    double read = 0.0;
+    QCOMPARE(tekvora::app::parseHoursInput(text, &read), accepted);
+    QCOMPARE(read, hours);
 }
 
 QTEST_GUILESS_MAIN(TestDurations)

@@ -1,9 +1,9 @@
+#include "db/Schema.h"
 #include "support/CliRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,7 +96,8 @@ void TestInitCommand::damagedStoreIsReported()
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
             db.setDatabaseName(store);
             QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec("CREATE TABLE moz_places (id INTEGER)"));
+            // A table under a name that is none of ours.
+            QVERIFY(tekvora::db::createTable(*tekvora::db::tableDef("Banken"), db, "moz_places").ok());
             db.close();
         } else {
             QVERIFY(file.open(QIODevice::WriteOnly));

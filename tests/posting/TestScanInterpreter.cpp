@@ -1,5 +1,6 @@
 #include "ScanTestSupport.h"
 #include "posting/ScanListing.h"
+#include "posting/ScanLine.h"
 
 #include <QTest>
 
@@ -68,6 +69,8 @@ private slots:
     void durationRule_data();
     void durationRule();
     void listingLines();
+    void scanLineNumber_data();
+    void scanLineNumber();
 };
 
 void TestScanInterpreter::interpretsScans_data()
@@ -317,6 +320,29 @@ void TestScanInterpreter::listingLines()
                     }));
     for (const QString &line : lines)
         QCOMPARE(line.size(), 107);
+}
+
+void TestScanInterpreter::scanLineNumber_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("number");
+
+    QTest::addRow("plain") << "01.03.2026 08:00 ON4711" << 4711;
+    QTest::addRow("blanks behind") << "01.03.2026 08:00 ON4711  " << 4711;
+    QTest::addRow("control character trimmed") << "01.03.2026 08:00 ON\x1a"
+                                                  "42\r"
+                                               << 42;
+    QTest::addRow("no-break space is no blank") << QStringLiteral("01.03.2026 08:00 ON\u00a042") << 0;
+    QTest::addRow("letters") << "01.03.2026 08:00 ON47A" << 0;
+}
+
+void TestScanInterpreter::scanLineNumber()
+{
+    QFETCH(QString, line);
+    QFETCH(int, number);
+    const ScanLine scan = parseScanLine(line);
+    QCOMPARE(scan.kind, KindSite);
+    QCOMPARE(scan.number, number);
 }
 
 QTEST_GUILESS_MAIN(TestScanInterpreter)

@@ -58,6 +58,13 @@ void TestScanFormats::timeStampText_data()
     QTest::addRow("month only") << "08:15:00 AM 07" << QDateTime({2000, 7, 1}, {8, 15, 0});
     QTest::addRow("invalid date") << "08:15:00 AM 02/30/24" << QDateTime({1899, 12, 30}, {0, 0});
     QTest::addRow("empty") << "" << QDateTime({1899, 12, 30}, {0, 0});
+    // The program's Trim: control characters go, a no-break space is no blank.
+    QTest::addRow("control character trimmed") << "\x1a"
+                                                  "8:15:00 AM 07/\x1a"
+                                                  "1/24"
+                                               << QDateTime({2024, 7, 1}, {8, 15, 0});
+    QTest::addRow("no-break space kept") << QStringLiteral("\u00a08:15:00 AM 07/01/24")
+                                         << QDateTime({1899, 12, 30}, {0, 0});
 }
 
 void TestScanFormats::timeStampText()

@@ -1,6 +1,7 @@
 // The "sql" and "exec" commands of tekvora-cli: queries and statements of the program's dialect on the
 // store of client 1.
 #include "app/AppTexts.h"
+#include "app/TextFile.h"
 #include "cli/CliCommand.h"
 #include "cli/ClientStore.h"
 #include "db/CdfLine.h"
@@ -78,7 +79,7 @@ int runSql(cli::CliContext &ctx, const QStringList &args)
         return cli::ExitOk;
     }
     QSaveFile file(outFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(db::toWindows1252(text)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(app::encodeWindows1252(text)) < 0 || !file.commit()) {
         ctx.err << "Die Datei " << outFile << " kann nicht geschrieben werden: " << file.errorString() << Qt::endl;
         return cli::ExitFailed;
     }

@@ -40,7 +40,7 @@ int runProcess(CliContext &ctx, const QStringList &args)
                    "gibt das Protokoll aus und benennt die Datei danach in Sc<ID>_<Zeitstempel>.SOF um.\n"
                    "Eine schon verarbeitete Datei wird nicht noch einmal eingelesen, nur abgelegt.\n"
                    "Exit-Code 0: verarbeitet und abgelegt; 1: nichts gespeichert oder nicht abgelegt.\n"
-                   "Rückfragen beantworten --yes / --no vor dem Befehl.\n";
+                   "Rückfragen beantworten --yes / --no.\n";
         return ExitOk;
     }
     QString file;
