@@ -108,14 +108,23 @@ Store &millionRecords()
     return store;
 }
 
+/// The person view of one month, as the grid opens it.
+QSqlQuery personMonth(Store &store)
+{
+    tekvora::app::Result<QSqlQuery> opened =
+        openQuery("Select * from MdePJ\nwhere (SC_StartPers>='01.03.2023') AND(SC_StartPers<'01.04.2023')\n"
+                  "order by SC_PersNr,SC_StartPers",
+                  store.db());
+    if (!opened)
+        qFatal("%s", qPrintable(opened.errorText()));
+    return std::move(opened).value();
+}
+
 void BM_PersonViewOneMonthFirstRows(benchmark::State &state)
 {
     Store &store = millionRecords();
     for (auto _ : state) {
-        QSqlQuery query =
-            openQuery("Select * from MdePJ\nwhere (SC_StartPers>='01.03.2023') AND(SC_StartPers<'01.04.2023')\n"
-                      "order by SC_PersNr,SC_StartPers",
-                      store.db());
+        QSqlQuery query = personMonth(store);
         int rows = 0;
         while (rows < 50 && query.next())
             ++rows;
@@ -128,10 +137,7 @@ void BM_PersonViewOneMonthAllRows(benchmark::State &state)
 {
     Store &store = millionRecords();
     for (auto _ : state) {
-        QSqlQuery query =
-            openQuery("Select * from MdePJ\nwhere (SC_StartPers>='01.03.2023') AND(SC_StartPers<'01.04.2023')\n"
-                      "order by SC_PersNr,SC_StartPers",
-                      store.db());
+        QSqlQuery query = personMonth(store);
         int rows = 0;
         while (query.next())
             ++rows;

@@ -39,7 +39,7 @@ int keyByNumber(QSqlDatabase db, const QString &text, int number)
 
 int companyMinimum(QSqlDatabase db, const QString &field)
 {
-    return lookupInt(QStringLiteral("Select %1 from Firmen").arg(field), field, 1, nullptr, db);
+    return lookupInt(QStringLiteral("Select %1 from Firmen").arg(field), field, 1, db).valueOr(1);
 }
 
 } // namespace

@@ -83,12 +83,12 @@ int executeStatement(const QString &sql, QSqlDatabase db)
     return execute(sql, db).ok() ? 0 : -1;
 }
 
-QSqlQuery openQuery(const QString &sql, QSqlDatabase db, QString *error)
+app::Result<QSqlQuery> openQuery(const QString &sql, QSqlDatabase db)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(translateSql(sql)) && error)
-        *error = queryError(query);
+    if (!query.exec(translateSql(sql)))
+        return app::failure(queryError(query));
     return query;
 }
 
@@ -96,9 +96,10 @@ QSqlQuery openReadOnlyQuery(const QString &sql, QSqlDatabase db, QString *error)
 {
     QSqlQuery guard(db);
     guard.exec(QStringLiteral("PRAGMA query_only = 1"));
-    QString message;
-    QSqlQuery query = openQuery(sql, db, &message);
+    app::Result<QSqlQuery> opened = openQuery(sql, db);
     guard.exec(QStringLiteral("PRAGMA query_only = 0"));
+    QString message = opened ? QString() : opened.errorText();
+    QSqlQuery query = opened ? std::move(opened).value() : QSqlQuery(db);
     if (query.isActive() && !query.isSelect()) {
         query = QSqlQuery(db);
         message = texts::notASelect;
@@ -108,20 +109,15 @@ QSqlQuery openReadOnlyQuery(const QString &sql, QSqlDatabase db, QString *error)
     return query;
 }
 
-int lookupInt(const QString &sql, const QString &fieldName, int defaultValue, QString *error, QSqlDatabase db)
+app::Result<int> lookupInt(const QString &sql, const QString &fieldName, int defaultValue, QSqlDatabase db)
 {
-    QSqlQuery query = openQuery(sql, db, error);
-    if (!query.isActive() || !query.next())
+    app::Result<QSqlQuery> opened = openQuery(sql, db);
+    if (!opened)
+        return opened.error();
+    QSqlQuery &query = opened.value();
+    if (!query.next())
         return defaultValue;
     return fieldInt(query.record(), fieldName, defaultValue);
-}
-
-bool lookupFlag(const QString &sql, const QString &fieldName, bool defaultValue, QString *error, QSqlDatabase db)
-{
-    QSqlQuery query = openQuery(sql, db, error);
-    if (!query.isActive() || !query.next())
-        return defaultValue;
-    return fieldFlag(query.record(), fieldName, defaultValue);
 }
 
 QList<FieldDef> resultFields(const QSqlQuery &query)

@@ -17,19 +17,17 @@ namespace tekvora::db {
 int executeStatement(const QString &sql, QSqlDatabase db = database());
 /// Runs one statement; the store's message on failure.
 app::Result<void> execute(const QString &sql, QSqlDatabase db = database());
-/// Opens a forward-only query of the text; on failure the query is inactive and error holds the message.
-QSqlQuery openQuery(const QString &sql, QSqlDatabase db = database(), QString *error = nullptr);
+/// Opens a forward-only query of the text, positioned before its first record; the store's message on failure.
+app::Result<QSqlQuery> openQuery(const QString &sql, QSqlDatabase db = database());
 
 /// openQuery for text the user typed: the store refuses any change while it runs, and a statement without a
 /// result (an update, say) is refused too, with the message in error.
 QSqlQuery openReadOnlyQuery(const QString &sql, QSqlDatabase db = database(), QString *error = nullptr);
+
 /// The named field of the query's first record as integer; the default without a record or for an empty
-/// field. An error of the query itself goes to error (and gives the default).
-int lookupInt(const QString &sql, const QString &fieldName, int defaultValue, QString *error = nullptr,
-              QSqlDatabase db = database());
-/// The same, read as a flag.
-bool lookupFlag(const QString &sql, const QString &fieldName, bool defaultValue, QString *error = nullptr,
-                QSqlDatabase db = database());
+/// field; the store's message when the query fails.
+app::Result<int> lookupInt(const QString &sql, const QString &fieldName, int defaultValue,
+                           QSqlDatabase db = database());
 
 /// The result columns of a query: name, type and declared size (0 when the column declares none).
 QList<FieldDef> resultFields(const QSqlQuery &query);

@@ -94,9 +94,8 @@ app::Result<bool> HistoryFill::crewWeek(int crew, const QDate &first, const QDat
     for (const DemoScan &scan : scans)
         lines << scanner::scanLine(scan.time, scan.barcode);
     const QString scanFile = scanner::scanFilePath(m_dirs.scanDir());
-    QString error;
-    if (!scanner::writeScanFile(scanFile, lines, error))
-        return app::failure(texts::scanFileNotWritten(error));
+    if (const app::Result<void> written = scanner::writeScanFile(scanFile, lines); !written)
+        return app::failure(texts::scanFileNotWritten(written.errorText()));
 
     // Read on the morning after the week, one crew after the other.
     const QDateTime readAt = QDateTime(last.addDays(1), QTime(7, 0)).addSecs(60 * crew);
@@ -104,8 +103,9 @@ app::Result<bool> HistoryFill::crewWeek(int crew, const QDate &first, const QDat
         posting::processScanFile({m_db, scanFile, m_standards, readAt}, m_prompt);
     if (!processed.ok() || m_prompt.hasError())
         return failed(first, texts::scanFileNotWritten(scanFile));
-    if (!scanner::ScandevRegister(m_db).markRead(crewScannerId(scannerCrew), readAt, error))
-        return failed(first, error);
+    if (const app::Result<void> marked = scanner::ScandevRegister(m_db).markRead(crewScannerId(scannerCrew), readAt);
+        !marked)
+        return failed(first, marked.errorText());
     return true;
 }
 

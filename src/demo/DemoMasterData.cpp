@@ -153,13 +153,16 @@ bool Writer::registerScanners()
 {
     scanner::ScandevRegister scanners(m_db);
     for (const DemoCrew &crew : m_catalog.crews) {
-        const int id = scanners.appendScanner(m_error);
-        if (id < 0)
+        const app::Result<int> id = scanners.appendScanner();
+        if (!id) {
+            m_error = id.errorText();
             return false;
+        }
         if (!exec(QStringLiteral("UPDATE Scandev SET SV_Name = ?, SV_ScannerID = ?, SV_Pers = ?, SV_ErhaltenAm = ?,"
                                  " SV_Bindung = ?, SV_Kommentar = ? WHERE SV_ID = ?"),
                   {QStringLiteral("Opticon OPN-2001"), crewScannerId(crew),
-                   staffNumber(m_catalog, crew.members.first()), m_catalog.planStart, crew.bound, crew.name, id}))
+                   staffNumber(m_catalog, crew.members.first()), m_catalog.planStart, crew.bound, crew.name,
+                   id.value()}))
             return false;
     }
     return true;

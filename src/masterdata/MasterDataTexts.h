@@ -76,4 +76,6 @@ inline QString recordsImported(int count)
 inline const QString numberSuggestionHint = QStringLiteral("Doppelklick für Nummern-Vorschlag");
 inline const QString searchTermHint = QStringLiteral("Suchbegriff eingeben");
 
+inline const QString printFormsNotRead = QStringLiteral("Die Druckformulare können nicht gelesen werden.\n");
+
 } // namespace tekvora::masterdata::texts

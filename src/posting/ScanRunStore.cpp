@@ -12,13 +12,11 @@ namespace tekvora::posting {
 
 namespace {
 
-bool insertRecords(QSqlDatabase &db, const QList<RawScanRecord> &records, QString &error)
+app::Result<> insertRecords(QSqlDatabase &db, const QList<RawScanRecord> &records)
 {
     QSqlQuery max(db);
-    if (!max.exec(QStringLiteral("SELECT max(SC_ID), max(SC_Seq) FROM Scanimp")) || !max.next()) {
-        error = max.lastError().text();
-        return false;
-    }
+    if (!max.exec(QStringLiteral("SELECT max(SC_ID), max(SC_Seq) FROM Scanimp")) || !max.next())
+        return app::failure(max.lastError().text());
     int id = max.value(0).toInt();
     int group = max.value(1).toInt();
 
@@ -50,12 +48,10 @@ bool insertRecords(QSqlDatabase &db, const QList<RawScanRecord> &records, QStrin
                                   hoursToStorage(r.dauer),
                                   calcModeOf(r.mode),
                                   r.scannerId};
-        if (!insert.exec(values)) {
-            error = insert.lastError();
-            return false;
-        }
+        if (!insert.exec(values))
+            return app::failure(insert.lastError());
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -66,9 +62,8 @@ app::Result<> saveScanRun(QSqlDatabase db, const Interpretation &run, const std:
     db::SqlTransaction transaction(db);
     if (!transaction.isActive())
         return failed(transaction.errorText());
-    QString error;
-    if (!insertRecords(db, run.records, error))
-        return failed(error);
+    if (const app::Result<> inserted = insertRecords(db, run.records); !inserted)
+        return failed(inserted.errorText());
 
     // Bound, never spliced: the line is raw scanner text and may hold quotes or anything else.
     QSqlQuery update(db);

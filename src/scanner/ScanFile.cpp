@@ -14,20 +14,16 @@ QString scanFilePath(const QString &scanDir)
     return QDir(scanDir).filePath(QStringLiteral("Scanimp.txt"));
 }
 
-bool writeScanFile(const QString &path, const QList<QByteArray> &lines, QString &error)
+app::Result<void> writeScanFile(const QString &path, const QList<QByteArray> &lines)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return app::failure(file.errorString());
     for (const QByteArray &line : lines)
         file.write(line + "\r\n");
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    if (!file.commit())
+        return app::failure(file.errorString());
+    return {};
 }
 
 QString scanFileArchiveName(qint64 scannerId, const QDateTime &now)

@@ -13,8 +13,8 @@ namespace tekvora::scanner {
 QString scanFilePath(const QString &scanDir);
 
 /// Writes the lines with CR LF, replacing the file only once all of it is on disk.
-/// False with the reason in `error`.
-bool writeScanFile(const QString &path, const QList<QByteArray> &lines, QString &error);
+/// Fails with the reason.
+app::Result<void> writeScanFile(const QString &path, const QList<QByteArray> &lines);
 
 /// The name a processed scan file is kept under: "Sc" + scanner id + "_yyyy-mm-dd_hh-nn-ss.SOF".
 QString scanFileArchiveName(qint64 scannerId, const QDateTime &now);

@@ -158,15 +158,16 @@ bool ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions
             lines << line;
             m_monitor.addListingLine(QString::fromLatin1(line));
         }
-        QString error;
         if (count == 0) {
             m_prompt.inform(texts::noBarcodes);
-        } else if (!writeScanFile(setup.scanFile, lines, error)) {
-            m_prompt.error(texts::error + QLatin1Char(' ') + error);
+        } else if (const app::Result<void> stored = writeScanFile(setup.scanFile, lines); !stored) {
+            m_prompt.error(texts::error + QLatin1Char(' ') + stored.errorText());
         } else {
             written = QFile::exists(setup.scanFile);
-            if (written && !m_scanners.markRead(scannerId, m_now(), error))
-                m_prompt.error(texts::updateFailed + error);
+            if (const app::Result<void> marked =
+                    written ? m_scanners.markRead(scannerId, m_now()) : app::Result<void>();
+                !marked)
+                m_prompt.error(texts::updateFailed + marked.errorText());
         }
         if (options.syncClock) {
             if (const auto time = syncClock()) {

@@ -23,28 +23,24 @@ app::Result<std::optional<RegisteredScanner>> ScandevRegister::find(qint64 scann
     return std::optional<RegisteredScanner>(scanner);
 }
 
-bool ScandevRegister::markRead(qint64 scannerId, const QDateTime &when, QString &error)
+app::Result<void> ScandevRegister::markRead(qint64 scannerId, const QDateTime &when)
 {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("UPDATE Scandev SET SV_Zuletztgelesen = ? WHERE SV_ScannerID = ?"));
     query.addBindValue(when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     query.addBindValue(scannerId);
-    if (!query.exec()) {
-        error = query.lastError().text();
-        return false;
-    }
-    return true;
+    if (!query.exec())
+        return app::failure(query.lastError().text());
+    return {};
 }
 
-int ScandevRegister::appendScanner(QString &error)
+app::Result<int> ScandevRegister::appendScanner()
 {
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("INSERT INTO Scandev (SV_ID, SV_Type, SV_ScannerID, SV_Bindung) "
                                    "SELECT COALESCE(MAX(SV_ID), 0) + 1, 1, 0, 0 FROM Scandev"))
-        || !query.exec(QStringLiteral("SELECT MAX(SV_ID) FROM Scandev")) || !query.next()) {
-        error = query.lastError().text();
-        return -1;
-    }
+        || !query.exec(QStringLiteral("SELECT MAX(SV_ID) FROM Scandev")) || !query.next())
+        return app::failure(query.lastError().text());
     return query.value(0).toInt();
 }
 

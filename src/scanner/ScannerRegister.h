@@ -37,9 +37,9 @@ public:
 
     app::Result<std::optional<RegisteredScanner>> find(qint64 scannerId) override;
     /// Notes the time of the last read in `SV_Zuletztgelesen`.
-    bool markRead(qint64 scannerId, const QDateTime &when, QString &error);
-    /// Appends a row with the next `SV_ID`, type 1, no binding and scanner id 0; returns its `SV_ID` or -1.
-    int appendScanner(QString &error);
+    app::Result<void> markRead(qint64 scannerId, const QDateTime &when);
+    /// Appends a row with the next `SV_ID`, type 1, no binding and scanner id 0; returns its `SV_ID`.
+    app::Result<int> appendScanner();
 
 private:
     QSqlDatabase m_db;

@@ -22,7 +22,8 @@ int main(int argc, char **argv)
     char line[64];
     while (std::fgets(line, sizeof line, stdin)) {
         // Reads what the first copy wrote meanwhile.
-        QTextStream(stdout) << tekvora::db::lookupInt("select count(*) as n from Banken", "n", -1) << Qt::endl;
+        QTextStream(stdout) << tekvora::db::lookupInt("select count(*) as n from Banken", "n", -1).valueOr(-1)
+                            << Qt::endl;
     }
     return 0;
 }

@@ -49,7 +49,7 @@ void TestSessions::secondCopyReadsAndWritesAndCounts()
     QVERIFY(sessions.contains(std::pair(QStringLiteral("zweiter"), second.processId())));
     QVERIFY(sessions.contains(std::pair(QStringLiteral("erster"), QCoreApplication::applicationPid())));
     // Each copy sees what the other wrote, while both run.
-    QCOMPARE(lookupInt("select count(*) as n from Banken where BankName='Zweite Kopie'", "n", -1), 1);
+    QCOMPARE(lookupInt("select count(*) as n from Banken where BankName='Zweite Kopie'", "n", -1).valueOr(-1), 1);
     QVERIFY(execute("insert into Banken (BankName) values ('Noch eine')").ok());
     second.write("?\n");
     QVERIFY(second.waitForReadyRead(10000));

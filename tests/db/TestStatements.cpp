@@ -73,7 +73,12 @@ namespace {
 /// The rows of a query as "a,b|c,d", each row cut to the given number of columns.
 QString rowsOf(const QString &sql, int columns, QString *error)
 {
-    QSqlQuery query = openQuery(sql, database(), error);
+    tekvora::app::Result<QSqlQuery> opened = openQuery(sql, database());
+    if (!opened) {
+        *error = opened.errorText();
+        return {};
+    }
+    QSqlQuery &query = opened.value();
     QStringList rows;
     while (query.next()) {
         QStringList fields;
@@ -337,20 +342,20 @@ void TestStatements::filters()
     QFETCH(QString, table);
     QFETCH(QString, filter);
     QFETCH(int, count);
-    QString error;
-    QCOMPARE(lookupInt(QStringLiteral("select count(*) as n from %1 where %2").arg(table, filter), "n", -1, &error),
-             count);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const tekvora::app::Result<int> counted =
+        lookupInt(QStringLiteral("select count(*) as n from %1 where %2").arg(table, filter), "n", -1);
+    QVERIFY2(counted.ok(), qPrintable(counted.errorText()));
+    QCOMPARE(counted.value(), count);
 }
 
 void TestStatements::aggregateColumnNames()
 {
-    QString error;
-    QSqlQuery query =
+    tekvora::app::Result<QSqlQuery> opened =
         openQuery("Select SC_ObjNr,SC_ObjBez,Sum(SC_Dauer),Sum(SC_DauerPers),Sum(SC_DauerJob) from MdeObj "
-                  "where SC_Seq=0 Group By SC_ObjNr,SC_ObjBez order by SC_ObjNr",
-                  database(), &error);
-    QVERIFY2(query.next(), qPrintable(error));
+                  "where SC_Seq=0 Group By SC_ObjNr,SC_ObjBez order by SC_ObjNr");
+    QVERIFY2(opened.ok(), qPrintable(opened.errorText()));
+    QSqlQuery &query = opened.value();
+    QVERIFY(query.next());
     QCOMPARE(query.record().fieldName(2), QStringLiteral("SUM OF SC_Dauer"));
     QCOMPARE(query.record().fieldName(3), QStringLiteral("SUM OF SC_DauerPers"));
     QCOMPARE(query.record().fieldName(4), QStringLiteral("SUM OF SC_DauerJob"));
@@ -364,11 +369,13 @@ void TestStatements::malformedStatementChangesNothing()
     QVERIFY(result.errorText().contains("syntax error"));
     QCOMPARE(executeStatement("Delete from Objekte where"), -1);
     QCOMPARE(executeStatement("Delete from Gibtsnicht"), -1);
-    QString error;
-    QCOMPARE(lookupInt("select count(*) as n from Objekte where O_Match='Rathaus'", "n", -1, &error), 1);
-    QVERIFY(error.isEmpty());
-    QCOMPARE(lookupInt("select count(*) from Objekte where", "n", -1, &error), -1);
-    QVERIFY(!error.isEmpty());
+    const tekvora::app::Result<int> found =
+        lookupInt("select count(*) as n from Objekte where O_Match='Rathaus'", "n", -1);
+    QVERIFY2(found.ok(), qPrintable(found.errorText()));
+    QCOMPARE(found.value(), 1);
+    const tekvora::app::Result<int> broken = lookupInt("select count(*) from Objekte where", "n", -1);
+    QVERIFY(!broken.ok());
+    QVERIFY(!broken.errorText().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStatements)

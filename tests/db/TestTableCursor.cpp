@@ -94,9 +94,10 @@ void TestTableCursor::editPostCancel()
     QCOMPARE(cursor.state(), TableCursor::State::Browse);
     QCOMPARE(lookupInt("select count(*) as n from Objekte where O_Match='Bahnhof Süd' "
                        "and O_Lastaccess='06.05.2024 07:08'",
-                       "n", -1),
+                       "n", -1)
+                 .valueOr(-1),
              0); // seconds were stored
-    QCOMPARE(lookupInt("select count(*) as n from Objekte where O_Lastaccess='06.05.2024'", "n", -1), 1);
+    QCOMPARE(lookupInt("select count(*) as n from Objekte where O_Lastaccess='06.05.2024'", "n", -1).valueOr(-1), 1);
 
     QVERIFY(cursor.ensureEditing());
     QVERIFY(cursor.setValue("O_Match", "verworfen"));
@@ -129,7 +130,7 @@ void TestTableCursor::appendPostAndRemove()
 
     QVERIFY(cursor.remove());
     QVERIFY(!cursor.hasRecord());
-    QCOMPARE(lookupInt("select count(*) as n from Objekte", "n", -1), 3);
+    QCOMPARE(lookupInt("select count(*) as n from Objekte", "n", -1).valueOr(-1), 3);
 }
 
 void TestTableCursor::failedPostKeepsTheEdit()
@@ -145,7 +146,7 @@ void TestTableCursor::failedPostKeepsTheEdit()
     QCOMPARE(cursor.state(), TableCursor::State::Insert);
     QCOMPARE(cursor.value("O_Nr").toInt(), 10);
     cursor.cancel();
-    QCOMPARE(lookupInt("select count(*) as n from Objekte", "n", -1), 3);
+    QCOMPARE(lookupInt("select count(*) as n from Objekte", "n", -1).valueOr(-1), 3);
 }
 
 void TestTableCursor::textsComeBackUnchanged()

@@ -252,7 +252,7 @@ void TestImexWindows::sqlViewReportsBadQueries()
     view.queryText()->setPlainText("delete from Objekte");
     view.findChild<QPushButton *>("btnExecute")->click();
     QCOMPARE(m_prompt.shown.size(), 2);
-    QCOMPARE(db::lookupInt("select count(*) as n from Objekte", "n", -1, nullptr, m_db->database()), 1);
+    QCOMPARE(db::lookupInt("select count(*) as n from Objekte", "n", -1, m_db->database()).valueOr(-1), 1);
 }
 
 void TestImexWindows::sqlViewSavesAndLoadsQueries()

@@ -114,8 +114,11 @@ imex::ImportOutcome TestImportRun::run(imex::ImportKind kind, QList<bool> answer
 /// The rows of a query, each as its values joined by "|" (null as "-").
 QStringList TestImportRun::rows(const QString &sql)
 {
-    QSqlQuery query = db::openQuery(sql, m_db->database());
+    app::Result<QSqlQuery> opened = db::openQuery(sql, m_db->database());
     QStringList result;
+    if (!opened)
+        return {opened.errorText()};
+    QSqlQuery &query = opened.value();
     while (query.next()) {
         QStringList values;
         for (int i = 0; i < query.record().count(); ++i)

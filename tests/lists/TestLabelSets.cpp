@@ -59,10 +59,14 @@ void TestLabelSets::cleanup()
 QStringList TestLabelSets::labels(const lists::LabelTable &table)
 {
     // The label sheet's order: the "SORT" index on the right-aligned number.
-    QSqlQuery query = db::openQuery(QStringLiteral("select L_ID, L_Selected, L_Field1, L_Field2, L_Field3 from %1 "
-                                                   "order by L_Field1")
-                                        .arg(table.name()));
+    tekvora::app::Result<QSqlQuery> opened =
+        db::openQuery(QStringLiteral("select L_ID, L_Selected, L_Field1, L_Field2, L_Field3 from %1 "
+                                     "order by L_Field1")
+                          .arg(table.name()));
     QStringList result;
+    if (!opened)
+        return result;
+    QSqlQuery &query = opened.value();
     while (query.next())
         result << QStringLiteral("%1|%2|%3|%4|%5")
                       .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),

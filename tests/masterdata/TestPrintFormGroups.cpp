@@ -18,8 +18,8 @@ private slots:
         tables.addForm(17260, false, 15000);
         tables.exec(QStringLiteral("INSERT INTO QrFrmDef (QF_ID, Q_FormType, Q_SelectGroup) VALUES (18310, 18300, 0)"));
 
-        QString error;
-        QVERIFY(updatePrintFormSelectGroups(tables.db, &error));
+        const tekvora::app::Result<void> grouped = updatePrintFormSelectGroups(tables.db);
+        QVERIFY2(grouped.ok(), qPrintable(grouped.errorText()));
         QCOMPARE(tables.selectGroup(15100), 15000);
         QCOMPARE(tables.selectGroup(16100), 15000);
         QCOMPARE(tables.selectGroup(16150), 16000);
@@ -31,9 +31,9 @@ private slots:
     {
         tekvora::test::SelectionTables tables;
         tables.exec(QStringLiteral("DROP TABLE QrFrmDef"));
-        QString error;
-        QVERIFY(!updatePrintFormSelectGroups(tables.db, &error));
-        QVERIFY(!error.isEmpty());
+        const tekvora::app::Result<void> grouped = updatePrintFormSelectGroups(tables.db);
+        QVERIFY(!grouped.ok());
+        QVERIFY(!grouped.errorText().isEmpty());
     }
 };
 

@@ -49,12 +49,12 @@ int runSql(cli::CliContext &ctx, const QStringList &args)
     if (!store.isOpen())
         return cli::ExitFailed;
 
-    QString error;
-    QSqlQuery query = db::openQuery(sql, db::database(), &error);
-    if (!query.isActive()) {
-        ctx.err << error << Qt::endl;
+    app::Result<QSqlQuery> opened = db::openQuery(sql, db::database());
+    if (!opened) {
+        ctx.err << opened.errorText() << Qt::endl;
         return cli::ExitFailed;
     }
+    QSqlQuery &query = opened.value();
     QStringList lines;
     QList<db::FieldType> types;
     while (query.next()) {

@@ -4,6 +4,7 @@
 #include "masterdata/PrintFormChoiceRules.h"
 #include "masterdata/PrintFormField.h"
 #include "masterdata/PrintFormGroups.h"
+#include "masterdata/MasterDataTexts.h"
 #include "app/ui/WindowPlacement.h"
 #include "masterdata/ui/TF_DbSelect.h"
 #include "printforms/FormIds.h"
@@ -35,9 +36,10 @@ int choosePrintForm(QWidget *anchor, PrintFormField *field, int baseNumber, bool
         fieldForm = field->formNumber();
 
     DbSelectRequest request;
-    QString error;
-    if (!updatePrintFormSelectGroups(QSqlDatabase::database(request.connectionName, false), &error)) {
-        prompt.error(QStringLiteral("Die Druckformulare können nicht gelesen werden.\n") + error);
+    if (const app::Result<void> grouped =
+            updatePrintFormSelectGroups(QSqlDatabase::database(request.connectionName, false));
+        !grouped) {
+        prompt.error(texts::printFormsNotRead + grouped.errorText());
         return fieldForm.value_or(0);
     }
     request.table = QStringLiteral("QrFrmDef");

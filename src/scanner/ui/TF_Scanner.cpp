@@ -270,10 +270,8 @@ void TF_Scanner::insertScanner()
 {
     if (!postScanners())
         return;
-    QString error;
-    const int id = ScandevRegister(m_db).appendScanner(error);
-    if (id < 0) {
-        m_prompt.error(texts::error + QLatin1Char(' ') + error);
+    if (const app::Result<int> appended = ScandevRegister(m_db).appendScanner(); !appended) {
+        m_prompt.error(texts::error + QLatin1Char(' ') + appended.errorText());
         return;
     }
     reloadRegister();
