@@ -35,7 +35,7 @@ struct Client
     Client() : dirs(dir.path() + QStringLiteral("/"))
     {
         if (!QDir().mkpath(dirs.dataDir()) || !QDir().mkpath(dirs.printFormDir())
-            || !db::createDatabase(db::kConnectionName, dirs.dataDir()).ok)
+            || !db::createDatabase(db::kConnectionName, dirs.dataDir()).ok())
             qFatal("cannot create the benchmark client");
         // The layout with the most elements, saved once so that opening reads a full definition file.
         for (const printforms::ReportType &type : printforms::reportTypes()) {

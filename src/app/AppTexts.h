@@ -18,7 +18,6 @@ inline QString databasesNotPrepared()
 }
 
 // Texts several subsystems show.
-inline const QString deleteRecord = QStringLiteral("Datensatz löschen?");
 inline const QString hoursFormat = QStringLiteral("Stundenformat hh:mm");
 inline const QString defineFilter = QStringLiteral("Filter festlegen");
 inline const QString chooseStaffCaption = QStringLiteral("Mitarbeiter auswählen");

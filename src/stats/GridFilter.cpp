@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/Durations.h"
 #include "stats/StatsStorage.h"
+#include "stats/StatsTexts.h"
 
 namespace tekvora::stats {
 

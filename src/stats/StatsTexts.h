@@ -14,8 +14,6 @@ inline QString emptyTablesFailed(const QString &detail)
 }
 
 // What a number or duration cell or filter value accepts.
-inline const QString enterWholeNumber = QStringLiteral("Bitte eine ganze Zahl eingeben.");
-inline const QString enterDuration = QStringLiteral("Bitte eine Dauer in Stunden eingeben (z. B. 1,5 oder 1:30).");
 inline const QString enterDate =
     QStringLiteral("Bitte ein Datum als TT.MM.JJJJ (mit Uhrzeit: TT.MM.JJJJ hh:mm) eingeben.");
 inline const QString containsOperator = QStringLiteral("enthält");

@@ -300,7 +300,7 @@ void TestTF_Tekvora::importEntriesChooseAndRun()
 
 void TestTF_Tekvora::printFormsEntry()
 {
-    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok);
+    QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok());
     {
         PresetPrompt prompt;
         stats::TF_Tekvora window(m_state, prompt);

@@ -24,8 +24,8 @@ struct BankWindow
 {
     BankWindow()
     {
-        db::execute("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Alte Bank', '11111111')");
-        db::execute("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Zweite Bank', '22222222')");
+        test::executeOrDie("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Alte Bank', '11111111')");
+        test::executeOrDie("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Zweite Bank', '22222222')");
     }
 
     QStringList banks() const

@@ -26,9 +26,9 @@ struct CompanyWindow
 {
     CompanyWindow()
     {
-        db::execute("UPDATE Firmen SET F_NameIntern = 'Glanz GmbH', F_Name1 = 'Glanz Gebäudereinigung'");
-        db::execute("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Postbank, 10117 Berlin', '10010010')");
-        db::execute("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Volksbank, 10117 Berlin', '10020030')");
+        test::executeOrDie("UPDATE Firmen SET F_NameIntern = 'Glanz GmbH', F_Name1 = 'Glanz Gebäudereinigung'");
+        test::executeOrDie("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Postbank, 10117 Berlin', '10010010')");
+        test::executeOrDie("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Volksbank, 10117 Berlin', '10020030')");
     }
 
     QVariant stored(const QString &field) const

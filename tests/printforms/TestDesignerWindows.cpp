@@ -67,7 +67,7 @@ void TestDesignerWindows::init()
     m_dirs = app::ClientDirs(m_root->path() + "/", 1, m_root->path() + "/settings");
     QVERIFY(QDir().mkpath(m_dirs.dataDir()));
     QVERIFY(QDir().mkpath(m_dirs.printFormDir()));
-    QVERIFY(db::createDatabase(db::kConnectionName, m_dirs.dataDir()).ok);
+    QVERIFY(db::createDatabase(db::kConnectionName, m_dirs.dataDir()).ok());
 }
 
 void TestDesignerWindows::cleanup()

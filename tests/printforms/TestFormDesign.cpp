@@ -116,7 +116,7 @@ void TestFormDesign::initTestCase()
     m_dirs = app::ClientDirs(m_root.path() + "/");
     QVERIFY(QDir().mkpath(m_dirs.dataDir()));
     QVERIFY(QDir().mkpath(m_dirs.printFormDir()));
-    QVERIFY(db::createDatabase(db::kConnectionName, m_dirs.dataDir()).ok);
+    QVERIFY(db::createDatabase(db::kConnectionName, m_dirs.dataDir()).ok());
 }
 
 void TestFormDesign::cleanupTestCase()

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "db/SqlHelpers.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,13 @@ inline void createSchemaTables(QSqlDatabase db, const QStringList &names)
         if (!created.ok())
             qFatal("createSchemaTables %s: %s", qPrintable(name), qPrintable(created.errorText()));
     }
+}
+
+/// Runs a fixture's statement on the program's store; a fixture that cannot be set up ends the test run.
+inline void executeOrDie(const QString &sql)
+{
+    if (const app::Result<void> done = db::execute(sql); !done.ok())
+        qFatal("fixture: %s: %s", qPrintable(sql), qPrintable(done.errorText()));
 }
 
 /// A fresh template store in a temporary data directory, open under the program's connection
