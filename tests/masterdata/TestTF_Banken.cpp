@@ -8,6 +8,7 @@
 #include "support/TempDatabase.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -55,7 +56,9 @@ struct BankWindow
 void chooseFile(const QString &path)
 {
     test::whenModal<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->selectFile(path);
+        // The whole path typed into the name field: selecting the file instead goes through the
+        // dialog's file model, which a busy machine may not have filled yet.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides its accept()
     });
 }
