@@ -34,6 +34,8 @@ void addSiteActivityHeader(Report &report, int width)
 
 app::Result<void> fillSiteActivityList(Report &report, const ReportRequest &request)
 {
+    if (request.layoutOnly)
+        return {};
     const auto number = numberArgument(request.arguments, QStringLiteral("site"), 0, 0, kLargestSiteNumber);
     if (!number)
         return number.error();

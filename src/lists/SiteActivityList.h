@@ -13,7 +13,7 @@ namespace tekvora::lists {
 void addSiteActivityHeader(report::Report &report, int width);
 
 /// Furniture, title and rows for the site of argument "site": the rows whose `TS_Objekt` is its
-/// number. Fails for a number without site.
+/// number. Fails for a number without site. A request for the layout alone leaves the report as declared.
 app::Result<void> fillSiteActivityList(report::Report &report, const report::ReportRequest &request);
 
 } // namespace tekvora::lists

@@ -55,8 +55,6 @@ app::Result<std::unique_ptr<Report>> createSiteActivityList(const ReportRequest 
 {
     auto report = std::make_unique<Report>(QStringLiteral("TQRObjTaetig1"), texts::printSiteActivities);
     declareLayout(*report);
-    if (request.layoutOnly)
-        return report;
     if (const auto filled = fillSiteActivityList(*report, request); !filled)
         return filled.error();
     return report;

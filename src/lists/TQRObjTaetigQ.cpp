@@ -66,8 +66,6 @@ app::Result<std::unique_ptr<Report>> createSiteCheckList(const ReportRequest &re
 {
     auto report = std::make_unique<Report>(QStringLiteral("TQRObjTaetigQ"), texts::printSiteActivities);
     declareLayout(*report);
-    if (request.layoutOnly)
-        return report;
     if (const auto filled = fillSiteActivityList(*report, request); !filled)
         return filled.error();
     return report;
