@@ -51,7 +51,8 @@ static void postAll(benchmark::State &state)
         state.counters["raw"] = run.records.size();
         state.ResumeTiming();
         tekvora::app::ProgressSink sink;
-        postRawScanRecords(store.db, sink);
+        if (!postRawScanRecords(store.db, sink).ok())
+            state.SkipWithError("posting failed");
     }
 }
 BENCHMARK(postAll)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -164,9 +164,9 @@ void BM_FirstRows(benchmark::State &state)
     fixture();
     const StatsView view = static_cast<StatsView>(state.range(0));
     StatsTableModel model(viewDefinition(view));
-    QString error;
     for (auto _ : state) {
-        model.load(db::database(), viewRowsSql(view, kMonth), &error);
+        if (!model.load(db::database(), viewRowsSql(view, kMonth)).ok())
+            state.SkipWithError("loading the rows failed");
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
@@ -176,9 +176,8 @@ void BM_FooterSums(benchmark::State &state)
 {
     fixture();
     const StatsView view = static_cast<StatsView>(state.range(0));
-    QString error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(viewFooterSums(db::database(), view, kMonth, {}, &error));
+        benchmark::DoNotOptimize(viewFooterSums(db::database(), view, kMonth, {}));
 }
 BENCHMARK(BM_FooterSums)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
@@ -187,11 +186,11 @@ void BM_ScrollBlock(benchmark::State &state)
 {
     fixture();
     StatsTableModel model(viewDefinition(StatsView::Persons));
-    QString error;
     for (auto _ : state) {
         if (!model.canFetchMore()) {
             state.PauseTiming();
-            model.load(db::database(), viewRowsSql(StatsView::Persons, kMonth), &error);
+            if (!model.load(db::database(), viewRowsSql(StatsView::Persons, kMonth)).ok())
+                state.SkipWithError("loading the rows failed");
             state.ResumeTiming();
         }
         model.fetchMore();

@@ -23,9 +23,8 @@ bool ensureStatisticsTables(QSqlDatabase &db)
 
 bool runScanCheck(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &progress)
 {
-    const ScanCheckResult result = checkRawScanRecords(db, progress);
-    if (!result.error.isEmpty()) {
-        prompt.error(result.error);
+    if (const app::Result<int> checked = checkRawScanRecords(db, progress); !checked) {
+        prompt.error(checked.errorText());
         return false;
     }
     prompt.inform(texts::checkDone);
@@ -44,9 +43,8 @@ bool runScanPosting(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink 
             prompt.error(ready.errorText());
             return false;
         }
-    const ScanPostingResult result = postRawScanRecords(db, progress);
-    if (!result.ok()) {
-        prompt.error(result.error);
+    if (const app::Result<PostedCounts> posted = postRawScanRecords(db, progress); !posted) {
+        prompt.error(posted.errorText());
         return false;
     }
     prompt.inform(texts::postingDone);

@@ -26,20 +26,15 @@ QString scanStateText(int state)
     }
 }
 
-ScanCheckResult checkRawScanRecords(QSqlDatabase db, app::ProgressSink &progress)
+app::Result<int> checkRawScanRecords(QSqlDatabase db, app::ProgressSink &progress)
 {
-    ScanCheckResult result;
     // The count and the marks belong together; a writer of another copy waits or is waited for.
     db::SqlTransaction transaction(db);
-    if (!transaction.isActive()) {
-        result.error = transaction.errorText();
-        return result;
-    }
+    if (!transaction.isActive())
+        return app::failure(transaction.errorText());
     QSqlQuery count(db);
-    if (!count.exec(QStringLiteral("SELECT count(*) FROM Scanimp WHERE SC_TourType = 9")) || !count.next()) {
-        result.error = count.lastError().text();
-        return result;
-    }
+    if (!count.exec(QStringLiteral("SELECT count(*) FROM Scanimp WHERE SC_TourType = 9")) || !count.next())
+        return app::failure(count.lastError().text());
     const int records = count.value(0).toInt();
     progress.setRange(0, records);
     progress.setValue(0);
@@ -59,13 +54,11 @@ ScanCheckResult checkRawScanRecords(QSqlDatabase db, app::ProgressSink &progress
         " ELSE 2 END"
         " WHERE SC_TourType = 9"));
     if (!ok || !transaction.commit()) {
-        result.error = ok ? transaction.errorText() : check.lastError().text();
         progress.setValue(0);
-        return result;
+        return app::failure(ok ? transaction.errorText() : check.lastError().text());
     }
-    result.checked = records;
     progress.setValue(records);
-    return result;
+    return records;
 }
 
 } // namespace tekvora::posting

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -22,14 +24,9 @@ enum ScanState : int {
 /// "??", "OK", "**", "BB", "NT", "!!"; any other code "**".
 QString scanStateText(int state);
 
-struct ScanCheckResult
-{
-    int checked = 0;
-    QString error; ///< the store's message when the check failed; nothing changed then
-};
-
 /// "Daten prüfen": sets every raw record outside a tour plan to "OK" when its site (visit), person
-/// or activity number exists in the master data, else to "**".
-ScanCheckResult checkRawScanRecords(QSqlDatabase db, app::ProgressSink &progress);
+/// or activity number exists in the master data, else to "**". The number of records checked, or the
+/// store's message; nothing changed then.
+app::Result<int> checkRawScanRecords(QSqlDatabase db, app::ProgressSink &progress);
 
 } // namespace tekvora::posting

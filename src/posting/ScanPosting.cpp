@@ -67,29 +67,26 @@ struct PersonRow
     QString taetigText = texts::activityNotRecorded;
 };
 
-class SqlFailure
-{
-public:
-    explicit SqlFailure(QString text) : message(std::move(text)) {}
-    QString message;
-};
-
-void run(QSqlQuery &query, const QString &sql)
+/// The store's message of a failed statement, on the way out of the run.
+app::Result<> run(QSqlQuery &query, const QString &sql)
 {
     if (!query.exec(sql))
-        throw SqlFailure(query.lastError().text());
+        return app::failure(query.lastError().text());
+    return {};
 }
 
-void run(db::BulkStatement &statement, const QVariantList &values)
+app::Result<> run(db::BulkStatement &statement, const QVariantList &values)
 {
     if (!statement.exec(values))
-        throw SqlFailure(statement.lastError());
+        return app::failure(statement.lastError());
+    return {};
 }
 
-void prepare(db::BulkStatement &statement, QSqlDatabase &db, const QString &sql)
+app::Result<> prepare(db::BulkStatement &statement, QSqlDatabase &db, const QString &sql)
 {
     if (!statement.prepare(db, sql))
-        throw SqlFailure(statement.lastError());
+        return app::failure(statement.lastError());
+    return {};
 }
 
 class PostingRun
@@ -97,24 +94,24 @@ class PostingRun
 public:
     explicit PostingRun(QSqlDatabase &db) : m_db(db) {}
 
-    void loadRawRecords();
-    void prepareStatements();
-    void post(app::ProgressSink &progress);
-    int deletePosted();
+    app::Result<> loadRawRecords();
+    app::Result<> prepareStatements();
+    app::Result<> post(app::ProgressSink &progress);
+    app::Result<int> deletePosted();
     int rawCount() const { return int(m_raw.size()); }
 
 private:
-    void onVisit(const RawRow &raw);
-    void onPerson(const RawRow &raw);
-    void onActivity(const RawRow &raw);
-    void flushVisit();
-    void flushPerson();
-    void writeBack(const RawRow &raw, int ref);
+    app::Result<> onVisit(const RawRow &raw);
+    app::Result<> onPerson(const RawRow &raw);
+    app::Result<> onActivity(const RawRow &raw);
+    app::Result<> flushVisit();
+    app::Result<> flushPerson();
+    app::Result<> writeBack(const RawRow &raw, int ref);
 
     /// The existing target of a raw record: its entry type and `SC_Ref`, or nothing.
-    std::optional<std::pair<int, int>> existing(db::BulkStatement &find, bool zeroIdExists, int ref);
-    QString lookUp(QHash<int, QString> &cache, db::BulkStatement &query, int number);
-    QString activityText(int taetigNr);
+    app::Result<std::optional<std::pair<int, int>>> existing(db::BulkStatement &find, bool zeroIdExists, int ref);
+    app::Result<QString> lookUp(QHash<int, QString> &cache, db::BulkStatement &query, int number);
+    app::Result<QString> activityText(int taetigNr);
 
     QSqlDatabase &m_db;
     QList<RawRow> m_raw;
@@ -134,14 +131,18 @@ private:
     db::BulkStatement m_setRef;
 };
 
-void PostingRun::loadRawRecords()
+app::Result<> PostingRun::loadRawRecords()
 {
     QSqlQuery max(m_db);
-    run(max, QStringLiteral("SELECT max(a), max(b) FROM (SELECT max(SC_ID) AS a, 0 AS b FROM MdeObj"
-                            " UNION ALL SELECT max(SC_ID), 0 FROM MdePJ)"));
+    if (const app::Result<> done = run(max, QStringLiteral("SELECT max(a), max(b) FROM (SELECT max(SC_ID) AS a, 0 AS b"
+                                                           " FROM MdeObj UNION ALL SELECT max(SC_ID), 0 FROM MdePJ)"));
+        !done)
+        return done;
     m_counter = max.next() ? max.value(0).toInt() : 0;
-    run(max, QStringLiteral("SELECT (SELECT count(*) FROM MdeObj WHERE SC_ID = 0),"
-                            " (SELECT count(*) FROM MdePJ WHERE SC_ID = 0)"));
+    if (const app::Result<> done = run(max, QStringLiteral("SELECT (SELECT count(*) FROM MdeObj WHERE SC_ID = 0),"
+                                                           " (SELECT count(*) FROM MdePJ WHERE SC_ID = 0)"));
+        !done)
+        return done;
     if (max.next()) {
         m_visitZeroExists = max.value(0).toInt() > 0;
         m_personZeroExists = max.value(1).toInt() > 0;
@@ -149,9 +150,14 @@ void PostingRun::loadRawRecords()
 
     QSqlQuery raw(m_db);
     raw.setForwardOnly(true);
-    run(raw, QStringLiteral("SELECT SC_ID, SC_EntryType, SC_ObjNr, SC_ObjID, SC_PersNr, SC_TaetigNr, SC_TourDate,"
-                            " SC_StartTime, SC_EndTime, SC_Dauer, SC_CalcMode, SC_State, SC_ScannerID, SC_Ref"
-                            " FROM Scanimp WHERE SC_TourType = 9 ORDER BY SC_ID"));
+    if (const app::Result<> done = run(raw, QStringLiteral("SELECT SC_ID, SC_EntryType, SC_ObjNr, "
+                                                           "SC_ObjID, SC_PersNr, SC_TaetigNr,"
+                                                           " SC_TourDate, SC_StartTime, SC_EndTime, "
+                                                           "SC_Dauer, SC_CalcMode, SC_State,"
+                                                           " SC_ScannerID, SC_Ref FROM Scanimp WHERE "
+                                                           "SC_TourType = 9 ORDER BY SC_ID"));
+        !done)
+        return done;
     while (raw.next()) {
         RawRow &row = m_raw.emplace_back();
         row.id = raw.value(0).toInt();
@@ -169,65 +175,77 @@ void PostingRun::loadRawRecords()
         row.scannerId = raw.value(12).toInt();
         row.ref = raw.value(13).toInt();
     }
+    return {};
 }
 
-void PostingRun::prepareStatements()
+app::Result<> PostingRun::prepareStatements()
 {
-    prepare(m_findVisit, m_db, QStringLiteral("SELECT SC_EntryType, SC_Ref FROM MdeObj WHERE SC_ID = ?"));
-    prepare(m_findPerson, m_db, QStringLiteral("SELECT SC_EntryType, SC_Ref FROM MdePJ WHERE SC_ID = ?"));
-    prepare(m_siteName_, m_db, QStringLiteral("SELECT O_Match FROM Objekte WHERE O_Nr = ?"));
-    prepare(m_personName, m_db, QStringLiteral("SELECT P_Match FROM Personal WHERE P_Nr = ?"));
-    prepare(m_activityName, m_db, QStringLiteral("SELECT T_Match FROM Taetig WHERE T_Nr = ?"));
-    prepare(m_insertVisit, m_db,
-            QStringLiteral(
-                "INSERT INTO MdeObj (SC_ObjID, SC_ObjNr, SC_ObjBez, SC_TourDate, SC_StartTime, SC_EndTime, SC_Dauer,"
-                " SC_DauerPers, SC_DauerJob, SC_CalcMode, SC_State, SC_ScannerID, SC_Ref,"
-                " SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, 0)"));
-    prepare(m_updateVisit, m_db,
-            QStringLiteral(
-                "UPDATE MdeObj SET SC_ObjID = ?, SC_ObjNr = ?, SC_ObjBez = ?, SC_TourDate = ?, SC_StartTime = ?,"
-                " SC_EndTime = ?, SC_Dauer = ?, SC_DauerPers = ?, SC_DauerJob = ?, SC_CalcMode = ?, SC_State = ?,"
-                " SC_ScannerID = ?, SC_Ref = ? WHERE SC_ID = ?"));
-    prepare(
-        m_insertPerson, m_db,
-        QStringLiteral(
-            "INSERT INTO MdePJ (SC_PersNr, SC_Persname, SC_ObjID, SC_ObjNr, SC_ObjBez, SC_TaetigID, SC_JobID,"
-            " SC_TaetigNr, SC_TourDate, SC_StartPers, SC_EndPers, SC_DauerPers, SC_StartJob, SC_EndJob, SC_DauerJob,"
-            " SC_TaetigText, SC_CalcMode, SC_State, SC_ScannerID, SC_Ref, SC_ID, SC_Seq, SC_EntryType, SC_TourID,"
-            " SC_TourNr) VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 2, 0, 0)"));
-    prepare(
-        m_updatePerson, m_db,
-        QStringLiteral(
-            "UPDATE MdePJ SET SC_PersNr = ?, SC_Persname = ?, SC_ObjID = ?, SC_ObjNr = ?, SC_ObjBez = ?,"
-            " SC_TaetigID = 0, SC_JobID = 0, SC_TaetigNr = ?, SC_TourDate = ?, SC_StartPers = ?, SC_EndPers = ?,"
-            " SC_DauerPers = ?, SC_StartJob = ?, SC_EndJob = ?, SC_DauerJob = ?, SC_TaetigText = ?, SC_CalcMode = ?,"
-            " SC_State = ?, SC_ScannerID = ?, SC_Ref = ? WHERE SC_ID = ?"));
-    prepare(m_setRef, m_db, QStringLiteral("UPDATE Scanimp SET SC_Ref = ? WHERE SC_ID = ?"));
+    // The statements in order; the first that fails ends the run.
+    const std::pair<db::BulkStatement *, QString> statements[] = {
+        {&m_findVisit, QStringLiteral("SELECT SC_EntryType, SC_Ref FROM MdeObj WHERE SC_ID = ?")},
+        {&m_findPerson, QStringLiteral("SELECT SC_EntryType, SC_Ref FROM MdePJ WHERE SC_ID = ?")},
+        {&m_siteName_, QStringLiteral("SELECT O_Match FROM Objekte WHERE O_Nr = ?")},
+        {&m_personName, QStringLiteral("SELECT P_Match FROM Personal WHERE P_Nr = ?")},
+        {&m_activityName, QStringLiteral("SELECT T_Match FROM Taetig WHERE T_Nr = ?")},
+        {&m_insertVisit, QStringLiteral("INSERT INTO MdeObj (SC_ObjID, SC_ObjNr, SC_ObjBez, SC_TourDate, "
+                                        "SC_StartTime, SC_EndTime, SC_Dauer,"
+                                        " SC_DauerPers, SC_DauerJob, SC_CalcMode, SC_State, SC_ScannerID, "
+                                        "SC_Ref,"
+                                        " SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr)"
+                                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, 0)")},
+        {&m_updateVisit, QStringLiteral("UPDATE MdeObj SET SC_ObjID = ?, SC_ObjNr = ?, SC_ObjBez "
+                                        "= ?, SC_TourDate = ?, SC_StartTime = ?,"
+                                        " SC_EndTime = ?, SC_Dauer = ?, SC_DauerPers = ?, "
+                                        "SC_DauerJob = ?, SC_CalcMode = ?, SC_State = ?,"
+                                        " SC_ScannerID = ?, SC_Ref = ? WHERE SC_ID = ?")},
+        {&m_insertPerson, QStringLiteral("INSERT INTO MdePJ (SC_PersNr, SC_Persname, SC_ObjID, "
+                                         "SC_ObjNr, SC_ObjBez, SC_TaetigID, SC_JobID,"
+                                         " SC_TaetigNr, SC_TourDate, SC_StartPers, SC_EndPers, "
+                                         "SC_DauerPers, SC_StartJob, SC_EndJob, SC_DauerJob,"
+                                         " SC_TaetigText, SC_CalcMode, SC_State, SC_ScannerID, "
+                                         "SC_Ref, SC_ID, SC_Seq, SC_EntryType, SC_TourID,"
+                                         " SC_TourNr) VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, "
+                                         "?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 2, 0, 0)")},
+        {&m_updatePerson, QStringLiteral("UPDATE MdePJ SET SC_PersNr = ?, SC_Persname = ?, SC_ObjID = ?, "
+                                         "SC_ObjNr = ?, SC_ObjBez = ?,"
+                                         " SC_TaetigID = 0, SC_JobID = 0, SC_TaetigNr = ?, SC_TourDate = ?, "
+                                         "SC_StartPers = ?, SC_EndPers = ?,"
+                                         " SC_DauerPers = ?, SC_StartJob = ?, SC_EndJob = ?, SC_DauerJob = "
+                                         "?, SC_TaetigText = ?, SC_CalcMode = ?,"
+                                         " SC_State = ?, SC_ScannerID = ?, SC_Ref = ? WHERE SC_ID = ?")},
+        {&m_setRef, QStringLiteral("UPDATE Scanimp SET SC_Ref = ? WHERE SC_ID = ?")},
+    };
+    for (const auto &[statement, sql] : statements)
+        if (const app::Result<> prepared = prepare(*statement, m_db, sql); !prepared)
+            return prepared;
+    return {};
 }
 
-std::optional<std::pair<int, int>> PostingRun::existing(db::BulkStatement &find, bool zeroIdExists, int ref)
+app::Result<std::optional<std::pair<int, int>>> PostingRun::existing(db::BulkStatement &find, bool zeroIdExists,
+                                                                     int ref)
 {
     if (ref < 0 || (ref == 0 && !zeroIdExists))
-        return std::nullopt;
-    run(find, {ref});
+        return std::optional<std::pair<int, int>>();
+    if (const app::Result<> found = run(find, {ref}); !found)
+        return found.error();
     if (!find.next())
-        return std::nullopt;
-    return std::pair<int, int>{find.value(0).toInt(), find.value(1).toInt()};
+        return std::optional<std::pair<int, int>>();
+    return std::optional(std::pair<int, int>{find.value(0).toInt(), find.value(1).toInt()});
 }
 
-QString PostingRun::lookUp(QHash<int, QString> &cache, db::BulkStatement &query, int number)
+app::Result<QString> PostingRun::lookUp(QHash<int, QString> &cache, db::BulkStatement &query, int number)
 {
     const auto cached = cache.constFind(number);
     if (cached != cache.constEnd())
         return *cached;
-    run(query, {number});
+    if (const app::Result<> found = run(query, {number}); !found)
+        return found.error();
     const QString name = query.next() ? query.value(0).toString() : QString();
     cache.insert(number, name);
     return name;
 }
 
-QString PostingRun::activityText(int taetigNr)
+app::Result<QString> PostingRun::activityText(int taetigNr)
 {
     if (taetigNr == kActivityPersonLeaves)
         return texts::personLeaves;
@@ -236,81 +254,96 @@ QString PostingRun::activityText(int taetigNr)
     return lookUp(m_activityNames, m_activityName, taetigNr);
 }
 
-void PostingRun::writeBack(const RawRow &raw, int ref)
+app::Result<> PostingRun::writeBack(const RawRow &raw, int ref)
 {
     // Records in state 1 or 3 are deleted at the end of the run; their reference would be lost anyway.
     if (raw.state == StateOk || raw.state == StateBB || raw.ref == ref)
-        return;
-    run(m_setRef, {ref, raw.id});
+        return {};
+    return run(m_setRef, {ref, raw.id});
 }
 
-void PostingRun::flushVisit()
+app::Result<> PostingRun::flushVisit()
 {
     if (!m_visit)
-        return;
+        return {};
     const VisitRow &v = *m_visit;
     const RawRow &r = *v.raw;
     const double dauerPers = m_personCount == 0 ? r.dauer : v.dauerPers;
     QVariantList values{r.objId,   r.objNr,    v.objBez,   r.tourDate, r.start,     r.end, r.dauer,
                         dauerPers, v.dauerJob, r.calcMode, r.state,    r.scannerId, 0,     v.id};
-    if (v.isNew) {
+    if (v.isNew)
         values << r.entryType;
-        run(m_insertVisit, values);
-    } else {
-        run(m_updateVisit, values);
-    }
+    const app::Result<> written = run(v.isNew ? m_insertVisit : m_updateVisit, values);
     m_visit.reset();
+    return written;
 }
 
-void PostingRun::flushPerson()
+app::Result<> PostingRun::flushPerson()
 {
     if (!m_person || m_person->written)
-        return;
+        return {};
     PersonRow &p = *m_person;
     const RawRow &r = *p.raw;
     const QVariantList values{r.persNr,   p.persName, r.objId,     r.objNr,    p.objBez, p.taetigNr, r.tourDate,
                               r.start,    r.end,      r.dauer,     p.startJob, p.endJob, p.dauerJob, p.taetigText,
                               r.calcMode, r.state,    r.scannerId, p.ref,      p.id};
-    run(p.isNew ? m_insertPerson : m_updatePerson, values);
+    if (const app::Result<> written = run(p.isNew ? m_insertPerson : m_updatePerson, values); !written)
+        return written;
     // It stays the record saved last: an activity may still be merged into it.
     p.isNew = false;
     p.written = true;
+    return {};
 }
 
-void PostingRun::onVisit(const RawRow &raw)
+app::Result<> PostingRun::onVisit(const RawRow &raw)
 {
-    flushPerson();
-    flushVisit();
-    m_siteName = lookUp(m_siteNames, m_siteName_, raw.objNr);
+    if (const app::Result<> flushed = flushPerson(); !flushed)
+        return flushed;
+    if (const app::Result<> flushed = flushVisit(); !flushed)
+        return flushed;
+    const app::Result<QString> siteName = lookUp(m_siteNames, m_siteName_, raw.objNr);
+    if (!siteName)
+        return siteName.error();
+    m_siteName = siteName.value();
     m_personCount = 0;
+    const app::Result<std::optional<std::pair<int, int>>> target = existing(m_findVisit, m_visitZeroExists, raw.ref);
+    if (!target)
+        return target.error();
     VisitRow visit;
     visit.raw = &raw;
     visit.objBez = m_siteName;
-    if (existing(m_findVisit, m_visitZeroExists, raw.ref)) {
+    if (target.value()) {
         visit.id = raw.ref;
         visit.isNew = false;
     } else {
         visit.id = ++m_counter;
     }
     m_visit = visit;
-    writeBack(raw, visit.id);
+    return writeBack(raw, visit.id);
 }
 
-void PostingRun::onPerson(const RawRow &raw)
+app::Result<> PostingRun::onPerson(const RawRow &raw)
 {
-    flushPerson();
+    if (const app::Result<> flushed = flushPerson(); !flushed)
+        return flushed;
+    const app::Result<QString> persName = lookUp(m_personNames, m_personName, raw.persNr);
+    if (!persName)
+        return persName.error();
+    const app::Result<std::optional<std::pair<int, int>>> target = existing(m_findPerson, m_personZeroExists, raw.ref);
+    if (!target)
+        return target.error();
     PersonRow person;
     person.raw = &raw;
-    person.persName = lookUp(m_personNames, m_personName, raw.persNr);
+    person.persName = persName.value();
     person.objBez = m_siteName;
     person.startJob = raw.start;
     person.endJob = raw.start;
     const int currentVisit = m_visit ? m_visit->id : 0;
-    if (const auto target = existing(m_findPerson, m_personZeroExists, raw.ref)) {
+    if (const std::optional<std::pair<int, int>> &found = target.value()) {
         person.id = raw.ref;
         person.isNew = false;
-        person.entryType = target->first;
-        person.ref = target->second != 0 ? target->second : currentVisit;
+        person.entryType = found->first;
+        person.ref = found->second != 0 ? found->second : currentVisit;
     } else {
         person.id = ++m_counter;
         person.ref = currentVisit;
@@ -319,91 +352,91 @@ void PostingRun::onPerson(const RawRow &raw)
         m_visit->dauerPers += raw.dauer;
     ++m_personCount;
     m_person = person;
-    writeBack(raw, person.id);
+    return writeBack(raw, person.id);
 }
 
-void PostingRun::onActivity(const RawRow &raw)
+app::Result<> PostingRun::onActivity(const RawRow &raw)
 {
     if (!m_person || m_person->entryType != kPersonTimeEntryType || m_person->raw->persNr != raw.persNr)
-        return;
+        return {};
+    const app::Result<QString> text = activityText(raw.taetigNr);
+    if (!text)
+        return text.error();
     PersonRow &person = *m_person;
     person.written = false;
     person.taetigNr = raw.taetigNr;
     person.startJob = raw.start;
     person.endJob = raw.end;
     person.dauerJob = raw.dauer;
-    person.taetigText = activityText(raw.taetigNr);
+    person.taetigText = text.value();
     if (m_visit)
         m_visit->dauerJob += raw.dauer;
-    writeBack(raw, person.id);
+    return writeBack(raw, person.id);
 }
 
-void PostingRun::post(app::ProgressSink &progress)
+app::Result<> PostingRun::post(app::ProgressSink &progress)
 {
     progress.setRange(0, m_raw.size());
     for (qsizetype i = 0; i < m_raw.size(); ++i) {
         const RawRow &raw = m_raw[i];
+        app::Result<> done;
         switch (raw.entryType) {
         case EntryVisit:
-            onVisit(raw);
+            done = onVisit(raw);
             break;
         case EntryPerson:
-            onPerson(raw);
+            done = onPerson(raw);
             break;
         case EntryActivity:
-            onActivity(raw);
+            done = onActivity(raw);
             break;
         default:
             break;
         }
+        if (!done)
+            return done;
         progress.setValue(i + 1);
     }
-    flushPerson();
-    flushVisit();
+    if (const app::Result<> flushed = flushPerson(); !flushed)
+        return flushed;
+    if (const app::Result<> flushed = flushVisit(); !flushed)
+        return flushed;
     progress.setValue(m_raw.size());
+    return {};
 }
 
-int PostingRun::deletePosted()
+app::Result<int> PostingRun::deletePosted()
 {
     QSqlQuery remove(m_db);
-    if (!remove.exec(
-            QStringLiteral("DELETE FROM Scanimp WHERE (SC_TourType = 9) AND ((SC_State = 1) OR (SC_State = 3))")))
-        throw SqlFailure(texts::deletePostedFailed + QLatin1Char('\n') + remove.lastError().text());
+    if (!remove.exec(QStringLiteral("DELETE FROM Scanimp WHERE (SC_TourType = 9) "
+                                    "AND ((SC_State = 1) OR (SC_State = 3))")))
+        return app::failure(texts::deletePostedFailed + QLatin1Char('\n') + remove.lastError().text());
     return remove.numRowsAffected();
 }
 
 } // namespace
 
-ScanPostingResult postRawScanRecords(QSqlDatabase db, app::ProgressSink &progress)
+app::Result<PostedCounts> postRawScanRecords(QSqlDatabase db, app::ProgressSink &progress)
 {
-    ScanPostingResult result;
+    const auto failed = [](const app::Result<> &step) {
+        return app::failure(texts::postingFailed + QLatin1Char('\n') + step.errorText());
+    };
     db::SqlTransaction transaction(db);
+    if (!transaction.isActive())
+        return app::failure(texts::postingFailed + QLatin1Char('\n') + transaction.errorText());
     PostingRun posting(db);
-    try {
-        if (!transaction.isActive())
-            throw SqlFailure(transaction.errorText());
-        posting.loadRawRecords();
-        posting.prepareStatements();
-    } catch (const SqlFailure &failure) {
-        result.error = texts::postingFailed + QLatin1Char('\n') + failure.message;
-        return result;
-    }
-    try {
-        posting.post(progress);
-    } catch (const SqlFailure &failure) {
-        result.error = texts::postingFailed + QLatin1Char('\n') + failure.message;
-        return result;
-    }
-    try {
-        result.deleted = posting.deletePosted();
-        if (!transaction.commit())
-            throw SqlFailure(texts::postingFailed + QLatin1Char('\n') + db.lastError().text());
-    } catch (const SqlFailure &failure) {
-        result.error = failure.message;
-        return result;
-    }
-    result.handled = posting.rawCount();
-    return result;
+    if (const app::Result<> loaded = posting.loadRawRecords(); !loaded)
+        return failed(loaded);
+    if (const app::Result<> prepared = posting.prepareStatements(); !prepared)
+        return failed(prepared);
+    if (const app::Result<> posted = posting.post(progress); !posted)
+        return failed(posted);
+    const app::Result<int> deleted = posting.deletePosted();
+    if (!deleted)
+        return deleted.error();
+    if (!transaction.commit())
+        return app::failure(texts::postingFailed + QLatin1Char('\n') + db.lastError().text());
+    return PostedCounts{posting.rawCount(), deleted.value()};
 }
 
 } // namespace tekvora::posting

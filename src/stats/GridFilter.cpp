@@ -112,41 +112,32 @@ QString filterOperatorText(FilterOperator op)
     return op == FilterOperator::Contains ? texts::containsOperator : comparison(op);
 }
 
-bool makeFilterCondition(const db::GridColumn &column, FilterOperator op, const QString &text,
-                         FilterCondition *condition, QString *error)
+app::Result<FilterCondition> makeFilterCondition(const db::GridColumn &column, FilterOperator op, const QString &text)
 {
     FilterCondition c{column, op, text.trimmed(), {}, {}};
-    if (op == FilterOperator::Contains && column.display != db::GridDisplay::Plain) {
-        *error = texts::containsOnlyForText;
-        return false;
-    }
+    if (op == FilterOperator::Contains && column.display != db::GridDisplay::Plain)
+        return app::failure(texts::containsOnlyForText);
     switch (column.display) {
     case db::GridDisplay::Integer: {
         bool ok = false;
         const qlonglong number = c.valueText.toLongLong(&ok);
-        if (!ok) {
-            *error = app::texts::enterWholeNumber;
-            return false;
-        }
+        if (!ok)
+            return app::failure(app::texts::enterWholeNumber);
         c.low = number;
         break;
     }
     case db::GridDisplay::Hours: {
         double hours = 0.0;
-        if (!app::parseHoursInput(c.valueText, &hours)) {
-            *error = app::texts::enterDuration;
-            return false;
-        }
+        if (!app::parseHoursInput(c.valueText, &hours))
+            return app::failure(app::texts::enterDuration);
         c.low = app::hoursToMinutes(hours);
         break;
     }
     case db::GridDisplay::Date:
     case db::GridDisplay::DateTime: {
         QDateTime low, high;
-        if (!parseMoment(c.valueText, &low, &high)) {
-            *error = texts::enterDate;
-            return false;
-        }
+        if (!parseMoment(c.valueText, &low, &high))
+            return app::failure(texts::enterDate);
         c.low = storedDateTime(low);
         c.high = storedDateTime(high);
         break;
@@ -155,8 +146,7 @@ bool makeFilterCondition(const db::GridColumn &column, FilterOperator op, const 
         c.low = op == FilterOperator::Contains ? likePattern(c.valueText) : c.valueText;
         break;
     }
-    *condition = c;
-    return true;
+    return c;
 }
 
 void GridFilter::set(const FilterCondition &condition)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Result.h"
 #include "stats/StatsViews.h"
 
 #include <QList>
@@ -25,10 +26,8 @@ struct FilterCondition
 };
 
 /// Builds a condition from the user's text. Numbers are whole numbers, durations hours ("1,5" or
-/// "1:30"), dates "dd.mm.yyyy" with an optional "hh:mm". On bad input returns false and a German
-/// message in *error.
-bool makeFilterCondition(const db::GridColumn &column, FilterOperator op, const QString &text,
-                         FilterCondition *condition, QString *error);
+/// "1:30"), dates "dd.mm.yyyy" with an optional "hh:mm". Bad input gives a German message.
+app::Result<FilterCondition> makeFilterCondition(const db::GridColumn &column, FilterOperator op, const QString &text);
 
 /// The conditions a user set on a grid; all must hold.
 class GridFilter

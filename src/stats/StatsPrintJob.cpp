@@ -40,13 +40,12 @@ app::Result<QStringList> dailyListEntries(const QSqlDatabase &db, const QDate &d
         return entries;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    QString error;
     // The tour date is a date; comparing with the next day also takes a date stored with 00:00.
     const BoundSql sql{QStringLiteral("SELECT DISTINCT SC_PersNr, SC_Persname FROM MdePJ"
                                       " WHERE SC_TourDate >= ? AND SC_TourDate < ? ORDER BY SC_PersNr"),
                        {db::dateToStorage(day), db::dateToStorage(day.addDays(1))}};
-    if (!execBound(query, sql, &error))
-        return app::failure(error);
+    if (const app::Result<> run = execBound(query, sql); !run)
+        return run.error();
     while (query.next())
         entries << app::intText(query.value(0).toLongLong(), 6) + QLatin1Char(' ') + query.value(1).toString();
     return entries;

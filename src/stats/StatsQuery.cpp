@@ -87,19 +87,15 @@ BoundSql visitPersonsSql(qint64 visitId)
             {visitId}};
 }
 
-bool execBound(QSqlQuery &query, const BoundSql &sql, QString *error)
+app::Result<> execBound(QSqlQuery &query, const BoundSql &sql)
 {
-    if (!query.prepare(sql.text)) {
-        *error = query.lastError().text();
-        return false;
-    }
+    if (!query.prepare(sql.text))
+        return app::failure(query.lastError().text());
     for (const QVariant &value : sql.values)
         query.addBindValue(value);
-    if (!query.exec()) {
-        *error = query.lastError().text();
-        return false;
-    }
-    return true;
+    if (!query.exec())
+        return app::failure(query.lastError().text());
+    return {};
 }
 
 bool viewTableExists(const QSqlDatabase &db, StatsView view)
@@ -123,8 +119,8 @@ void refreshPlannerStatistics(const QSqlDatabase &db)
     }
 }
 
-std::optional<QList<double>> viewFooterSums(const QSqlDatabase &db, StatsView view, const StatsPeriod &period,
-                                            const GridFilter &filter, QString *error)
+app::Result<QList<double>> viewFooterSums(const QSqlDatabase &db, StatsView view, const StatsPeriod &period,
+                                          const GridFilter &filter)
 {
     const int count = int(viewDefinition(view).footerFields.size());
     QList<double> sums(count, 0.0);
@@ -132,8 +128,8 @@ std::optional<QList<double>> viewFooterSums(const QSqlDatabase &db, StatsView vi
         return sums;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!execBound(query, viewFooterSql(view, period, filter), error))
-        return std::nullopt;
+    if (const app::Result<> run = execBound(query, viewFooterSql(view, period, filter)); !run)
+        return run.error();
     if (query.next()) {
         for (int i = 0; i < count; ++i)
             sums[i] = query.value(i).toDouble();

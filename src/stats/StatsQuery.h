@@ -1,13 +1,12 @@
 #pragma once
 
+#include "app/Result.h"
 #include "stats/GridFilter.h"
 #include "stats/StatsPeriod.h"
 #include "stats/StatsViews.h"
 
 #include <QSqlDatabase>
 #include <QVariantList>
-
-#include <optional>
 
 namespace tekvora::stats {
 
@@ -34,12 +33,12 @@ BoundSql viewFooterSql(StatsView view, const StatsPeriod &period, const GridFilt
 /// The person rows of one visit, whatever their own start.
 BoundSql visitPersonsSql(qint64 visitId);
 
-/// Prepares and runs the statement; false with the driver's text in *error.
-bool execBound(QSqlQuery &query, const BoundSql &sql, QString *error);
+/// Prepares and runs the statement; the driver's text when that fails.
+app::Result<> execBound(QSqlQuery &query, const BoundSql &sql);
 
-/// Runs viewFooterSql. An absent statistics table counts as no rows. std::nullopt on a query error.
-std::optional<QList<double>> viewFooterSums(const QSqlDatabase &db, StatsView view, const StatsPeriod &period,
-                                            const GridFilter &filter, QString *error);
+/// Runs viewFooterSql. An absent statistics table counts as no rows; the driver's text on a query error.
+app::Result<QList<double>> viewFooterSums(const QSqlDatabase &db, StatsView view, const StatsPeriod &period,
+                                          const GridFilter &filter);
 
 /// True when the view's table exists (the posting creates it when the first data comes).
 bool viewTableExists(const QSqlDatabase &db, StatsView view);

@@ -108,9 +108,9 @@ void TestScanPosting::checkMarksRecords()
                       .arg(persNr)
                       .arg(taetigNr));
     RecordingProgress progress;
-    const ScanCheckResult result = checkRawScanRecords(m_store->db, progress);
-    QVERIFY(result.error.isEmpty());
-    QCOMPARE(result.checked, 1);
+    const tekvora::app::Result<int> result = checkRawScanRecords(m_store->db, progress);
+    QVERIFY2(result.ok(), qPrintable(result.errorText()));
+    QCOMPARE(result.value(), 1);
     QCOMPARE(progress.maximum, 1);
     QCOMPARE(progress.value, 1);
     // Records of a tour plan are not looked at.
@@ -126,12 +126,12 @@ void TestScanPosting::postsVisitsPersonsAndActivities()
     saveRun({"SC_ID:00004712", "08:00 ON100", "08:05 TN7", "09:00 TN7", "09:30 ON200", "10:00 ON200", "10:30 MD1000",
              "11:00 MD1000"});
     RecordingProgress check;
-    QVERIFY(checkRawScanRecords(m_store->db, check).error.isEmpty());
+    QVERIFY(checkRawScanRecords(m_store->db, check).ok());
     RecordingProgress progress;
-    const ScanPostingResult result = postRawScanRecords(m_store->db, progress);
-    QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(result.handled, 8);
-    QCOMPARE(result.deleted, 7);
+    const tekvora::app::Result<PostedCounts> result = postRawScanRecords(m_store->db, progress);
+    QVERIFY2(result.ok(), qPrintable(result.errorText()));
+    QCOMPARE(result.value().handled, 8);
+    QCOMPARE(result.value().deleted, 7);
     QCOMPARE(progress.maximum, 8);
     QCOMPARE(progress.value, 8);
 
@@ -180,7 +180,7 @@ void TestScanPosting::secondRunUpdatesRecordsLeftInStateTwo()
 {
     saveRun({"SC_ID:00004712", "08:00 ON101", "08:05 TN9", "09:00 TN9", "09:30 ON101"});
     RecordingProgress progress;
-    QVERIFY(checkRawScanRecords(m_store->db, progress).error.isEmpty());
+    QVERIFY(checkRawScanRecords(m_store->db, progress).ok());
     QVERIFY(postRawScanRecords(m_store->db, progress).ok());
     // Site 101 and activity 9 are unknown: visit, activity and the standard-site visit stay.
     QCOMPARE(m_store->rows("SELECT SC_ID, SC_EntryType, SC_State, SC_Ref FROM Scanimp ORDER BY SC_ID"),
@@ -192,10 +192,10 @@ void TestScanPosting::secondRunUpdatesRecordsLeftInStateTwo()
     // The user corrects the site and the activity; the next posting updates the same records.
     m_store->exec(QStringLiteral("UPDATE Scanimp SET SC_ObjNr = 100 WHERE SC_ID = 1"));
     m_store->exec(QStringLiteral("UPDATE Scanimp SET SC_TaetigNr = 8 WHERE SC_ID = 3"));
-    QVERIFY(checkRawScanRecords(m_store->db, progress).error.isEmpty());
-    const ScanPostingResult second = postRawScanRecords(m_store->db, progress);
+    QVERIFY(checkRawScanRecords(m_store->db, progress).ok());
+    const tekvora::app::Result<PostedCounts> second = postRawScanRecords(m_store->db, progress);
     QVERIFY(second.ok());
-    QCOMPARE(second.handled, 3);
+    QCOMPARE(second.value().handled, 3);
     QCOMPARE(m_store->rows(kVisitColumns),
              (QStringList{"1|0|1|100|Rathaus|2026-03-01 08:00:00|2026-03-01 09:30:00|1.5|1.5|0|0|1|0",
                           "4|0|1|999999||2026-03-01 09:30:00|2026-03-01 09:30:00|0|0|0|1|2|0"}));
@@ -214,17 +214,17 @@ void TestScanPosting::failedRunKeepsNothing()
     m_store->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON MdePJ WHEN NEW.SC_ObjNr = 200"
                                  " BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
     RecordingProgress progress;
-    const ScanPostingResult result = postRawScanRecords(m_store->db, progress);
+    const tekvora::app::Result<PostedCounts> result = postRawScanRecords(m_store->db, progress);
     // The store's own words follow, as with every other failure.
-    QVERIFY2(result.error.startsWith("Fehler beim Verschieben der Daten!\n"), qPrintable(result.error));
-    QVERIFY2(result.error.contains("kaputt"), qPrintable(result.error));
+    QVERIFY2(result.errorText().startsWith("Fehler beim Verschieben der Daten!\n"), qPrintable(result.errorText()));
+    QVERIFY2(result.errorText().contains("kaputt"), qPrintable(result.errorText()));
     QCOMPARE(m_store->rows("SELECT count(*) FROM MdeObj"), QStringList{"0"});
     QCOMPARE(m_store->rows("SELECT count(*) FROM MdePJ"), QStringList{"0"});
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp WHERE SC_Ref IS NULL"), QStringList{"6"});
 
     m_store->exec(QStringLiteral("DROP TABLE MdePJ"));
-    const ScanPostingResult missing = postRawScanRecords(m_store->db, progress);
-    QVERIFY(missing.error.startsWith("Fehler beim Verschieben der Daten!\n"));
+    const tekvora::app::Result<PostedCounts> missing = postRawScanRecords(m_store->db, progress);
+    QVERIFY(missing.errorText().startsWith("Fehler beim Verschieben der Daten!\n"));
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"6"});
 }
 
@@ -233,9 +233,9 @@ void TestScanPosting::emptyRunDeletesNothing()
     m_store->exec(
         QStringLiteral("INSERT INTO Scanimp (SC_ID, SC_EntryType, SC_TourType, SC_State) VALUES (1, 1, 5, 1)"));
     RecordingProgress progress;
-    const ScanPostingResult result = postRawScanRecords(m_store->db, progress);
+    const tekvora::app::Result<PostedCounts> result = postRawScanRecords(m_store->db, progress);
     QVERIFY(result.ok());
-    QCOMPARE(result.handled, 0);
+    QCOMPARE(result.value().handled, 0);
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"1"});
 }
 

@@ -17,9 +17,8 @@ const StatsPeriod kDecember{QDate(2026, 12, 1), QDate(2026, 12, 31)};
 QList<QVariantList> rows(const QSqlDatabase &db, const BoundSql &sql, int columns, int first = 0)
 {
     QSqlQuery query(db);
-    QString error;
-    if (!execBound(query, sql, &error))
-        qFatal("%s", qPrintable(error));
+    if (const tekvora::app::Result<> run = execBound(query, sql); !run)
+        qFatal("%s", qPrintable(run.errorText()));
     QList<QVariantList> result;
     while (query.next()) {
         QVariantList row;
@@ -84,10 +83,9 @@ void TestStatsQuery::periodBoundaries()
     addVisitWithPerson(fx, start);
     const auto v = static_cast<StatsView>(view);
     QCOMPARE(rows(fx.db(), viewRowsSql(v, period), 1).size(), count);
-    QString error;
-    const auto sums = viewFooterSums(fx.db(), v, period, {}, &error);
-    QVERIFY2(sums, qPrintable(error));
-    QCOMPARE(sums->first(), double(count));
+    const tekvora::app::Result<QList<double>> sums = viewFooterSums(fx.db(), v, period, {});
+    QVERIFY2(sums.ok(), qPrintable(sums.errorText()));
+    QCOMPARE(sums.value().first(), double(count));
 }
 
 void TestStatsQuery::personRowFollowsItsVisit()
@@ -110,20 +108,18 @@ void TestStatsQuery::footerSumsCoverWholePeriodAndFilter()
     for (int i = 0; i < 600; ++i)
         fx.addVisit(QStringLiteral("%1.12.2026 08:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')), 0.25, 1 + i % 3);
 
-    QString error;
-    auto sums = viewFooterSums(fx.db(), StatsView::Sites, kDecember, {}, &error);
-    QVERIFY2(sums, qPrintable(error));
-    QCOMPARE(sums->size(), 3);
-    QCOMPARE(sums->at(0), 150.0);
+    const tekvora::app::Result<QList<double>> sums = viewFooterSums(fx.db(), StatsView::Sites, kDecember, {});
+    QVERIFY2(sums.ok(), qPrintable(sums.errorText()));
+    QCOMPARE(sums.value().size(), 3);
+    QCOMPARE(sums.value().at(0), 150.0);
 
     GridFilter filter;
-    FilterCondition site;
-    QVERIFY(makeFilterCondition(viewDefinition(StatsView::Sites).columns.at(1), FilterOperator::Equal,
-                                QStringLiteral("2"), &site, &error));
-    filter.set(site);
+    const tekvora::app::Result<FilterCondition> site =
+        makeFilterCondition(viewDefinition(StatsView::Sites).columns.at(1), FilterOperator::Equal, QStringLiteral("2"));
+    QVERIFY(site.ok());
+    filter.set(site.value());
     QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Sites, kDecember, filter), 1).size(), 200);
-    sums = viewFooterSums(fx.db(), StatsView::Sites, kDecember, filter, &error);
-    QCOMPARE(sums->at(0), 50.0);
+    QCOMPARE(viewFooterSums(fx.db(), StatsView::Sites, kDecember, filter).valueOr({}).value(0), 50.0);
 }
 
 void TestStatsQuery::accumulatedViewSumsPerSite()
@@ -136,16 +132,16 @@ void TestStatsQuery::accumulatedViewSumsPerSite()
 
     const auto result = rows(fx.db(), viewRowsSql(StatsView::Accumulated, kDecember), 5);
     QCOMPARE(result, (QList<QVariantList>{{10, "Rathaus", 1.0, 1.0, 1.0}, {20, "Schule", 2.0, 4.0, 2.5}}));
-    QString error;
-    QCOMPARE(*viewFooterSums(fx.db(), StatsView::Accumulated, kDecember, {}, &error), (QList<double>{3.0, 5.0, 3.5}));
+    QCOMPARE(viewFooterSums(fx.db(), StatsView::Accumulated, kDecember, {}).valueOr({}),
+             (QList<double>{3.0, 5.0, 3.5}));
 
     GridFilter filter;
-    FilterCondition longStay;
-    QVERIFY(makeFilterCondition(viewDefinition(StatsView::Accumulated).columns.at(2), FilterOperator::Greater,
-                                QStringLiteral("1:30"), &longStay, &error));
-    filter.set(longStay);
+    const tekvora::app::Result<FilterCondition> longStay = makeFilterCondition(
+        viewDefinition(StatsView::Accumulated).columns.at(2), FilterOperator::Greater, QStringLiteral("1:30"));
+    QVERIFY(longStay.ok());
+    filter.set(longStay.value());
     QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Accumulated, kDecember, filter), 1), (QList<QVariantList>{{20}}));
-    QCOMPARE(*viewFooterSums(fx.db(), StatsView::Accumulated, kDecember, filter, &error),
+    QCOMPARE(viewFooterSums(fx.db(), StatsView::Accumulated, kDecember, filter).valueOr({}),
              (QList<double>{2.0, 4.0, 2.5}));
 }
 
@@ -192,11 +188,10 @@ void TestStatsQuery::filterConditions()
     fx.addVisit(QStringLiteral("05.12.2026 07:00"), 2.0, 3, QStringLiteral("50%_Bau"));
 
     GridFilter filter;
-    FilterCondition condition;
-    QString error;
-    QVERIFY2(makeFilterCondition(viewDefinition(StatsView::Sites).columns.at(column), op, value, &condition, &error),
-             qPrintable(error));
-    filter.set(condition);
+    const tekvora::app::Result<FilterCondition> condition =
+        makeFilterCondition(viewDefinition(StatsView::Sites).columns.at(column), op, value);
+    QVERIFY2(condition.ok(), qPrintable(condition.errorText()));
+    filter.set(condition.value());
     QCOMPARE(filter.text(), text);
     QCOMPARE(rows(fx.db(), viewRowsSql(StatsView::Sites, kDecember, filter), 1, 1), expected);
 }
@@ -225,18 +220,17 @@ void TestStatsQuery::filterRejectsBadInput()
     QFETCH(QString, value);
     QFETCH(QString, error);
 
-    FilterCondition condition;
-    QString message;
-    QVERIFY(!makeFilterCondition(viewDefinition(StatsView::Sites).columns.at(column), op, value, &condition, &message));
-    QCOMPARE(message, error);
+    const tekvora::app::Result<FilterCondition> condition =
+        makeFilterCondition(viewDefinition(StatsView::Sites).columns.at(column), op, value);
+    QVERIFY(!condition.ok());
+    QCOMPARE(condition.errorText(), error);
 }
 
 void TestStatsQuery::missingTableGivesZeroSums()
 {
     StatsFixture fx;
     QSqlQuery(fx.db()).exec(QStringLiteral("DROP TABLE MdePJ"));
-    QString error;
-    QCOMPARE(*viewFooterSums(fx.db(), StatsView::Persons, kDecember, {}, &error), (QList<double>{0.0, 0.0}));
+    QCOMPARE(viewFooterSums(fx.db(), StatsView::Persons, kDecember, {}).valueOr({}), (QList<double>{0.0, 0.0}));
 }
 
 QTEST_GUILESS_MAIN(TestStatsQuery)

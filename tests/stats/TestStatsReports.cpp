@@ -85,13 +85,11 @@ QMap<QString, QStringList> printView(const StatsFixture &fx, StatsView view, int
 stats::GridFilter siteFilter(const QString &objNr, StatsView view = StatsView::Sites)
 {
     const stats::ViewDefinition &sites = stats::viewDefinition(view);
-    stats::FilterCondition condition;
-    QString error;
-    const bool made = stats::makeFilterCondition(sites.columns.at(sites.columnOf("SC_ObjNr")),
-                                                 stats::FilterOperator::Equal, objNr, &condition, &error);
-    Q_ASSERT(made);
+    const app::Result<stats::FilterCondition> condition =
+        stats::makeFilterCondition(sites.columns.at(sites.columnOf("SC_ObjNr")), stats::FilterOperator::Equal, objNr);
+    Q_ASSERT(condition.ok());
     stats::GridFilter filter;
-    filter.set(condition);
+    filter.set(condition.value());
     return filter;
 }
 
@@ -405,11 +403,10 @@ void TestStatsReports::recordListsSumTheirLines()
     QCOMPARE(printed.value("QRLabelEndeListe"), QStringList{"Ende der Liste"});
     if (footer.isEmpty())
         return;
-    QString error;
-    const auto sums = stats::viewFooterSums(fx.db(), view, kDecember, {}, &error);
-    QVERIFY(sums);
-    const int column = view == StatsView::Persons && lineElement == "QRDBTextDauerPers" ? 0 : sums->size() - 1;
-    QCOMPARE(app::hoursDisplayText(sums->at(column), hourMinuteFormat), footer);
+    const app::Result<QList<double>> sums = stats::viewFooterSums(fx.db(), view, kDecember, {});
+    QVERIFY(sums.ok());
+    const int column = view == StatsView::Persons && lineElement == "QRDBTextDauerPers" ? 0 : sums.value().size() - 1;
+    QCOMPARE(app::hoursDisplayText(sums.value().at(column), hourMinuteFormat), footer);
 }
 
 void TestStatsReports::activityOrder_data()

@@ -132,8 +132,8 @@ int runStats(cli::CliContext &ctx, const QStringList &args)
     if (viewTableExists(store, options.view)) {
         QSqlQuery query(store);
         query.setForwardOnly(true);
-        if (!execBound(query, viewRowsSql(options.view, options.period), &error)) {
-            ctx.err << error << Qt::endl;
+        if (const app::Result<> run = execBound(query, viewRowsSql(options.view, options.period)); !run) {
+            ctx.err << run.errorText() << Qt::endl;
             return cli::ExitFailed;
         }
         while (query.next()) {
@@ -143,16 +143,16 @@ int runStats(cli::CliContext &ctx, const QStringList &args)
             text += writer.line(texts) + lineEnd;
         }
     }
-    const auto sums = viewFooterSums(store, options.view, options.period, {}, &error);
+    const app::Result<QList<double>> sums = viewFooterSums(store, options.view, options.period, {});
     if (!sums) {
-        ctx.err << error << Qt::endl;
+        ctx.err << sums.errorText() << Qt::endl;
         return cli::ExitFailed;
     }
     QStringList footer(def.columns.size());
     footer[0] = QStringLiteral("Summe");
     for (int i = 0; i < def.footerFields.size(); ++i)
         footer[def.columnOf(def.footerFields.at(i))] =
-            app::hoursDisplayText(sums->at(i), options.hourMinuteFormat).trimmed();
+            app::hoursDisplayText(sums.value().at(i), options.hourMinuteFormat).trimmed();
     ctx.out << text << writer.line(footer) << lineEnd;
     ctx.out.flush();
     return cli::ExitOk;

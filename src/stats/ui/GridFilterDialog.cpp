@@ -84,16 +84,15 @@ void GridFilterDialog::columnChosen(int column)
 
 void GridFilterDialog::addCondition()
 {
-    FilterCondition condition;
-    QString error;
     const auto op = static_cast<FilterOperator>(m_operator->currentData().toInt());
-    if (!makeFilterCondition(m_definition.columns.at(m_column->currentIndex()), op, m_value->text(), &condition,
-                             &error)) {
-        m_message->setText(error);
+    const app::Result<FilterCondition> condition =
+        makeFilterCondition(m_definition.columns.at(m_column->currentIndex()), op, m_value->text());
+    if (!condition) {
+        m_message->setText(condition.errorText());
         return;
     }
     m_message->clear();
-    m_filter.set(condition);
+    m_filter.set(condition.value());
     m_value->clear();
     showConditions();
 }

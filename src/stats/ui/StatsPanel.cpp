@@ -240,9 +240,8 @@ bool StatsPanel::load(StatsGrid *g, StatsView view)
         g->model()->close();
         return true;
     }
-    QString error;
-    if (!g->model()->load(db, viewRowsSql(view, m_period, g->filter()), &error)) {
-        m_prompt.error(error);
+    if (const app::Result<> loaded = g->model()->load(db, viewRowsSql(view, m_period, g->filter())); !loaded) {
+        m_prompt.error(loaded.errorText());
         return false;
     }
     return true;
@@ -263,13 +262,13 @@ void StatsPanel::showFooter(StatsView view)
 {
     StatsGrid *g = grid(view);
     const ViewDefinition &def = viewDefinition(view);
-    QString error;
-    const auto sums = viewFooterSums(QSqlDatabase::database(m_connection), view, m_period, g->filter(), &error);
+    const app::Result<QList<double>> sums =
+        viewFooterSums(QSqlDatabase::database(m_connection), view, m_period, g->filter());
     QStringList texts(def.columns.size());
     if (sums) {
         for (int i = 0; i < def.footerFields.size(); ++i)
             texts[def.columnOf(def.footerFields.at(i))] =
-                app::hoursDisplayText(sums->at(i), app::appState().hourMinuteFormat);
+                app::hoursDisplayText(sums.value().at(i), app::appState().hourMinuteFormat);
     }
     g->footer()->setTexts(texts);
 }
@@ -297,8 +296,7 @@ void StatsPanel::loadVisitPersons(int row)
 {
     StatsTableModel *persons = m_visitPersons->model();
     const qint64 visit = grid(StatsView::Sites)->model()->fieldValue(row, QStringLiteral("SC_ID")).toLongLong();
-    QString error;
-    if (row < 0 || !persons->load(QSqlDatabase::database(m_connection), visitPersonsSql(visit), &error))
+    if (row < 0 || !persons->load(QSqlDatabase::database(m_connection), visitPersonsSql(visit)).ok())
         persons->close();
     m_visitPersons->rowsReloaded();
 }

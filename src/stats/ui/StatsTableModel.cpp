@@ -12,15 +12,15 @@ StatsTableModel::StatsTableModel(const ViewDefinition &definition, QObject *pare
 {
 }
 
-bool StatsTableModel::load(const QSqlDatabase &db, const BoundSql &sql, QString *error)
+app::Result<> StatsTableModel::load(const QSqlDatabase &db, const BoundSql &sql)
 {
     QSqlQuery query(db);
-    if (!execBound(query, sql, error)) {
+    if (app::Result<> run = execBound(query, sql); !run) {
         clear();
-        return false;
+        return run;
     }
     setQuery(std::move(query));
-    return true;
+    return {};
 }
 
 void StatsTableModel::close()

@@ -18,8 +18,8 @@ public:
 
     const ViewDefinition &definition() const { return m_definition; }
 
-    /// Runs the statement; an error leaves the model empty and returns false with the text.
-    bool load(const QSqlDatabase &db, const BoundSql &sql, QString *error);
+    /// Runs the statement; an error leaves the model empty and gives the driver's text.
+    app::Result<> load(const QSqlDatabase &db, const BoundSql &sql);
     /// Forgets the rows (the query is closed).
     void close();
 
