@@ -12,6 +12,8 @@ namespace tekvora::platform {
 namespace {
 
 const QByteArray kOpticonVendor = "065a";
+// The fixed name our udev rule gives the scanner.
+const QString kScannerLink = QStringLiteral("opn2001");
 
 // ttyACM10 after ttyACM9, ACM before USB.
 bool byKindAndNumber(const QString &a, const QString &b)
@@ -60,6 +62,17 @@ QList<SerialPort> detectSerialPortList(const QString &devRoot, const QString &sy
         const QString device = QFileInfo(devRoot + QLatin1Char('/') + name).canonicalFilePath();
         if (!device.isEmpty() && !known(device))
             ports.append({device, device, isOpticonDevice(device, sysRoot)});
+    }
+    // The rule's link names a port already counted: it becomes that port's name, so the numbers stay.
+    const QFileInfo scannerLink(devRoot + u'/' + kScannerLink);
+    const QString linked = scannerLink.canonicalFilePath();
+    if (!linked.isEmpty()) {
+        const auto port =
+            std::find_if(ports.begin(), ports.end(), [&](const SerialPort &p) { return p.device == linked; });
+        if (port != ports.end())
+            *port = {scannerLink.absoluteFilePath(), linked, true};
+        else
+            ports.append({scannerLink.absoluteFilePath(), linked, true});
     }
     return ports;
 }

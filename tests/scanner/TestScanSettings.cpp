@@ -125,6 +125,8 @@ void TestScanSettings::detectsPorts()
     }
     QVERIFY(QFile::link("../../ttyACM2", dev.filePath("serial/by-id/usb-Opticon_OPN2001-if00")));
     QVERIFY(QFile::link("../../ttyUSB0", dev.filePath("serial/by-id/usb-FTDI_FT232R-if00-port0")));
+    // The udev rule's fixed name of a scanner that has no by-id link.
+    QVERIFY(QFile::link("ttyACM1", dev.filePath("opn2001")));
     // sysfs: ttyACM10 is an interface of a USB device with Opticon's vendor id.
     QDir sys(temp.filePath("sys"));
     QVERIFY(sys.mkpath("devices/usb1/1-2/1-2:1.0") && sys.mkpath("class/tty/ttyACM10"));
@@ -139,7 +141,7 @@ void TestScanSettings::detectsPorts()
     QCOMPARE(tekvora::platform::detectSerialPortList(dev.path(), sys.path()),
              (QList<SerialPort>{{dev.path() + "/serial/by-id/usb-FTDI_FT232R-if00-port0", base + "ttyUSB0", false},
                                 {dev.path() + "/serial/by-id/usb-Opticon_OPN2001-if00", base + "ttyACM2", true},
-                                {base + "ttyACM1", base + "ttyACM1", false},
+                                {dev.path() + "/opn2001", base + "ttyACM1", true},
                                 {base + "ttyACM10", base + "ttyACM10", true}}));
     // The n-th port rule counts in the same order.
     QCOMPARE(tekvora::platform::detectSerialPorts(dev.path()),
