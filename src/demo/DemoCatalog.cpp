@@ -241,8 +241,8 @@ DemoCatalog buildCatalog()
         QStringLiteral("12345678"),
         QStringLiteral("1234567890"),
         QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-                       "\\pard\\qc\\f0\\fs28\\b Musterreinigung GmbH\\b0\\par"
-                       "\\fs18 Geb\\'e4udereinigung \\'b7 Glasreinigung \\'b7 Hausmeisterdienste\\par"
+                       "\\pard\\qc\\f0\\fs28\\b Musterreinigung GmbH\\b0\\par "
+                       "\\fs18 Geb\\'e4udereinigung \\'b7 Glasreinigung \\'b7 Hausmeisterdienste\\par "
                        "Industriestra\\'dfe 12 \\'b7 34123 Kassel \\'b7 Telefon 0561 123456-0\\par}"),
         QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
                        "\\pard\\qc\\f0\\fs16 Musterreinigung GmbH \\'b7 Gesch\\'e4ftsf\\'fchrerin Katrin Muster \\'b7 "

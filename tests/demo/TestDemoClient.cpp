@@ -7,6 +7,7 @@
 #include "demo/DemoCatalog.h"
 #include "demo/DemoClient.h"
 #include "demo/DemoRoot.h"
+#include "report/RtfText.h"
 #include "scanner/ScannerId.h"
 #include "support/PresetPrompt.h"
 
@@ -14,6 +15,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 
 using namespace tekvora;
@@ -108,8 +110,10 @@ void TestDemoClient::newClientHoldsTheCompany()
 
     QCOMPARE(rows(demo, "SELECT F_NameIntern, F_Ort FROM Firmen"), QStringList{"Musterreinigung GmbH|Kassel"});
     const QStringList heading = rows(demo, "SELECT F_REListenKopf FROM Firmen");
-    QVERIFY(heading.first().startsWith("{\\rtf1"));
-    QVERIFY(heading.first().contains("Musterreinigung GmbH"));
+    QTextDocument headingText;
+    report::memoToDocument(heading.first(), headingText);
+    QCOMPARE(headingText.toPlainText(), "Musterreinigung GmbH\nGebäudereinigung · Glasreinigung · Hausmeisterdienste\n"
+                                        "Industriestraße 12 · 34123 Kassel · Telefon 0561 123456-0");
     QCOMPARE(rows(demo, "SELECT count(*) FROM Objekte"), QStringList{"41"});
     QCOMPARE(rows(demo, "SELECT count(*) FROM Objekte WHERE O_Strasse <> '' AND O_Plz <> '' AND O_Ort <> ''"),
              QStringList{"41"});
