@@ -17,6 +17,9 @@ inline QString databasesNotPrepared()
     return QStringLiteral("Datenbanken können nicht erzeugt/angepasst werden!");
 }
 
+/// In front of the main window's caption while the demo client runs, so nobody takes its data for real.
+inline const QString demoCaptionMark = QStringLiteral("Demo – ");
+
 // Texts several subsystems show.
 inline const QString hoursFormat = QStringLiteral("Stundenformat hh:mm");
 inline const QString defineFilter = QStringLiteral("Filter festlegen");

@@ -58,8 +58,6 @@ inline const QString activitiesTitle = QStringLiteral("Tätigkeitenstatistik");
 inline const QString siteHoursTotal = QStringLiteral("Stundensumme Objekte");
 inline const QString accumulatedTitle = QStringLiteral("Objektstatistik kumuliert");
 
-/// In front of the caption while the demo client runs, so nobody takes its data for real.
-inline const QString demoCaptionMark = QStringLiteral("Demo – ");
 /// Above the empty statistics of a client without sites and staff.
 inline const QString startHint =
     QStringLiteral("<b>Willkommen bei Tekvora.</b> Dieser Mandant hat noch keine Objekte und keine Mitarbeiter: "

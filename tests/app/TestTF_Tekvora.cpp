@@ -84,7 +84,7 @@ void TestTF_Tekvora::writeSettings(const QByteArray &content)
 void TestTF_Tekvora::captionAndFirstPlacement()
 {
     PresetPrompt prompt;
-    stats::TF_Tekvora window(m_state, prompt);
+    app::TF_Tekvora window(m_state, prompt);
     QCOMPARE(window.objectName(), QStringLiteral("TF_Tekvora"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tekvora  v1.31 [036]      Zeiterfassung mit Barcode-Scanner     "
                                                   "( Mandant 0001 : Defaultmandant )"));
@@ -97,7 +97,7 @@ void TestTF_Tekvora::captionAndFirstPlacement()
 void TestTF_Tekvora::clientNameFromTheReader()
 {
     PresetPrompt prompt;
-    stats::TF_Tekvora window(m_state, prompt);
+    app::TF_Tekvora window(m_state, prompt);
     std::optional<QString> stored;
     window.setClientNameReader([&] { return stored; });
     QVERIFY(window.windowTitle().endsWith("( Mandant 0001 : Defaultmandant )"));
@@ -114,7 +114,7 @@ void TestTF_Tekvora::demoSaysSoInTheCaption()
 {
     m_state.startup.demo = true;
     PresetPrompt prompt;
-    stats::TF_Tekvora window(m_state, prompt);
+    app::TF_Tekvora window(m_state, prompt);
     window.setClientNameReader([] { return QStringLiteral("Musterreinigung GmbH"); });
     QCOMPARE(window.windowTitle(),
              QStringLiteral("Demo – Tekvora  v1.31 [036]      Zeiterfassung mit Barcode-Scanner     "
@@ -125,14 +125,14 @@ void TestTF_Tekvora::placementIsKept()
 {
     PresetPrompt prompt;
     {
-        stats::TF_Tekvora window(m_state, prompt);
+        app::TF_Tekvora window(m_state, prompt);
         window.show();
         window.setGeometry(40, 30, 900, 700);
         window.close();
     }
     QSettings settings(m_state.dirs.settingsFile(), QSettings::IniFormat);
     QCOMPARE(settings.value("Tekvora/Width").toInt(), 900);
-    stats::TF_Tekvora again(m_state, prompt);
+    app::TF_Tekvora again(m_state, prompt);
     QCOMPARE(again.geometry(), QRect(40, 30, 900, 700));
 }
 
@@ -143,7 +143,7 @@ void TestTF_Tekvora::pendingResetForgetsThePlacement()
     QVERIFY(marker.open(QIODevice::WriteOnly));
     marker.close();
     PresetPrompt prompt;
-    stats::TF_Tekvora window(m_state, prompt);
+    app::TF_Tekvora window(m_state, prompt);
     QCOMPARE(window.geometry(), QRect(0, 0, 1024, 800));
     QVERIFY(!QFile::exists(m_state.dirs.settingsFile()));
     QVERIFY(!marker.exists());
@@ -164,7 +164,7 @@ void TestTF_Tekvora::brokenSettingsFile()
     QFETCH(QByteArray, content);
     writeSettings(content);
     PresetPrompt prompt;
-    stats::TF_Tekvora window(m_state, prompt);
+    app::TF_Tekvora window(m_state, prompt);
     QCOMPARE(window.geometry(), QRect(0, 0, 1024, 800));
 }
 
@@ -194,7 +194,7 @@ void TestTF_Tekvora::postingShowsInTheViews()
     QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
     {
         PresetPrompt prompt;
-        stats::TF_Tekvora window(m_state, prompt);
+        app::TF_Tekvora window(m_state, prompt);
         const stats::StatsTableModel *sites = window.statsPanel()->grid(stats::StatsView::Sites)->model();
         QCOMPARE(sites->rowCount(), 0);
         bool opened = false;
@@ -219,7 +219,7 @@ void TestTF_Tekvora::vaultEntries()
     QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok());
     {
         PresetPrompt prompt;
-        stats::TF_Tekvora window(m_state, prompt);
+        app::TF_Tekvora window(m_state, prompt);
         QString opened;
         QTimer::singleShot(0, this, [&opened] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -252,7 +252,7 @@ void TestTF_Tekvora::exportEntriesOpenTheSqlViewer()
     QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok());
     {
         PresetPrompt prompt;
-        stats::TF_Tekvora window(m_state, prompt);
+        app::TF_Tekvora window(m_state, prompt);
         QString opened;
         test::whenModal<QDialog>([&opened](QDialog *dialog) {
             opened = dialog->objectName() + u' ' + dialog->windowTitle();
@@ -275,7 +275,7 @@ void TestTF_Tekvora::importEntriesChooseAndRun()
     }
     {
         PresetPrompt prompt({false, true}); // no backup first, then take the rows found
-        stats::TF_Tekvora window(m_state, prompt);
+        app::TF_Tekvora window(m_state, prompt);
         QCOMPARE(window.findChild<QMenu *>("mnuEinstellungen")->title(), "&Einstellungen");
         QStringList items;
         test::whenModal<masterdata::TF_SelRB>([&items](masterdata::TF_SelRB *choice) {
@@ -303,7 +303,7 @@ void TestTF_Tekvora::printFormsEntry()
     QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok());
     {
         PresetPrompt prompt;
-        stats::TF_Tekvora window(m_state, prompt);
+        app::TF_Tekvora window(m_state, prompt);
         window.show();
         QString opened;
         QPoint offset;
@@ -333,7 +333,7 @@ void TestTF_Tekvora::printButtonsPrintTheShownView()
     QFETCH(bool, preview);
 
     PresetPrompt prompt;
-    stats::TF_Tekvora window(m_state, prompt);
+    app::TF_Tekvora window(m_state, prompt);
     window.statsPanel()->tabs()->setCurrentIndex(2);
     QList<int> groups;
     QList<bool> previews;
@@ -354,7 +354,7 @@ void TestTF_Tekvora::printButtonsPrintTheShownView()
 void TestTF_Tekvora::commandsHaveTheirOwnIcons()
 {
     PresetPrompt prompt;
-    stats::TF_Tekvora window(m_state, prompt);
+    app::TF_Tekvora window(m_state, prompt);
     // Every toolbar button tells its target apart at a glance; the menu shows the same pictures.
     QHash<QString, QString> commandOfIcon;
     const QList<QAction *> buttons = window.findChild<QToolBar *>("ToolBar1")->actions();
@@ -397,7 +397,7 @@ void TestTF_Tekvora::newClientIsShownTheWay()
     QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok());
     {
         PresetPrompt prompt;
-        stats::TF_Tekvora mainWindow(m_state, prompt);
+        app::TF_Tekvora mainWindow(m_state, prompt);
         mainWindow.show();
         const QWidget *hint = mainWindow.findChild<QWidget *>("StartHint");
         QVERIFY(hint->isVisible());

@@ -353,7 +353,7 @@ void TestBackupDialogs::menuRestoreReopensTheStore()
     state.dirs = m_fixture->dirs;
     {
         PresetPrompt prompt;
-        stats::TF_Tekvora window(state, prompt);
+        app::TF_Tekvora window(state, prompt);
         QCOMPARE(window.findChild<QMenu *>(QStringLiteral("mnuDatensicherung"))->title(),
                  QStringLiteral("Daten&sicherung"));
         QVERIFY(window.findChild<QAction *>(QStringLiteral("mnuDatensichern")));

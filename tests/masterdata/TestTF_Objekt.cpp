@@ -490,7 +490,7 @@ void TestTF_Objekt::openedFromTheMainWindow()
     tekvora::app::AppState state;
     state.dirs = tekvora::app::ClientDirs(root.path(), 1, root.filePath("settings"));
     PresetPrompt prompt;
-    tekvora::stats::TF_Tekvora main(state, prompt);
+    tekvora::app::TF_Tekvora main(state, prompt);
     main.setGeometry(40, 50, 1000, 700);
     main.show();
     QRect placed;

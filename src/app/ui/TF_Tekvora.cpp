@@ -1,12 +1,12 @@
 #include "app/ui/TF_Tekvora.h"
 
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/SettingsMarkers.h"
 #include "app/ui/FormStorage.h"
 #include "app/ui/WindowPlacement.h"
 #include "db/Database.h"
 #include "masterdata/ClientContent.h"
-#include "stats/StatsTexts.h"
 #include "stats/ui/StartHint.h"
 #include "stats/ui/StatsPanel.h"
 
@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace tekvora::stats {
+namespace tekvora::app {
 
 namespace {
 
@@ -35,8 +35,8 @@ TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *p
     : QMainWindow(parent),
       m_state(state),
       m_prompt(prompt),
-      m_panel(new StatsPanel(db::kConnectionName, prompt, this)),
-      m_printDialogs(statsPrintDialogs(this, prompt))
+      m_panel(new stats::StatsPanel(db::kConnectionName, prompt, this)),
+      m_printDialogs(stats::statsPrintDialogs(this, prompt))
 {
     setObjectName(QStringLiteral("TF_Tekvora"));
     app::setFrameRect(*this, kInitialGeometry);
@@ -46,7 +46,7 @@ TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *p
 
     buildMenus();
     buildToolBar();
-    m_startHint = new StartHint(m_firstSteps, this);
+    m_startHint = new stats::StartHint(m_firstSteps, this);
     // After the step's window has closed: the hint goes once the client has sites or staff.
     for (QAction *step : m_firstSteps)
         connect(step, &QAction::triggered, this, &TF_Tekvora::updateStartHint);
@@ -60,7 +60,7 @@ TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *p
         m_editMenuItem->setEnabled(haveRows);
         m_editButton->setEnabled(haveRows);
     };
-    connect(m_panel, &StatsPanel::sitesRowsChanged, this, enableEditing);
+    connect(m_panel, &stats::StatsPanel::sitesRowsChanged, this, enableEditing);
     const int page = storage(m_state).value(kActivePage, 0).toInt();
     m_panel->tabs()->setCurrentIndex(page >= 0 && page < m_panel->tabs()->count() ? page : 0);
     m_panel->refresh();
@@ -116,4 +116,4 @@ void TF_Tekvora::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-} // namespace tekvora::stats
+} // namespace tekvora::app

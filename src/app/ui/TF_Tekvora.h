@@ -12,15 +12,15 @@ class QAction;
 class QMenu;
 class QToolBar;
 
-namespace tekvora::app {
-struct AppState;
-class UserPrompt;
-} // namespace tekvora::app
-
 namespace tekvora::stats {
-
 class StartHint;
 class StatsPanel;
+} // namespace tekvora::stats
+
+namespace tekvora::app {
+
+struct AppState;
+class UserPrompt;
 
 /// The main window: the statistics of the chosen period and the hub every other window opens
 /// from (menu and toolbar, see TF_TekvoraEntries.cpp). Created at the screen origin with
@@ -34,7 +34,7 @@ public:
     /// Reads the company's internal name; nullopt while there is no database to read it from.
     using ClientNameReader = std::function<std::optional<QString>()>;
 
-    TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *parent = nullptr);
+    TF_Tekvora(AppState &state, UserPrompt &prompt, QWidget *parent = nullptr);
 
     static QString captionFor(const QString &programVersion, const QString &clientName, bool demo = false);
 
@@ -42,9 +42,9 @@ public:
     /// Reads the client name again and shows it in the caption.
     void refreshCaption();
 
-    StatsPanel *statsPanel() const { return m_panel; }
+    stats::StatsPanel *statsPanel() const { return m_panel; }
     /// The dialogs "Drucken" and "Druckvorschau" ask through.
-    void setPrintDialogs(StatsPrintDialogs dialogs) { m_printDialogs = std::move(dialogs); }
+    void setPrintDialogs(stats::StatsPrintDialogs dialogs) { m_printDialogs = std::move(dialogs); }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -72,16 +72,16 @@ private:
     void emptyTables();
     void printView(bool preview);
 
-    app::AppState &m_state;
-    app::UserPrompt &m_prompt;
+    AppState &m_state;
+    UserPrompt &m_prompt;
     ClientNameReader m_readClientName;
-    StatsPanel *m_panel;
-    StatsPrintDialogs m_printDialogs;
-    StartHint *m_startHint = nullptr;
+    stats::StatsPanel *m_panel;
+    stats::StatsPrintDialogs m_printDialogs;
+    stats::StartHint *m_startHint = nullptr;
     QList<QAction *> m_firstSteps; ///< what a new client does first: sites, staff, the scanner
     QAction *m_editMenuItem = nullptr;
     QAction *m_editButton = nullptr;
     QAction *m_emptyTablesButton = nullptr;
 };
 
-} // namespace tekvora::stats
+} // namespace tekvora::app

@@ -44,7 +44,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-namespace tekvora::stats {
+namespace tekvora::app {
 
 namespace {
 
@@ -53,7 +53,7 @@ template<typename Editor>
 void openEditor(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
 {
     Editor dialog(dirs, prompt, parent);
-    dialog.setDatePicker(&TF_Kalender::pick);
+    dialog.setDatePicker(&stats::TF_Kalender::pick);
     dialog.exec();
 }
 
@@ -191,7 +191,7 @@ void TF_Tekvora::openExport()
 void TF_Tekvora::openScanner()
 {
     scanner::TF_Scanner dialog(db::database(), m_state.dirs, m_prompt, this);
-    dialog.setChoices(scannerChoices(m_prompt));
+    dialog.setChoices(stats::scannerChoices(m_prompt));
     dialog.exec();
 }
 
@@ -206,7 +206,7 @@ void TF_Tekvora::openPosting()
         });
         dialog.exec();
     }
-    refreshPlannerStatistics(db::database());
+    stats::refreshPlannerStatistics(db::database());
     m_panel->refresh(); // the posting brought new visits
 }
 
@@ -217,8 +217,8 @@ void TF_Tekvora::openFreeEditing()
     const qint64 visit = m_panel->currentVisitId();
     m_panel->closeCurrentView();
     {
-        TF_EditMdeFrei dialog(db::kConnectionName, m_prompt, visit, m_panel->period(), this);
-        dialog.setChoices(editChoices(m_prompt));
+        stats::TF_EditMdeFrei dialog(db::kConnectionName, m_prompt, visit, m_panel->period(), this);
+        dialog.setChoices(stats::editChoices(m_prompt));
         dialog.exec();
     }
     m_panel->reopenAtVisit(visit);
@@ -226,7 +226,7 @@ void TF_Tekvora::openFreeEditing()
 
 void TF_Tekvora::printView(bool preview)
 {
-    printStatsView(*m_panel, preview, m_printDialogs, m_prompt);
+    stats::printStatsView(*m_panel, preview, m_printDialogs, m_prompt);
 }
 
 void TF_Tekvora::openBackup()
@@ -250,7 +250,7 @@ void TF_Tekvora::openRestore()
         backup::TF_DsRest dialog(m_state.dirs, m_prompt, &store, this);
         dialog.exec();
     }
-    refreshPlannerStatistics(db::database());
+    stats::refreshPlannerStatistics(db::database());
     refreshCaption();
     m_panel->refresh(); // the restored data
 }
@@ -281,12 +281,12 @@ void TF_Tekvora::openPrintForms()
 
 void TF_Tekvora::emptyTables()
 {
-    if (!m_prompt.confirm(texts::emptyTables, app::UserPrompt::Preset::No))
+    if (!m_prompt.confirm(stats::texts::emptyTables, app::UserPrompt::Preset::No))
         return;
     m_panel->closeCurrentView();
-    if (const app::Result<void> emptied = emptyStatisticsTables(db::database()); !emptied)
+    if (const app::Result<void> emptied = stats::emptyStatisticsTables(db::database()); !emptied)
         m_prompt.error(emptied.errorText());
     m_panel->refresh();
 }
 
-} // namespace tekvora::stats
+} // namespace tekvora::app

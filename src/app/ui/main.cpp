@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
         ftp::FtpVault vault(state.dirs, prompt);
         backup::setVault(&vault);
         const auto uninstallVault = qScopeGuard([] { backup::setVault(nullptr); });
-        stats::TF_Tekvora mainWindow(state, prompt);
+        app::TF_Tekvora mainWindow(state, prompt);
         mainWindow.setClientNameReader([] { return db::readClientName(db::database()); });
         mainWindow.show();
         if (demoStartup)
