@@ -37,6 +37,30 @@ inline QString fileNotOpened(const QString &path)
     return QStringLiteral("Datei %1 kann nicht geöffnet werden!").arg(path);
 }
 
+inline QString fileNotRead(const QString &path)
+{
+    return QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(path);
+}
+
+inline QString fileNotWritten(const QString &path)
+{
+    return QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(path);
+}
+
+inline QString recordsTransferred(qint64 count)
+{
+    return count == 1 ? QStringLiteral("Es wurde 1 Datensatz übernommen")
+                      : QStringLiteral("Es wurden %1 Datensätze übernommen").arg(count);
+}
+
+// Captions of buttons and commands several windows carry; the ampersand marks the Alt key.
+inline const QString closeButton = QStringLiteral("Schließen");
+inline const QString closeButtonAltC = QStringLiteral("S&chließen");
+inline const QString closeButtonAltS = QStringLiteral("&Schließen");
+inline const QString deleteButtonAltL = QStringLiteral("&Löschen");
+inline const QString nextPage = QStringLiteral("Nächste Seite");
+inline const QString aboutTekvora = QStringLiteral("Über Tekvora");
+
 // The command line's answers to options it cannot use.
 inline QString unknownArgument(const QString &argument)
 {

@@ -75,7 +75,6 @@ inline const QString pickExportDir = QStringLiteral("Verzeichnis für Datenexpor
 inline const QString descriptionLabel = QStringLiteral("&Beschreibung");
 inline const QString commentLabel = QStringLiteral("&Kommentar");
 inline const QString startButton = QStringLiteral("&Start");
-inline const QString closeButton = QStringLiteral("S&chließen");
 inline const QString destinationBackup = QStringLiteral("Sicherung");
 inline const QString destinationExport = QStringLiteral("Export");
 inline const QString destinationVault = QStringLiteral("Tresor");
@@ -215,7 +214,6 @@ inline QString archiveSound(int count)
 
 // Deleting backups.
 inline const QString deleteTitle = QStringLiteral("W&o?");
-inline const QString deleteButton = QStringLiteral("&Löschen");
 inline const QString deleteFromBackup = QStringLiteral("Sicherungen löschen Backup");
 inline const QString deleteFromExport = QStringLiteral("Sicherungen löschen Export");
 inline const QString statusHeading = QStringLiteral("Status");

@@ -1,5 +1,6 @@
 #include "ftp/ArchivePeek.h"
 
+#include "app/AppTexts.h"
 #include "backup/ArchiveReader.h"
 #include "ftp/FtpTexts.h"
 
@@ -10,7 +11,7 @@ namespace tekvora::ftp {
 app::Result<void> checkArchiveFile(const QString &path)
 {
     if (!QFileInfo(path).isReadable())
-        return app::failure(texts::cannotRead.arg(path));
+        return app::failure(app::texts::fileNotRead(path));
     if (!backup::readArchiveHeader(path))
         return app::failure(texts::notAnArchive);
     return {};

@@ -1,5 +1,6 @@
 #include "ftp/FtpSession.h"
 
+#include "app/AppTexts.h"
 #include "ftp/FtpTexts.h"
 
 #include <QFile>
@@ -225,7 +226,7 @@ app::Result<void> FtpSession::store(const QString &localPath, const QString &nam
 {
     QFile source(localPath);
     if (!source.open(QIODevice::ReadOnly))
-        return app::failure(texts::cannotRead.arg(localPath));
+        return app::failure(app::texts::fileNotRead(localPath));
     Transfer transfer;
     transfer.source = &source;
     return perform(m_options.endpoint.url(m_options.remoteDir, name), transfer, true);

@@ -107,8 +107,6 @@ inline const QString hostInvalid = QStringLiteral("Der FTP-Hostname \"%1\" ist u
 inline const QString hostBadPort = QStringLiteral("Der FTP-Hostname \"%1\" nennt keinen gültigen Port (1 bis 65535).");
 
 // The enciphered archive.
-inline const QString cannotRead = QStringLiteral("Die Datei %1 kann nicht gelesen werden.");
-inline const QString cannotWrite = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.");
 inline const QString tooLarge = QStringLiteral("Die Datei %1 ist größer als 2 GB und kann nicht übertragen werden.");
 inline const QString noLengthField = QStringLiteral("Die Datei ist zu kurz: ihr fehlt die Längenangabe (4 Bytes).");
 inline const QString badLengthField = QStringLiteral("Die Längenangabe der Datei ist negativ.");
@@ -148,7 +146,6 @@ inline const QString protocolTitle = QStringLiteral("Protokoll");
 inline const QString deleteAfterDownload = QStringLiteral("Dateien nach Download vom Server löschen");
 inline const QString startButton = QStringLiteral("Start");
 inline const QString abortButton = QStringLiteral("Abbruch");
-inline const QString closeButton = QStringLiteral("Schließen");
 
 inline const QString connecting = QStringLiteral("Verbinde mit FTP-Server. Einen Moment bitte...");
 inline const QString connected = QStringLiteral("Verbunden");

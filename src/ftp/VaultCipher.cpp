@@ -1,5 +1,6 @@
 #include "ftp/VaultCipher.h"
 
+#include "app/AppTexts.h"
 #include "app/TextFile.h"
 #include "ftp/FtpTexts.h"
 
@@ -65,7 +66,7 @@ app::Result<void> encipherArchive(const QString &plainPath, const QString &vault
 {
     QFile in(plainPath);
     if (!in.open(QIODevice::ReadOnly))
-        return app::failure(texts::cannotRead.arg(plainPath));
+        return app::failure(app::texts::fileNotRead(plainPath));
     const qint64 length = in.size();
     if (length > std::numeric_limits<qint32>::max())
         return app::failure(texts::tooLarge.arg(plainPath));
@@ -74,26 +75,26 @@ app::Result<void> encipherArchive(const QString &plainPath, const QString &vault
         return app::failure(texts::cipherFailed);
     QSaveFile out(vaultPath);
     if (!out.open(QIODevice::WriteOnly))
-        return app::failure(texts::cannotWrite.arg(vaultPath));
+        return app::failure(app::texts::fileNotWritten(vaultPath));
 
     char lengthField[4];
     qToLittleEndian(static_cast<qint32>(length), lengthField);
     if (out.write(lengthField, 4) != 4)
-        return app::failure(texts::cannotWrite.arg(vaultPath));
+        return app::failure(app::texts::fileNotWritten(vaultPath));
     qint64 done = 0;
     while (done < length) {
         QByteArray chunk = in.read(kChunk);
         if (chunk.isEmpty())
-            return app::failure(texts::cannotRead.arg(plainPath));
+            return app::failure(app::texts::fileNotRead(plainPath));
         done += chunk.size();
         chunk.append(QByteArray(roundUpToBlock(chunk.size()) - chunk.size(), '\0'));
         if (!transform(context.get(), chunk))
             return app::failure(texts::cipherFailed);
         if (out.write(chunk) != chunk.size())
-            return app::failure(texts::cannotWrite.arg(vaultPath));
+            return app::failure(app::texts::fileNotWritten(vaultPath));
     }
     if (!out.commit())
-        return app::failure(texts::cannotWrite.arg(vaultPath));
+        return app::failure(app::texts::fileNotWritten(vaultPath));
     return {};
 }
 
@@ -101,7 +102,7 @@ app::Result<void> decipherArchive(const QString &vaultPath, const QString &plain
 {
     QFile in(vaultPath);
     if (!in.open(QIODevice::ReadOnly))
-        return app::failure(texts::cannotRead.arg(vaultPath));
+        return app::failure(app::texts::fileNotRead(vaultPath));
     const QByteArray lengthField = in.read(4);
     if (lengthField.size() != 4)
         return app::failure(texts::noLengthField);
@@ -121,21 +122,21 @@ app::Result<void> decipherArchive(const QString &vaultPath, const QString &plain
         return app::failure(texts::cipherFailed);
     QSaveFile out(plainPath);
     if (!out.open(QIODevice::WriteOnly))
-        return app::failure(texts::cannotWrite.arg(plainPath));
+        return app::failure(app::texts::fileNotWritten(plainPath));
     qint64 remaining = length;
     while (remaining > 0) {
         QByteArray chunk = in.read(qMin(kChunk, roundUpToBlock(remaining)));
         if (chunk.isEmpty() || chunk.size() % kBlock != 0)
-            return app::failure(texts::cannotRead.arg(vaultPath));
+            return app::failure(app::texts::fileNotRead(vaultPath));
         if (!transform(context.get(), chunk))
             return app::failure(texts::cipherFailed);
         const qint64 keep = qMin<qint64>(chunk.size(), remaining);
         if (out.write(chunk.constData(), keep) != keep)
-            return app::failure(texts::cannotWrite.arg(plainPath));
+            return app::failure(app::texts::fileNotWritten(plainPath));
         remaining -= keep;
     }
     if (!out.commit())
-        return app::failure(texts::cannotWrite.arg(plainPath));
+        return app::failure(app::texts::fileNotWritten(plainPath));
     return {};
 }
 
@@ -152,7 +153,7 @@ app::Result<void> decipherToArchive(const QString &vaultPath, const QString &arc
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(staging).constData(), QFile::encodeName(archivePath).constData(), error);
     if (error)
-        return app::failure(texts::cannotWrite.arg(archivePath));
+        return app::failure(app::texts::fileNotWritten(archivePath));
     return {};
 }
 

@@ -9,7 +9,6 @@ inline const QString folderLabel = QStringLiteral("Verzeichnis");
 inline const QString documentLabel = QStringLiteral("Dokument");
 inline const QString showDocument = QStringLiteral("Anzeigen");
 
-inline const QString aboutCaption = QStringLiteral("Über Tekvora");
 inline const QString aboutTagline = QStringLiteral("Mobile Datenerfassung");
 inline const QString aboutNotice =
     QStringLiteral("Zeiterfassung mit dem Barcode-Scanner für Dienstleister und ihre Objekte.");

@@ -24,11 +24,6 @@ inline const QString activityBackupDescription = QStringLiteral("Autosicherung v
 
 // The definition editor.
 inline const QString editDefinitionsCaption = QStringLiteral("Definitionen bearbeiten");
-inline QString definitionNotWritten(const QString &path)
-{
-    return QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(path);
-}
-
 // The run of an import.
 inline const QString offerBackup = QStringLiteral(
     "Sie sollten vor dem Datenimport eine Datensicherung vornehmen!\rMöchten Sie jetzt die Daten sichern?");
@@ -69,16 +64,10 @@ inline QString rowFailed(const QString &error)
 {
     return QStringLiteral("Beim Import ist ein Fehler aufgetreten:\r%1\rMöchten Sie den Import abbrechen?").arg(error);
 }
-inline QString rowsTransferred(qint64 count)
-{
-    return count == 1 ? QStringLiteral("Es wurde 1 Datensatz übernommen")
-                      : QStringLiteral("Es wurden %1 Datensätze übernommen").arg(count);
-}
 inline const QString statusFinished = QStringLiteral("Datenimport ist beendet");
 inline const QString statusCancelled = QStringLiteral("Datenimport wurde abgebrochen");
 inline const QString statusFailed = QStringLiteral("Datenimport ist fehlgeschlagen");
 inline const QString cancelButton = QStringLiteral("A&bbruch");
-inline const QString closeButton = QStringLiteral("&Schließen");
 
 // Row failures the store does not name itself.
 inline QString numberTooLarge(const QString &field, qint64 number, qint64 largest)

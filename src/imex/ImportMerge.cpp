@@ -1,5 +1,6 @@
 #include "imex/ImportMerge.h"
 
+#include "app/AppTexts.h"
 #include "db/BulkStatement.h"
 #include "db/SqlQuote.h"
 #include "db/SqlTransaction.h"
@@ -94,7 +95,7 @@ MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &
     const qint64 total = stagedRowCount(db);
     if (!prompt.confirm(texts::rowsFound(total), app::UserPrompt::Preset::No)) {
         outcome.refused = true;
-        progress.setText(texts::rowsTransferred(0));
+        progress.setText(app::texts::recordsTransferred(0));
         return outcome;
     }
 
@@ -109,7 +110,7 @@ MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &
     if (!transaction.isActive() || !writer.isValid() || !staged.exec({})) {
         prompt.error(transaction.isActive() ? staged.lastError() : transaction.errorText());
         outcome.stopped = true;
-        progress.setText(texts::rowsTransferred(0));
+        progress.setText(app::texts::recordsTransferred(0));
         return outcome;
     }
 
@@ -140,7 +141,7 @@ MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &
         outcome.transferred = 0;
         outcome.stopped = true;
     }
-    progress.setText(texts::rowsTransferred(outcome.transferred));
+    progress.setText(app::texts::recordsTransferred(outcome.transferred));
     return outcome;
 }
 

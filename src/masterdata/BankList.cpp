@@ -1,5 +1,6 @@
 #include "masterdata/BankList.h"
 
+#include "app/AppTexts.h"
 #include "app/ProgressSink.h"
 #include "app/TextFile.h"
 #include "db/DbTexts.h"
@@ -58,7 +59,7 @@ app::Result<QList<Bank>> readBankList(const QString &path, app::ProgressSink &pr
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return app::failure(texts::bankFileNotRead.arg(path));
+        return app::failure(app::texts::fileNotRead(path));
     if (lineText(file.readLine()).size() != kBankLineLength)
         return app::failure(texts::invalidBankFile);
     file.seek(0);

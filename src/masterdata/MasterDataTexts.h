@@ -61,16 +61,8 @@ inline QString backupBeforeImportDescription(const QString &date)
 {
     return QStringLiteral("Autosicherung vor Datenimport am ") + date;
 }
-inline const QString bankFileNotRead = QStringLiteral("Die Datei %1 kann nicht gelesen werden.");
 inline const QString invalidBankFile = QStringLiteral("Keine gültige Importdatei!");
 inline const QString noRecordsFound = QStringLiteral("Es wurden keine Datensätze gefunden!");
-
-/// The report after a bank import.
-inline QString recordsImported(int count)
-{
-    return count == 1 ? QStringLiteral("Es wurde 1 Datensatz übernommen")
-                      : QStringLiteral("Es wurden %1 Datensätze übernommen").arg(count);
-}
 
 // Hints of the editors' fields.
 inline const QString numberSuggestionHint = QStringLiteral("Doppelklick für Nummern-Vorschlag");

@@ -25,13 +25,11 @@ inline const QString endOfList = QStringLiteral("Ende der Liste");
 
 inline const QString firstPage = QStringLiteral("Erste Seite");
 inline const QString priorPage = QStringLiteral("Vorige Seite");
-inline const QString nextPage = QStringLiteral("Nächste Seite");
 inline const QString lastPage = QStringLiteral("Letzte Seite");
 inline const QString zoomWholePage = QStringLiteral("Ganze Seite");
 inline const QString zoomPageWidth = QStringLiteral("Seitenbreite");
 inline const QString printButton = QStringLiteral("Drucken");
 inline const QString savePdfButton = QStringLiteral("Als PDF speichern…");
-inline const QString closeButton = QStringLiteral("Schließen");
 inline const QString savePdfCaption = QStringLiteral("Als PDF speichern");
 inline const QString pdfFilter = QStringLiteral("PDF-Dateien (*.pdf)");
 

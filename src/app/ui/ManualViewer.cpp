@@ -29,7 +29,7 @@ ManualViewer::ManualViewer(const QString &pagePath, QWidget *parent)
         setWindowTitle(texts::manualCaption + QStringLiteral(" – ") + m_browser->documentTitle());
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+    buttons->button(QDialogButtonBox::Close)->setText(texts::closeButton);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);

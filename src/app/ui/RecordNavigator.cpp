@@ -29,7 +29,7 @@ const QList<ButtonInfo> &buttonInfos()
         {RecordNavigator::PriorPage, "btnPriorPage", QStringLiteral("◀◀"), QStringLiteral("Vorherige Seite")},
         {RecordNavigator::Prior, "btnPrior", QStringLiteral("◀"), QStringLiteral("Vorheriger Datensatz")},
         {RecordNavigator::Next, "btnNext", QStringLiteral("▶"), QStringLiteral("Nächster Datensatz")},
-        {RecordNavigator::NextPage, "btnNextPage", QStringLiteral("▶▶"), QStringLiteral("Nächste Seite")},
+        {RecordNavigator::NextPage, "btnNextPage", QStringLiteral("▶▶"), texts::nextPage},
         {RecordNavigator::Last, "btnLast", QStringLiteral("▶|"), QStringLiteral("Letzter Datensatz")},
         {RecordNavigator::Insert, "btnInsert", QStringLiteral("+"), QStringLiteral("Datensatz einfügen")},
         {RecordNavigator::Delete, "btnDelete", QStringLiteral("−"), QStringLiteral("Datensatz löschen")},

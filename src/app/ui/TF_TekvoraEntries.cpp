@@ -4,6 +4,7 @@
 #include "app/ui/TF_Tekvora.h"
 
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/Dates.h"
 #include "app/SettingsMarkers.h"
 #include "app/UserPrompt.h"
@@ -111,7 +112,7 @@ void TF_Tekvora::buildMenus()
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     help->setObjectName(QStringLiteral("mnuHilfe"));
-    addItem(help, QStringLiteral("Über Tekvora"), [this] {
+    addItem(help, texts::aboutTekvora, [this] {
         help::TF_About about(m_state.dirs, m_state.startup.programVersion, this);
         about.exec();
     });

@@ -1,5 +1,6 @@
 #include "backup/ui/TF_DsDelete.h"
 
+#include "app/AppTexts.h"
 #include "app/FileUtils.h"
 #include "app/PathUtils.h"
 #include "backup/BackupRun.h"
@@ -18,8 +19,8 @@ constexpr int kStatusColumn = 4;
 
 TF_DsDelete::TF_DsDelete(app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
     : BackupListDialog(dirs, prompt, QStringLiteral("DsDelete"), {texts::statusHeading}, parent),
-      m_delete(new QPushButton(texts::deleteButton, this)),
-      m_close(new QPushButton(texts::closeButton, this))
+      m_delete(new QPushButton(app::texts::deleteButtonAltL, this)),
+      m_close(new QPushButton(app::texts::closeButtonAltC, this))
 {
     setObjectName(QStringLiteral("TF_DsDelete"));
     setExportPickerFallback(QDir::rootPath());

@@ -1,6 +1,7 @@
 #include "backup/ui/TF_DsRest.h"
 
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/Conversions.h"
 #include "app/PathUtils.h"
 #include "app/UserPrompt.h"
@@ -68,7 +69,7 @@ TF_DsRest::TF_DsRest(app::ClientDirs &dirs, app::UserPrompt &prompt, StoreSessio
                          {20, 24, 12, 12, 14}, this)),
       m_progress(new QProgressBar(this)),
       m_start(new QPushButton(texts::startButton, this)),
-      m_close(new QPushButton(texts::closeButton, this))
+      m_close(new QPushButton(app::texts::closeButtonAltC, this))
 {
     setObjectName(QStringLiteral("TF_DsRest"));
     m_description->setObjectName(QStringLiteral("edBeschreibung"));

@@ -1,5 +1,6 @@
 #include "backup/ui/TF_DsSave.h"
 
+#include "app/AppTexts.h"
 #include "app/Conversions.h"
 #include "app/UserPrompt.h"
 #include "app/ui/MessageDialogs.h"
@@ -62,7 +63,7 @@ TF_DsSave::TF_DsSave(app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *pa
                              QStringLiteral(" Komprimiert"), QStringLiteral("   Gesamtgröße")},
                             {20, 24, 12, 12, 14}, this)),
       m_start(new QPushButton(texts::startButton, this)),
-      m_close(new QPushButton(texts::closeButton, this))
+      m_close(new QPushButton(app::texts::closeButtonAltC, this))
 {
     setObjectName(QStringLiteral("TF_DsSave"));
     setWindowTitle(texts::captionWithName(texts::saveCaption, QString()));

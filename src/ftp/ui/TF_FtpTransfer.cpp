@@ -1,5 +1,6 @@
 #include "ftp/ui/TF_FtpTransfer.h"
 
+#include "app/AppTexts.h"
 #include "app/ui/WindowPlacement.h"
 #include "ftp/FtpTexts.h"
 #include "ftp/ui/BlockingStep.h"
@@ -270,7 +271,7 @@ void TF_FtpTransfer::runEnded(bool closes)
     m_closes = closes;
     m_start->setEnabled(true);
     if (closes) {
-        m_start->setText(texts::closeButton);
+        m_start->setText(app::texts::closeButton);
         m_abort->setEnabled(false);
     }
 }

@@ -1,5 +1,6 @@
 #include "help/ui/TF_About.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "db/ClientUpgrade.h"
 #include "db/SessionMarker.h"
@@ -30,7 +31,7 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent)
 TF_About::TF_About(const app::ClientDirs &dirs, const QString &programVersion, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TF_About"));
-    setWindowTitle(texts::aboutCaption);
+    setWindowTitle(app::texts::aboutTekvora);
     auto *layout = new QVBoxLayout(this);
 
     QLabel *product = label(QStringLiteral("Tekvora"), QStringLiteral("ProductName"), this);

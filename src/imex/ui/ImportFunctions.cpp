@@ -1,5 +1,6 @@
 #include "imex/ui/ImportFunctions.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/Dates.h"
 #include "app/TextFile.h"
@@ -77,7 +78,7 @@ void setImportPath(ImportKind kind, const app::ClientDirs &dirs, app::UserPrompt
         confirmed = !chosen.isEmpty();
     }
     if (confirmed && !app::writeTextLines(definition, withImportPath(*lines, *line, chosen)))
-        prompt.error(texts::definitionNotWritten(definition));
+        prompt.error(app::texts::fileNotWritten(definition));
 }
 
 } // namespace tekvora::imex

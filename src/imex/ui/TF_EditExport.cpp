@@ -1,5 +1,6 @@
 #include "imex/ui/TF_EditExport.h"
 
+#include "app/AppTexts.h"
 #include "app/TextFile.h"
 #include "app/ui/DialogButtons.h"
 #include "app/UserPrompt.h"
@@ -43,7 +44,7 @@ TF_EditExport::TF_EditExport(const QString &path, const QStringList &lines, app:
 void TF_EditExport::accept()
 {
     if (!app::writeTextLines(m_path, m_text->toPlainText().split(u'\n'))) {
-        m_prompt.error(texts::definitionNotWritten(m_path));
+        m_prompt.error(app::texts::fileNotWritten(m_path));
         return;
     }
     QDialog::accept();

@@ -1,5 +1,6 @@
 #include "imex/ui/TF_ExecImport.h"
 
+#include "app/AppTexts.h"
 #include "imex/ImexTexts.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ void TF_ExecImport::runPhases()
     m_outcome = runImport(m_request, m_db, m_prompt, *this);
     m_running = false;
     m_phase->setText(statusText(m_outcome.status));
-    m_button->setText(texts::closeButton);
+    m_button->setText(app::texts::closeButtonAltS);
 }
 
 void TF_ExecImport::btnAbbruchClick()

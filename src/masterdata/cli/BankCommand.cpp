@@ -1,4 +1,5 @@
 #include "app/ProgressSink.h"
+#include "app/AppTexts.h"
 #include "app/UserPrompt.h"
 #include "cli/ClientStore.h"
 #include "cli/CliCommand.h"
@@ -34,7 +35,7 @@ int importBanks(CliContext &ctx, const QString &path)
         ctx.err << imported.errorText() << Qt::endl;
         return ExitFailed;
     }
-    ctx.out << masterdata::texts::recordsImported(imported.value()) << Qt::endl;
+    ctx.out << app::texts::recordsTransferred(imported.value()) << Qt::endl;
     return ExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "masterdata/ui/TF_Banken.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/Dates.h"
 #include "app/ProgressSink.h"
@@ -68,7 +69,7 @@ TF_Banken::TF_Banken(QSqlDatabase db, app::ClientDirs &dirs, app::UserPrompt &pr
       m_model(new db::SqlGridModel(db, QStringLiteral("Banken"), QStringLiteral("rowid"), bankColumns(), {}, this)),
       m_grid(new QTableView(this)),
       m_counter(new QLabel(this)),
-      m_close(new QPushButton(QStringLiteral("S&chließen"), this))
+      m_close(new QPushButton(app::texts::closeButtonAltC, this))
 {
     setObjectName(QStringLiteral("TF_Banken"));
     setWindowTitle(QStringLiteral("Banken"));
@@ -204,7 +205,7 @@ void TF_Banken::importBanks()
     refreshRows({});
     app::moveToRow(*m_grid, INT_MAX);
     if (imported)
-        m_prompt.inform(texts::recordsImported(imported.value()));
+        m_prompt.inform(app::texts::recordsTransferred(imported.value()));
     else
         m_prompt.error(imported.errorText());
 }

@@ -120,13 +120,13 @@ void TF_Formedit::buildWindow()
     connect(copy, &QPushButton::clicked, this, &TF_Formedit::copyForm);
     QPushButton *head = button(QStringLiteral("Kopf-Kopie"), QStringLiteral("btnHeadCopy"), this);
     connect(head, &QPushButton::clicked, this, &TF_Formedit::copyInvoiceHead);
-    QPushButton *remove = button(QStringLiteral("&Löschen"), QStringLiteral("btnDelete"), this);
+    QPushButton *remove = button(app::texts::deleteButtonAltL, QStringLiteral("btnDelete"), this);
     connect(remove, &QPushButton::clicked, this, &TF_Formedit::deleteForm);
     QPushButton *backup = button(QStringLiteral("Formular-Layouts sichern"), QStringLiteral("btnBackup"), this);
     connect(backup, &QPushButton::clicked, this, &TF_Formedit::backupLayouts);
     QPushButton *import = button(QStringLiteral("&Importieren"), QStringLiteral("btnImport"), this);
     connect(import, &QPushButton::clicked, this, &TF_Formedit::importLayouts);
-    QPushButton *close = button(QStringLiteral("&Schließen"), QStringLiteral("btnClose"), this);
+    QPushButton *close = button(app::texts::closeButtonAltS, QStringLiteral("btnClose"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     const QList<QPushButton *> all{add, m_edit, copy, head, remove, post, cancel, import, backup, close};
     for (int i = 0; i < all.size(); ++i)

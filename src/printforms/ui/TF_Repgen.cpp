@@ -1,5 +1,6 @@
 #include "printforms/ui/TF_Repgen.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/UserPrompt.h"
 #include "app/ui/WindowPlacement.h"
@@ -192,7 +193,7 @@ QWidget *TF_Repgen::buildToolRow()
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &TF_Repgen::undo);
     QPushButton *options = button(QStringLiteral("Optionen"), QStringLiteral("btnOptions"), row);
     connect(options, &QPushButton::clicked, this, &TF_Repgen::chooseOptions);
-    QPushButton *close = button(QStringLiteral("Schließen"), QStringLiteral("btnClose"), row);
+    QPushButton *close = button(app::texts::closeButton, QStringLiteral("btnClose"), row);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton *b : {save, preview, m_undo, options})
         layout->addWidget(b);

@@ -1,6 +1,7 @@
 #include "report/ui/ReportPreview.h"
 
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/ui/DialogPrompt.h"
 #include "app/ui/WaitCursor.h"
 #include "report/PagePainter.h"
@@ -64,7 +65,7 @@ ReportPreview::ReportPreview(ReportLayout &layout, QWidget *parent)
 
     m_first = navigationButton(this, QStringLiteral("btnFirst"), QStyle::SP_MediaSkipBackward, texts::firstPage);
     m_prior = navigationButton(this, QStringLiteral("btnPrior"), QStyle::SP_MediaSeekBackward, texts::priorPage);
-    m_next = navigationButton(this, QStringLiteral("btnNext"), QStyle::SP_MediaSeekForward, texts::nextPage);
+    m_next = navigationButton(this, QStringLiteral("btnNext"), QStyle::SP_MediaSeekForward, app::texts::nextPage);
     m_last = navigationButton(this, QStringLiteral("btnLast"), QStyle::SP_MediaSkipForward, texts::lastPage);
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
@@ -78,7 +79,7 @@ ReportPreview::ReportPreview(ReportLayout &layout, QWidget *parent)
     m_print->setObjectName(QStringLiteral("btnPrint"));
     m_pdf = new QPushButton(texts::savePdfButton, this);
     m_pdf->setObjectName(QStringLiteral("btnPdf"));
-    auto *close = new QPushButton(texts::closeButton, this);
+    auto *close = new QPushButton(app::texts::closeButton, this);
     close->setObjectName(QStringLiteral("btnClose"));
 
     auto *bar = new QHBoxLayout;

@@ -135,7 +135,7 @@ void TF_Scanner::buildReadingTab(QWidget *tab)
     m_discard = button(QStringLiteral("btnDiscardImport"), texts::discardImport);
     m_clear = button(QStringLiteral("btnClearScan"), texts::clearScanner);
     m_setClock = button(QStringLiteral("btnSetClock"), texts::setScannerClock);
-    auto *close = button(QStringLiteral("btnClose"), QStringLiteral("Schließen"));
+    auto *close = button(QStringLiteral("btnClose"), app::texts::closeButton);
 
     m_count = valueLabel(QStringLiteral("lblBarcodes"));
     m_deviceId = valueLabel(QStringLiteral("lblDeviceId"));

@@ -114,7 +114,7 @@ TF_EditMdeFrei::TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, 
     zero->setObjectName(QStringLiteral("btnNullEintraege"));
     auto *longer = new QPushButton(QStringLiteral("Dauer > 10.0 Std löschen"), this);
     longer->setObjectName(QStringLiteral("btnDauer10"));
-    auto *close = new QPushButton(QStringLiteral("S&chließen"), this);
+    auto *close = new QPushButton(app::texts::closeButtonAltC, this);
     close->setObjectName(QStringLiteral("btnClose"));
 
     auto *visitNavigator = new app::RecordNavigator(kEditButtons, this);
