@@ -48,7 +48,7 @@ db::GridColumns siteColumns()
 
 struct Editor
 {
-    Editor() : editor(masterdata::siteTable(), siteColumns(), prompt, &window)
+    Editor() : editor(masterdata::siteTable(), siteColumns(), db::database(), prompt, &window)
     {
         window.resize(900, 600);
         editor.grid()->setParent(&window);

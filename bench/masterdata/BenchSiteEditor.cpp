@@ -69,7 +69,7 @@ void BM_OpenSiteEditor(benchmark::State &state)
 {
     Client &c = client();
     for (auto _ : state) {
-        TF_Objekt editor(c.dirs, c.prompt);
+        TF_Objekt editor(tekvora::db::database(), c.dirs, c.prompt);
         editor.show();
         settle(editor);
     }
@@ -80,7 +80,7 @@ BENCHMARK(BM_OpenSiteEditor)->Unit(benchmark::kMillisecond);
 void BM_ChangeSortColumn(benchmark::State &state)
 {
     Client &c = client();
-    TF_Objekt editor(c.dirs, c.prompt);
+    TF_Objekt editor(tekvora::db::database(), c.dirs, c.prompt);
     editor.show();
     settle(editor);
     auto *grid = editor.findChild<QTableView *>("GridObjekte");
@@ -100,7 +100,7 @@ BENCHMARK(BM_ChangeSortColumn)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 void BM_SearchKeystroke(benchmark::State &state)
 {
     Client &c = client();
-    TF_Objekt editor(c.dirs, c.prompt);
+    TF_Objekt editor(tekvora::db::database(), c.dirs, c.prompt);
     editor.show();
     auto *grid = editor.findChild<QTableView *>("GridObjekte");
     emit grid->horizontalHeader()->sectionClicked(int(state.range(0)));

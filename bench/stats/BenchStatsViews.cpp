@@ -101,7 +101,7 @@ struct Fixture
     Fixture()
     {
         bench::BenchStore::get(fill);
-        panel = std::make_unique<StatsPanel>(db::kConnectionName, prompt);
+        panel = std::make_unique<StatsPanel>(db::database(), prompt);
         panel->resize(1024, 700);
         panel->show();
         QApplication::processEvents();

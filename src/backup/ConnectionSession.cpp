@@ -1,27 +1,24 @@
 #include "backup/ConnectionSession.h"
 
-#include "db/Database.h"
+#include "db/StoreFile.h"
 #include "db/TableCursor.h"
 
 namespace tekvora::backup {
 
-ConnectionSession::ConnectionSession(QString connectionName, QString dataDir)
-    : m_connectionName(std::move(connectionName)), m_dataDir(std::move(dataDir))
-{
-}
+ConnectionSession::ConnectionSession(QSqlDatabase store) : m_store(std::move(store)) {}
 
 void ConnectionSession::close()
 {
-    for (db::TableCursor *cursor : db::TableCursor::openCursors(m_connectionName)) {
+    for (db::TableCursor *cursor : db::TableCursor::openCursors(m_store)) {
         m_closedCursors << cursor;
         cursor->close();
     }
-    db::closeDatabase(m_connectionName);
+    db::closeStoreFile(m_store);
 }
 
 app::Result<> ConnectionSession::reopen()
 {
-    const app::Result<void> opened = db::openDatabase(m_connectionName, m_dataDir);
+    const app::Result<void> opened = db::reopenStoreFile(m_store);
     if (!opened.ok())
         return app::failure(opened.errorText());
     for (const QPointer<db::TableCursor> &cursor : std::as_const(m_closedCursors))

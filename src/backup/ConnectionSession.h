@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSqlDatabase>
 
 namespace tekvora::db {
 class TableCursor;
@@ -11,19 +12,19 @@ class TableCursor;
 
 namespace tekvora::backup {
 
-/// The program's connection as a restore closes and reopens it: the cursors open on it are closed
+/// The program's store as a restore closes and reopens it: its file is closed and opened again under the
+/// same connection, so whoever holds the store reads the restored data; the cursors open on it are closed
 /// with it and opened again afterwards (one whose table is gone stays closed).
 class ConnectionSession : public StoreSession
 {
 public:
-    ConnectionSession(QString connectionName, QString dataDir);
+    explicit ConnectionSession(QSqlDatabase store);
 
     void close() override;
     app::Result<> reopen() override;
 
 private:
-    QString m_connectionName;
-    QString m_dataDir;
+    QSqlDatabase m_store;
     QList<QPointer<db::TableCursor>> m_closedCursors;
 };
 

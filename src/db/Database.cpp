@@ -4,6 +4,7 @@
 #include "db/DbTexts.h"
 #include "db/PreparedStatements.h"
 #include "db/Schema.h"
+#include "db/StoreFile.h"
 #include "db/TemplateDatabase.h"
 
 #include <QDir>
@@ -38,8 +39,34 @@ app::Result<void> checkProgramTables(QSqlDatabase db, const QString &file)
 
 enum class StoreFile { Existing, New };
 
-/// Adds the connection and opens the file; the connection stays registered only on success. An
-/// existing file must be a store of the program before anything is written to it.
+/// Opens the connection's file and sets it up; it stays open only on success. An existing file must be a
+/// store of the program before anything is written to it.
+app::Result<void> openFile(QSqlDatabase db, StoreFile kind)
+{
+    if (!db.open())
+        return app::failure(db.lastError().driverText() + u' ' + db.lastError().databaseText());
+    app::Result<void> result;
+    if (kind == StoreFile::Existing)
+        result = checkProgramTables(db, db.databaseName());
+    QSqlQuery query(db);
+    // The first read shows a file that is no database; the write probe a store we may not change.
+    // A new store gets larger pages (an existing one keeps its own): the record tables carry several
+    // indexes, and a posting run splits fewer pages. A larger page cache keeps those indexes in memory.
+    for (const char *statement :
+         {"PRAGMA page_size=16384", "SELECT count(*) FROM sqlite_master", "PRAGMA journal_mode=WAL",
+          "PRAGMA synchronous=NORMAL", "PRAGMA cache_size=-65536", "BEGIN IMMEDIATE", "ROLLBACK"}) {
+        if (!result.ok())
+            break;
+        if (!query.exec(QLatin1String(statement)))
+            result = app::failure(queryError(query));
+    }
+    query.finish();
+    if (!result.ok())
+        db.close();
+    return result;
+}
+
+/// Adds the connection and opens the file; the connection stays registered only on success.
 app::Result<void> attach(const QString &connectionName, const QString &file, StoreFile kind)
 {
     closeDatabase(connectionName);
@@ -48,27 +75,7 @@ app::Result<void> attach(const QString &connectionName, const QString &file, Sto
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!db.open()) {
-            result = app::failure(db.lastError().driverText() + u' ' + db.lastError().databaseText());
-        } else {
-            if (kind == StoreFile::Existing)
-                result = checkProgramTables(db, file);
-            QSqlQuery query(db);
-            // The first read shows a file that is no database; the write probe a store we may not change.
-            // A new store gets larger pages (an existing one keeps its own): the record tables carry several
-            // indexes, and a posting run splits fewer pages. A larger page cache keeps those indexes in memory.
-            for (const char *statement :
-                 {"PRAGMA page_size=16384", "SELECT count(*) FROM sqlite_master", "PRAGMA journal_mode=WAL",
-                  "PRAGMA synchronous=NORMAL", "PRAGMA cache_size=-65536", "BEGIN IMMEDIATE", "ROLLBACK"}) {
-                if (!result.ok())
-                    break;
-                if (!query.exec(QLatin1String(statement)))
-                    result = app::failure(queryError(query));
-            }
-            query.finish();
-            if (!result.ok())
-                db.close();
-        }
+        result = openFile(db, kind);
     }
     if (!result.ok())
         QSqlDatabase::removeDatabase(connectionName);
@@ -157,14 +164,23 @@ app::Result<void> openOrCreateClientDatabase(const QString &dataDir, const QStri
 
 void closeDatabase(const QString &connectionName)
 {
-    releasePreparedStatements(connectionName);
     if (!QSqlDatabase::contains(connectionName))
         return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-        db.close();
-    }
+    closeStoreFile(QSqlDatabase::database(connectionName, false));
     QSqlDatabase::removeDatabase(connectionName);
+}
+
+void closeStoreFile(QSqlDatabase db)
+{
+    releasePreparedStatements(db);
+    db.close();
+}
+
+app::Result<void> reopenStoreFile(QSqlDatabase db)
+{
+    if (const app::Result<void> present = checkStoreFile(db.databaseName()); !present.ok())
+        return present;
+    return openFile(db, StoreFile::Existing);
 }
 
 bool openMainDatabase(const QString &dataDir, app::UserPrompt &prompt)

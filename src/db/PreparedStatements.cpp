@@ -30,9 +30,9 @@ QSqlQuery &preparedStatement(QSqlDatabase db, const QString &sql)
     return *query;
 }
 
-void releasePreparedStatements(const QString &connectionName)
+void releasePreparedStatements(QSqlDatabase db)
 {
-    caches().remove(connectionName);
+    caches().remove(db.connectionName());
 }
 
 } // namespace tekvora::db

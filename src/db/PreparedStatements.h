@@ -10,7 +10,7 @@ namespace tekvora::db {
 /// with the store's error when it cannot be prepared.
 QSqlQuery &preparedStatement(QSqlDatabase db, const QString &sql);
 
-/// Forgets the prepared queries of a connection (before it closes).
-void releasePreparedStatements(const QString &connectionName);
+/// Forgets the prepared queries of the store (before it closes).
+void releasePreparedStatements(QSqlDatabase db);
 
 } // namespace tekvora::db

@@ -28,10 +28,10 @@ app::Error queryError(const QSqlQuery &query)
 
 } // namespace
 
-TableCursor::TableCursor(const QString &tableName, const QString &connectionName, QObject *parent)
+TableCursor::TableCursor(const QString &tableName, QSqlDatabase db, QObject *parent)
     : QObject(parent),
       m_tableName(canonicalTableName(tableName)),
-      m_connectionName(connectionName),
+      m_db(std::move(db)),
       m_def(tableDef(m_tableName).value_or(TableDef{m_tableName, {}, {}}))
 {
     registry().append(this);
@@ -42,23 +42,18 @@ TableCursor::~TableCursor()
     registry().removeOne(this);
 }
 
-QList<TableCursor *> TableCursor::openCursors(const QString &connectionName)
+QList<TableCursor *> TableCursor::openCursors(const QSqlDatabase &db)
 {
     QList<TableCursor *> open;
     for (TableCursor *cursor : registry())
-        if (cursor->isOpen() && cursor->m_connectionName == connectionName)
+        if (cursor->isOpen() && cursor->m_db.connectionName() == db.connectionName())
             open.append(cursor);
     return open;
 }
 
-QSqlDatabase TableCursor::db() const
-{
-    return database(m_connectionName);
-}
-
 QList<IndexDef> TableCursor::indexes() const
 {
-    if (const auto stored = describeTable(m_tableName, db()))
+    if (const auto stored = describeTable(m_tableName, m_db))
         return stored->indexes;
     return m_def.indexes;
 }
@@ -76,7 +71,7 @@ app::Result<void> TableCursor::open()
 {
     if (isOpen())
         return {};
-    const auto stored = describeTable(m_tableName, db());
+    const auto stored = describeTable(m_tableName, m_db);
     if (!stored)
         return app::failure(texts::tableNotFound.arg(m_tableName));
     m_def = *stored;
@@ -110,7 +105,7 @@ app::Result<void> TableCursor::readFirst(qint64 preferredRowId)
         for (const QString &field : key->fields)
             order << quoteIdentifier(field);
     order << QStringLiteral("rowid");
-    QSqlQuery query(db());
+    QSqlQuery query(m_db);
     query.setForwardOnly(true);
     const QString where =
         m_translatedFilter.isEmpty() ? QString() : QStringLiteral(" WHERE (") + m_translatedFilter + u')';
@@ -138,7 +133,7 @@ void TableCursor::clearCurrent()
 
 app::Result<void> TableCursor::readCurrent()
 {
-    QSqlQuery query(db());
+    QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_tableName)));
     query.addBindValue(m_rowId);
@@ -218,7 +213,7 @@ app::Result<void> TableCursor::post()
         names.append(quoteIdentifier(f.name));
         binds.append(toStorage(m_record.value(f.name), f.type));
     }
-    QSqlQuery query(db());
+    QSqlQuery query(m_db);
     const QString table = quoteIdentifier(m_tableName);
     if (m_state == State::Insert) {
         if (names.isEmpty())
@@ -263,7 +258,7 @@ app::Result<void> TableCursor::remove()
     }
     if (m_state == State::Inactive || m_rowId < 0)
         return app::failure(texts::noRecordToDelete);
-    QSqlQuery query(db());
+    QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_tableName)));
     query.addBindValue(m_rowId);
     if (!query.exec())

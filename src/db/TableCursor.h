@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/Result.h"
-#include "db/Database.h"
 #include "db/Schema.h"
 
 #include <QObject>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -21,12 +21,11 @@ public:
     enum class State { Inactive, Browse, Edit, Insert };
 
     /// The table by any spelling ("Personal.DB").
-    explicit TableCursor(const QString &tableName, const QString &connectionName = kConnectionName,
-                         QObject *parent = nullptr);
+    TableCursor(const QString &tableName, QSqlDatabase db, QObject *parent = nullptr);
     ~TableCursor() override;
 
     QString tableName() const { return m_tableName; }
-    QString connectionName() const { return m_connectionName; }
+    QSqlDatabase database() const { return m_db; }
     /// The table's indexes, the primary key first, in the store's order.
     QList<IndexDef> indexes() const;
 
@@ -63,17 +62,16 @@ public:
     /// Deletes the current record (or drops the new one); the filter's first record follows.
     app::Result<void> remove();
 
-    /// The cursors open on that connection (for closing and reopening around a restore).
-    static QList<TableCursor *> openCursors(const QString &connectionName);
+    /// The cursors open on that store (for closing and reopening around a restore).
+    static QList<TableCursor *> openCursors(const QSqlDatabase &db);
 
 private:
-    QSqlDatabase db() const;
     app::Result<void> readFirst(qint64 preferredRowId);
     app::Result<void> readCurrent();
     void clearCurrent();
 
     QString m_tableName;
-    QString m_connectionName;
+    QSqlDatabase m_db;
     TableDef m_def;
     QString m_filter;
     QString m_translatedFilter;

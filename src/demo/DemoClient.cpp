@@ -168,7 +168,7 @@ app::Result<DemoSummary> fillDemoClient(const app::ClientDirs &dirs, const DemoC
 
     if (lacksMasterData(db)) {
         progress.setText(texts::creatingMasterData);
-        if (app::Result<> written = writeDemoMasterData(kConnection, catalog); !written)
+        if (app::Result<> written = writeDemoMasterData(db, catalog); !written)
             return written.error();
     }
 

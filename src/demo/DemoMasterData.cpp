@@ -19,10 +19,7 @@ namespace {
 class Writer
 {
 public:
-    Writer(const QString &connectionName, const DemoCatalog &catalog)
-        : m_connection(connectionName), m_catalog(catalog), m_db(QSqlDatabase::database(connectionName))
-    {
-    }
+    Writer(QSqlDatabase db, const DemoCatalog &catalog) : m_catalog(catalog), m_db(std::move(db)) {}
 
     app::Result<> run();
 
@@ -37,7 +34,6 @@ private:
     bool registerScanners();
     app::Error failed() const;
 
-    QString m_connection;
     const DemoCatalog &m_catalog;
     QSqlDatabase m_db;
     QuietPrompt m_prompt;
@@ -58,7 +54,7 @@ bool Writer::exec(const QString &sql, const QVariantList &values)
 
 int Writer::insert(const masterdata::MasterTable &table, const QVariantMap &values)
 {
-    masterdata::MasterRecord record(table, m_prompt, m_connection);
+    masterdata::MasterRecord record(table, m_prompt, m_db);
     const app::Result<void> opened = record.open();
     if (!opened)
         m_error = opened.errorText();
@@ -188,9 +184,9 @@ app::Result<> Writer::run()
 
 } // namespace
 
-app::Result<> writeDemoMasterData(const QString &connectionName, const DemoCatalog &catalog)
+app::Result<> writeDemoMasterData(QSqlDatabase db, const DemoCatalog &catalog)
 {
-    return Writer(connectionName, catalog).run();
+    return Writer(std::move(db), catalog).run();
 }
 
 bool lacksMasterData(QSqlDatabase db)

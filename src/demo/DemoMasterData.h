@@ -8,10 +8,10 @@ namespace tekvora::demo {
 
 struct DemoCatalog;
 
-/// Writes the demo company into the fresh store of `connectionName`, all in one transaction: the company
+/// Writes the demo company into the fresh store `db`, all in one transaction: the company
 /// record with its list heading and footer, the activities with their long texts, the staff, the sites with
 /// their planned activities, and a registered scanner for every crew.
-app::Result<> writeDemoMasterData(const QString &connectionName, const DemoCatalog &catalog);
+app::Result<> writeDemoMasterData(QSqlDatabase db, const DemoCatalog &catalog);
 
 /// True when the store holds no site yet, so the demo's master data are still to be written.
 bool lacksMasterData(QSqlDatabase db);

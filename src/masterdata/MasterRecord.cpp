@@ -13,14 +13,14 @@
 
 namespace tekvora::masterdata {
 
-MasterRecord::MasterRecord(MasterTable table, app::UserPrompt &prompt, const QString &connectionName)
-    : m_table(std::move(table)), m_prompt(prompt), m_cursor(m_table.table, connectionName)
+MasterRecord::MasterRecord(MasterTable table, app::UserPrompt &prompt, QSqlDatabase db)
+    : m_table(std::move(table)), m_prompt(prompt), m_cursor(m_table.table, std::move(db))
 {
 }
 
 QSqlDatabase MasterRecord::database() const
 {
-    return db::database(m_cursor.connectionName());
+    return m_cursor.database();
 }
 
 app::Result<void> MasterRecord::open()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Result.h"
-#include "db/Database.h"
 #include "db/TableCursor.h"
 #include "masterdata/MasterTable.h"
 
@@ -19,7 +18,7 @@ namespace tekvora::masterdata {
 class MasterRecord
 {
 public:
-    MasterRecord(MasterTable table, app::UserPrompt &prompt, const QString &connectionName = db::kConnectionName);
+    MasterRecord(MasterTable table, app::UserPrompt &prompt, QSqlDatabase db);
 
     const MasterTable &table() const { return m_table; }
     app::UserPrompt &prompt() const { return m_prompt; }

@@ -81,7 +81,7 @@ void TestDestructiveQuestions::enterKeepsTheData()
     written.close();
 
     PresetPrompt prompt; // answers like Enter: with the preset
-    masterdata::MasterRecord site(masterdata::siteTable(), prompt);
+    masterdata::MasterRecord site(masterdata::siteTable(), prompt, db::database());
     QVERIFY(site.open());
     QVERIFY(site.moveTo(1));
     switch (question) {

@@ -68,13 +68,13 @@ void TestManualPages::infoButtons()
     test::PresetPrompt prompt;
     std::unique_ptr<QWidget> shown;
     if (window == "TF_Objekt")
-        shown = std::make_unique<masterdata::TF_Objekt>(dirs, prompt);
+        shown = std::make_unique<masterdata::TF_Objekt>(store.database(), dirs, prompt);
     else if (window == "TF_Personal")
-        shown = std::make_unique<masterdata::TF_Personal>(dirs, prompt);
+        shown = std::make_unique<masterdata::TF_Personal>(store.database(), dirs, prompt);
     else if (window == "TF_Taetig")
-        shown = std::make_unique<masterdata::TF_Taetig>(dirs, prompt);
+        shown = std::make_unique<masterdata::TF_Taetig>(store.database(), dirs, prompt);
     else if (window == "TF_Firmen")
-        shown = std::make_unique<masterdata::TF_Firmen>(dirs, prompt);
+        shown = std::make_unique<masterdata::TF_Firmen>(store.database(), dirs, prompt);
     else if (window == "TF_Banken")
         shown = std::make_unique<masterdata::TF_Banken>(store.database(), dirs, prompt);
     else

@@ -55,7 +55,7 @@ void TestTableCursor::filterPicksTheRecord()
 {
     QFETCH(QString, filter);
     QFETCH(QVariant, key);
-    TableCursor cursor("Objekte.DB");
+    TableCursor cursor("Objekte.DB", m_store->database());
     QVERIFY(cursor.setFilter(filter));
     QVERIFY(cursor.open());
     QCOMPARE(cursor.hasRecord(), key.isValid());
@@ -64,7 +64,7 @@ void TestTableCursor::filterPicksTheRecord()
 
 void TestTableCursor::refreshKeepsTheRecordWhileTheFilterLeavesIt()
 {
-    TableCursor cursor("Objekte");
+    TableCursor cursor("Objekte", m_store->database());
     QVERIFY(cursor.setFilter("O_Aktiv='true'"));
     QVERIFY(cursor.open());
     QCOMPARE(cursor.value("O_ID").toInt(), 1);
@@ -80,7 +80,7 @@ void TestTableCursor::refreshKeepsTheRecordWhileTheFilterLeavesIt()
 
 void TestTableCursor::editPostCancel()
 {
-    TableCursor cursor("Objekte");
+    TableCursor cursor("Objekte", m_store->database());
     QVERIFY(cursor.setFilter("O_ID=2"));
     QVERIFY(cursor.open());
 
@@ -107,7 +107,7 @@ void TestTableCursor::editPostCancel()
 
 void TestTableCursor::appendPostAndRemove()
 {
-    TableCursor cursor("Objekte");
+    TableCursor cursor("Objekte", m_store->database());
     QVERIFY(!cursor.append()); // not open
     QVERIFY(cursor.setFilter("0=1"));
     QVERIFY(cursor.open());
@@ -135,7 +135,7 @@ void TestTableCursor::appendPostAndRemove()
 
 void TestTableCursor::failedPostKeepsTheEdit()
 {
-    TableCursor cursor("Objekte");
+    TableCursor cursor("Objekte", m_store->database());
     QVERIFY(cursor.open());
     QVERIFY(cursor.append());
     QVERIFY(cursor.setValue("O_ID", 9));
@@ -152,13 +152,13 @@ void TestTableCursor::failedPostKeepsTheEdit()
 void TestTableCursor::textsComeBackUnchanged()
 {
     const QString text = QStringLiteral("O'Neill; \"x\" -- 05.01.2024 true\r\nZeile 2\nÄÖÜß €");
-    TableCursor cursor("Objekte");
+    TableCursor cursor("Objekte", m_store->database());
     QVERIFY(cursor.open());
     QVERIFY(cursor.ensureEditing());
     QVERIFY(cursor.setValue("O_Beschreibung", text));
     QVERIFY(cursor.setValue("O_Name1", "007"));
     QVERIFY(cursor.post());
-    TableCursor again("Objekte");
+    TableCursor again("Objekte", m_store->database());
     QVERIFY(again.open());
     QCOMPARE(again.value("O_Beschreibung").toString(), text);
     QCOMPARE(again.value("O_Name1").toString(), QStringLiteral("007"));
@@ -166,7 +166,7 @@ void TestTableCursor::textsComeBackUnchanged()
 
 void TestTableCursor::openingAMissingTableFails()
 {
-    TableCursor cursor("FtpDef.DB");
+    TableCursor cursor("FtpDef.DB", m_store->database());
     const auto opened = cursor.open();
     QVERIFY(!opened);
     QVERIFY(!cursor.isOpen());

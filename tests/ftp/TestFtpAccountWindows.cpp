@@ -259,7 +259,7 @@ void TestFtpAccountWindows::choiceWithoutTable()
 {
     test::TempDatabase store;
     test::PresetPrompt prompt;
-    QVERIFY(!ftp::chooseFtpAccount(prompt));
+    QVERIFY(!ftp::chooseFtpAccount(store.database(), prompt));
     QCOMPARE(prompt.shown, QStringList{"! Es sind keine FTP-Konten eingerichtet."});
 }
 
@@ -275,7 +275,7 @@ void TestFtpAccountWindows::choiceLoadsTheChosenAccount()
         QCOMPARE(dialog->currentKey().toInt(), 1); // the service account preselected
         dialog->reject();
     });
-    QVERIFY(!ftp::chooseFtpAccount(prompt));
+    QVERIFY(!ftp::chooseFtpAccount(store.database(), prompt));
     QCOMPARE(caption, QStringLiteral("FTP-Konto auswählen"));
 
     test::whenModal<masterdata::TF_DbSelect>([](masterdata::TF_DbSelect *dialog) {
@@ -283,7 +283,7 @@ void TestFtpAccountWindows::choiceLoadsTheChosenAccount()
         grid->goToRow(grid->gridModel()->rowOfKey(2));
         dialog->accept();
     });
-    const std::optional<ftp::TFtpInfoRec> chosen = ftp::chooseFtpAccount(prompt);
+    const std::optional<ftp::TFtpInfoRec> chosen = ftp::chooseFtpAccount(store.database(), prompt);
     QVERIFY(chosen);
     QCOMPARE(chosen->id, 2);
     QCOMPARE(chosen->description, QStringLiteral("Eigener Tresor"));

@@ -208,7 +208,7 @@ void TestTF_FtpTransfer::vaultAsksBeforeTheUpload()
     local.prompt.answers.enqueue(answer);
     app::ClientDirs dirs(local.backup.path());
     dirs.setPrivateDir(local.privateDir.path());
-    ftp::FtpVault vault(dirs, local.prompt);
+    ftp::FtpVault vault(store.database(), dirs, local.prompt);
     QVERIFY(vault.accountDescription().isEmpty());
     test::whenModal<masterdata::TF_DbSelect>([](masterdata::TF_DbSelect *dialog) {
         auto *grid = dialog->findChild<db::SortGridView *>(QStringLiteral("grid"));

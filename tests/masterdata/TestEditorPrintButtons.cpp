@@ -51,7 +51,7 @@ void TestEditorPrintButtons::activityLabelsWithoutMarksSaySo()
     test::TempDatabase store;
     test::execSql("INSERT INTO Taetig (T_ID, T_Nr, T_Match, T_Druckabschnitt) VALUES (1, 10, 'Boden', 0)");
     test::PresetPrompt prompt;
-    TF_Taetig window(app::appState().dirs, prompt);
+    TF_Taetig window(db::database(), app::appState().dirs, prompt);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *print = window.findChild<QPushButton *>("btnDruck");
@@ -76,7 +76,7 @@ void TestEditorPrintButtons::cancelledChoicePrintsNothing()
 {
     test::TempDatabase store;
     test::PresetPrompt prompt;
-    TF_Taetig window(app::appState().dirs, prompt);
+    TF_Taetig window(db::database(), app::appState().dirs, prompt);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *preview = window.findChild<QPushButton *>("btnVorschau");
@@ -103,7 +103,7 @@ void TestEditorPrintButtons::siteEditorOffersTheFormsOfThePageShown()
     QFETCH(QList<int>, forms);
     test::TempDatabase store;
     test::PresetPrompt prompt;
-    TF_Objekt window(app::appState().dirs, prompt);
+    TF_Objekt window(db::database(), app::appState().dirs, prompt);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(page);

@@ -60,7 +60,7 @@ void TestLongTextDisplay::activityEditor()
     QFETCH(QString, stored);
     Editors editors;
     editors.data.addActivity(1, 5, QStringLiteral("Fenster putzen"), stored);
-    TF_Taetig window(editors.dirs, editors.prompt);
+    TF_Taetig window(db::database(), editors.dirs, editors.prompt);
     auto *longText = window.findChild<QTextEdit *>(QStringLiteral("DBRichEdit1"));
     QVERIFY(longText->isReadOnly());
     QTEST(longText->toPlainText(), "shown");
@@ -74,7 +74,7 @@ void TestLongTextDisplay::siteEditor()
     editors.data.addSite(1, 10, QStringLiteral("AKTIV"));
     editors.data.addActivity(1, 5, QStringLiteral("Fenster putzen"), stored);
     editors.data.addActivityRow(1, 1, 5);
-    TF_Objekt window(editors.dirs, editors.prompt);
+    TF_Objekt window(db::database(), editors.dirs, editors.prompt);
     auto *longText = window.findChild<QTextEdit *>(QStringLiteral("MemoLangtext"));
     QVERIFY(longText->isReadOnly());
     QTEST(longText->toPlainText(), "shown");

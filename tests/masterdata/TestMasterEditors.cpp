@@ -49,7 +49,7 @@ void addStaff()
 struct ActivityWindow
 {
     ActivityWindow(const app::ClientDirs &dirs, QList<bool> answers = {}, const QString &moreSql = {})
-        : seeded(seed(moreSql)), prompt(std::move(answers)), window(dirs, prompt)
+        : seeded(seed(moreSql)), prompt(std::move(answers)), window(store.database(), dirs, prompt)
     {
         window.show();
         activated = QTest::qWaitForWindowActive(&window);
@@ -107,8 +107,8 @@ private:
                                                  QWidget *parent = nullptr)
     {
         if (name == QLatin1String("TF_Taetig"))
-            return std::make_unique<TF_Taetig>(m_dirs, prompt, parent);
-        return std::make_unique<TF_Personal>(m_dirs, prompt, parent);
+            return std::make_unique<TF_Taetig>(db::database(), m_dirs, prompt, parent);
+        return std::make_unique<TF_Personal>(db::database(), m_dirs, prompt, parent);
     }
 
 private slots:
@@ -275,7 +275,7 @@ private slots:
         test::TempDatabase store;
         addStaff();
         test::PresetPrompt prompt;
-        TF_Personal window(m_dirs, prompt);
+        TF_Personal window(db::database(), m_dirs, prompt);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *start = window.findChild<QWidget *>(from);
@@ -460,7 +460,7 @@ private slots:
             "INSERT INTO OTaetNeu (TS_ID, TS_ObjID, TS_Taetigkeit) VALUES (1, 1, 10), (2, 1, 30), (3, 2, 20)");
         test::PresetPrompt prompt;
         QWidget window;
-        MasterEditor sites(siteTable(), {{"O_Nr", "Obj.-Nr."}}, prompt, &window);
+        MasterEditor sites(siteTable(), {{"O_Nr", "Obj.-Nr."}}, store.database(), prompt, &window);
         const MasterTable siteActivities{"OTaetNeu", "TS_ID", {}, "Tätigkeit löschen?", {{"TS_Modus", 1}}};
         MasterEditor activities(siteActivities,
                                 {{"TS_Taetigkeit", "T.-Nr.", 50, db::GridDisplay::Plain, true},
@@ -470,7 +470,7 @@ private slots:
                                   db::GridDisplay::Plain,
                                   false,
                                   {"Taetig", "T_Nr", "TS_Taetigkeit"}}},
-                                prompt, &window);
+                                store.database(), prompt, &window);
         activities.linkToMaster(sites, "O_ID", "TS_ObjID");
         QVERIFY(activities.open());
         QVERIFY(sites.open());
@@ -501,7 +501,7 @@ private slots:
         test::TempDatabase store;
         addStaff();
         test::PresetPrompt prompt;
-        TF_Personal window(m_dirs, prompt);
+        TF_Personal window(db::database(), m_dirs, prompt);
         window.show();
         MasterEditor *editor = window.editor();
         auto *onlyActive = window.findChild<QCheckBox *>("CheckBoxAktiv");
@@ -525,7 +525,7 @@ private slots:
         test::TempDatabase store;
         addStaff();
         test::PresetPrompt prompt;
-        TF_Personal window(m_dirs, prompt);
+        TF_Personal window(db::database(), m_dirs, prompt);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         MasterEditor *editor = window.editor();
@@ -557,7 +557,7 @@ private slots:
         test::TempDatabase store;
         addStaff();
         test::PresetPrompt prompt;
-        TF_Personal window(m_dirs, prompt);
+        TF_Personal window(db::database(), m_dirs, prompt);
         QList<QPoint> openedAt;
         window.setDatePicker([&openedAt](QPoint position, QDate) -> std::optional<QDate> {
             openedAt << position;

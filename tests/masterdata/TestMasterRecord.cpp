@@ -68,7 +68,7 @@ private slots:
                           .arg(rules.table, rules.keyField, rules.number.field,
                                number.isNull() ? QStringLiteral("NULL") : number.toString()));
         test::PresetPrompt prompt({answer});
-        MasterRecord record(rules, prompt);
+        MasterRecord record(rules, prompt, db::database());
         QVERIFY(record.open());
         QVERIFY(record.moveTo(3));
 
@@ -105,7 +105,7 @@ private slots:
         const MasterTable rules = tableByName(table);
         addTwoRecords(rules);
         test::PresetPrompt prompt;
-        MasterRecord record(rules, prompt);
+        MasterRecord record(rules, prompt, db::database());
         QVERIFY(record.open());
 
         // An edited record taking another's number.
@@ -138,7 +138,7 @@ private slots:
         addTwoRecords(activityTable());
         test::execSql(QStringLiteral("UPDATE Taetig SET T_Nr = 10"));
         test::PresetPrompt prompt;
-        MasterRecord record(activityTable(), prompt);
+        MasterRecord record(activityTable(), prompt, db::database());
         QVERIFY(record.open());
         QVERIFY(record.moveTo(2));
         QVERIFY(record.setText(QStringLiteral("T_Match"), QStringLiteral("Fenster")));
@@ -156,7 +156,7 @@ private slots:
         test::TempDatabase store;
         addTwoRecords(staffTable());
         test::PresetPrompt prompt;
-        MasterRecord record(staffTable(), prompt);
+        MasterRecord record(staffTable(), prompt, db::database());
         QVERIFY(record.open());
         QVERIFY(record.insert());
         QCOMPARE(record.key().toInt(), 3);
@@ -193,7 +193,7 @@ private slots:
         test::execSql(
             QStringLiteral("UPDATE Personal SET P_Match = 'alt', P_Geburtsdatum = '1990-01-02' WHERE P_ID = 1"));
         test::PresetPrompt prompt;
-        MasterRecord record(staffTable(), prompt);
+        MasterRecord record(staffTable(), prompt, db::database());
         QVERIFY(record.open());
         QVERIFY(record.moveTo(1));
         const QString before = record.displayText(field);
@@ -236,7 +236,7 @@ private slots:
         test::execSql(
             QStringLiteral("UPDATE %1 SET %2 = %3").arg(table, field, before.isNull() ? "NULL" : before.toString()));
         test::PresetPrompt prompt;
-        MasterRecord record(rules, prompt);
+        MasterRecord record(rules, prompt, db::database());
         QVERIFY(record.open());
         QVERIFY(record.moveTo(1));
         QVERIFY(record.invertMark(field));
@@ -260,7 +260,7 @@ private slots:
         addTwoRecords(siteTable());
         test::execSql(QStringLiteral("INSERT INTO OTaetNeu (TS_ID, TS_ObjID) VALUES (1, 1), (2, 1), (3, 2)"));
         test::PresetPrompt prompt({answer});
-        MasterRecord record(siteTable(), prompt);
+        MasterRecord record(siteTable(), prompt, db::database());
         QVERIFY(record.open());
         QVERIFY(record.moveTo(1));
         QCOMPARE(record.remove(), answer);

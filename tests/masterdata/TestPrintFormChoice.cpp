@@ -58,7 +58,7 @@ private slots:
         tekvora::test::PresetPrompt prompt;
         Shown shown;
         driveChoice(shown, 0);
-        QCOMPARE(choosePrintForm(nullptr, nullptr, 16500, false, prompt), 0);
+        QCOMPARE(choosePrintForm(tekvora::db::database(), nullptr, nullptr, 16500, false, prompt), 0);
         QCOMPARE(shown.forms, (QList<int>{16100, 16150, 16900, 17200}));
         QCOMPARE(shown.caption, QStringLiteral("Druckformular-Auswahl"));
         QCOMPARE(shown.gridHeight, 140);
@@ -92,7 +92,8 @@ private slots:
         RecordField field(16150);
         Shown shown;
         driveChoice(shown, choose);
-        QTEST(choosePrintForm(nullptr, withField ? &field : nullptr, 16000, post, prompt), "result");
+        QTEST(choosePrintForm(tekvora::db::database(), nullptr, withField ? &field : nullptr, 16000, post, prompt),
+              "result");
         QTEST(field.stores, "stores");
         QCOMPARE(shown.current, withField ? 16150 : 16100);
     }
@@ -120,7 +121,7 @@ private slots:
         const QPoint anchorOnScreen = anchor->mapToGlobal(QPoint(0, 0));
         Shown shown;
         driveChoice(shown, 0);
-        choosePrintForm(anchor, nullptr, 16000, false, prompt);
+        choosePrintForm(tekvora::db::database(), anchor, nullptr, 16000, false, prompt);
         QFETCH(QPoint, expected);
         QCOMPARE(shown.frame.topLeft(), expected + (anchorOnScreen - anchorAt));
     }
@@ -131,7 +132,7 @@ private slots:
         tables.exec("DROP TABLE QrFrmDef");
         tekvora::test::PresetPrompt prompt;
         RecordField field(15100);
-        QCOMPARE(choosePrintForm(nullptr, &field, 15000, true, prompt), 15100);
+        QCOMPARE(choosePrintForm(tekvora::db::database(), nullptr, &field, 15000, true, prompt), 15100);
         QCOMPARE(prompt.shown.size(), 1);
         QVERIFY(prompt.shown.first().startsWith("! Die Druckformulare können nicht gelesen werden."));
     }

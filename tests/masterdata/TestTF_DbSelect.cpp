@@ -24,6 +24,7 @@ namespace {
 DbSelectRequest siteRequest()
 {
     DbSelectRequest request;
+    request.db = tekvora::db::database();
     request.table = "Objekte";
     request.keyField = "O_Nr";
     request.columns = siteChoiceColumns();

@@ -75,7 +75,7 @@ private slots:
 void TestTF_Firmen::showsAndPostsTheRecord()
 {
     CompanyWindow fixture;
-    TF_Firmen window(fixture.dirs, fixture.prompt);
+    TF_Firmen window(db::database(), fixture.dirs, fixture.prompt);
     QCOMPARE(window.windowTitle(), "Firmendaten");
     auto *internalName = window.findChild<QLineEdit *>("DBEditNameIntern");
     QCOMPARE(internalName->text(), "Glanz GmbH");
@@ -97,7 +97,7 @@ void TestTF_Firmen::showsAndPostsTheRecord()
 void TestTF_Firmen::bankListsFillEachOther()
 {
     CompanyWindow fixture;
-    TF_Firmen window(fixture.dirs, fixture.prompt);
+    TF_Firmen window(db::database(), fixture.dirs, fixture.prompt);
     auto *name = window.findChild<QComboBox *>("DBLookupComboBankName");
     auto *code = window.findChild<QComboBox *>("DBLookupComboBlz");
     QCOMPARE(name->count(), 2);
@@ -116,7 +116,7 @@ void TestTF_Firmen::bankListsFillEachOther()
 void TestTF_Firmen::logoInfoWithoutPicture()
 {
     CompanyWindow fixture;
-    TF_Firmen window(fixture.dirs, fixture.prompt);
+    TF_Firmen window(db::database(), fixture.dirs, fixture.prompt);
     window.showLogoInfo();
     QCOMPARE(fixture.prompt.shown, QStringList{"i Kein Bild geladen!"});
 }
@@ -133,7 +133,7 @@ void TestTF_Firmen::loadsLogos()
 {
     QFETCH(QByteArray, format);
     CompanyWindow fixture;
-    TF_Firmen window(fixture.dirs, fixture.prompt);
+    TF_Firmen window(db::database(), fixture.dirs, fixture.prompt);
     QVERIFY(window.loadLogo(fixture.picture(format.constData())));
     QVERIFY(!fixture.stored("F_Logo").toByteArray().isEmpty());
     window.showLogoInfo();
@@ -154,7 +154,7 @@ void TestTF_Firmen::refusesFilesThatAreNoLogo()
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     CompanyWindow fixture;
-    TF_Firmen window(fixture.dirs, fixture.prompt);
+    TF_Firmen window(db::database(), fixture.dirs, fixture.prompt);
     QVERIFY(window.loadLogo(fixture.picture("png")));
     const QByteArray before = fixture.stored("F_Logo").toByteArray();
     const QString path = fixture.root.filePath("logo.bmp");
@@ -171,7 +171,7 @@ void TestTF_Firmen::refusesFilesThatAreNoLogo()
 void TestTF_Firmen::deletesLogoAfterTheQuestion()
 {
     CompanyWindow fixture;
-    TF_Firmen window(fixture.dirs, fixture.prompt);
+    TF_Firmen window(db::database(), fixture.dirs, fixture.prompt);
     QVERIFY(window.loadLogo(fixture.picture("png")));
     fixture.prompt.answers.enqueue(false);
     window.deleteLogo();
@@ -187,7 +187,7 @@ void TestTF_Firmen::deletesLogoAfterTheQuestion()
 void TestTF_Firmen::transparentAtOnce()
 {
     CompanyWindow fixture;
-    TF_Firmen window(fixture.dirs, fixture.prompt);
+    TF_Firmen window(db::database(), fixture.dirs, fixture.prompt);
     QVERIFY(window.loadLogo(fixture.picture("png")));
     QCOMPARE(qAlpha(window.logo().pixel(0, 0)), 255);
     window.findChild<QCheckBox *>("CheckTransparent")->click();
@@ -201,7 +201,7 @@ void TestTF_Firmen::transparentAtOnce()
 void TestTF_Firmen::listHeadingInTheTextEditor()
 {
     CompanyWindow fixture;
-    TF_Firmen window(fixture.dirs, fixture.prompt);
+    TF_Firmen window(db::database(), fixture.dirs, fixture.prompt);
     test::whenModal<printforms::TF_Texteditor>([](printforms::TF_Texteditor *editor) {
         QTest::keyClicks(editor->editor(), "Glanz GmbH - Objektliste");
         editor->close();

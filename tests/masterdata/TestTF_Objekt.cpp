@@ -52,7 +52,7 @@ struct Editor
         data.addActivityRow(1, 1, 5);
         data.addActivityRow(2, 1, 6);
         data.addActivityRow(3, 3, 5);
-        window = std::make_unique<TF_Objekt>(dirs, prompt);
+        window = std::make_unique<TF_Objekt>(tekvora::db::database(), dirs, prompt);
     }
 
     SortGridView *grid() const { return window->editor()->grid(); }
@@ -412,7 +412,7 @@ void TestTF_Objekt::placementKept()
     editor.window->resize(800, 600);
     editor.grid()->setColumnWidth(1, 222);
     editor.window->done(QDialog::Accepted);
-    TF_Objekt again(editor.dirs, editor.prompt);
+    TF_Objekt again(tekvora::db::database(), editor.dirs, editor.prompt);
     QCOMPARE(again.size(), QSize(800, 600));
     QCOMPARE(again.editor()->grid()->columnWidth(1), 222);
     QVERIFY(QFile::exists(editor.dirs.settingsFile()));

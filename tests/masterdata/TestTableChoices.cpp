@@ -22,15 +22,16 @@ int runChoice(Choice choice, int preselected, QString &sortField, tekvora::app::
     const ChoicePlacement placement{160, 20, 30};
     switch (choice) {
     case Choice::Site:
-        return chooseSite(preselected, placement, sortField, prompt);
+        return chooseSite(tekvora::db::database(), preselected, placement, sortField, prompt);
     case Choice::SiteFrom:
-        return chooseSiteFrom("Vidizavid", "Objekte", {"O_Nr < ?", {100}}, preselected, placement, sortField, prompt);
+        return chooseSiteFrom(tekvora::db::database(), "Objekte", {"O_Nr < ?", {100}}, preselected, placement,
+                              sortField, prompt);
     case Choice::Employee:
-        return chooseEmployee({"P_Aktiv = ?", {1}}, preselected, placement, sortField, prompt);
+        return chooseEmployee(tekvora::db::database(), {"P_Aktiv = ?", {1}}, preselected, placement, sortField, prompt);
     case Choice::Activity:
-        return chooseActivity(preselected, placement, sortField, prompt);
+        return chooseActivity(tekvora::db::database(), preselected, placement, sortField, prompt);
     case Choice::Interval:
-        return chooseExecutionInterval(preselected, placement, sortField, prompt);
+        return chooseExecutionInterval(tekvora::db::database(), preselected, placement, sortField, prompt);
     }
     return -1;
 }

@@ -45,7 +45,7 @@ void TestPrintForm::previewsTheFormsReportOnceAtATime()
     QString shownPage;
     QTimer::singleShot(0, [&] {
         // While the bank list is shown, a second request for it is ignored at once.
-        printforms::printForm(nullptr, 45001, true);
+        printforms::printForm(nullptr, db::database(), 45001, true);
         for (QWidget *widget : QApplication::topLevelWidgets())
             if (auto *preview = qobject_cast<report::ReportPreview *>(widget); preview && preview->isVisible())
                 previews.append(preview);
@@ -55,7 +55,7 @@ void TestPrintForm::previewsTheFormsReportOnceAtATime()
             previews.first()->accept();
         }
     });
-    printforms::printForm(nullptr, 45000, true);
+    printforms::printForm(nullptr, db::database(), 45000, true);
     QCOMPARE(previews.size(), 1);
     QCOMPARE(title, QString("Druckvorschau - Druck Bankenliste"));
     QCOMPARE(shownPage, QString("Seite 1 von 1"));

@@ -72,7 +72,7 @@ void TestEditMdeFrei::opensOnTheVisitPlacedUnderTheMainWindow()
     main.setGeometry(10, 20, 1024, 800);
     PresetPrompt prompt;
     tekvora::app::appState().hourMinuteFormat = true;
-    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, second, kDecember, &main);
+    TF_EditMdeFrei dialog(fx.db(), prompt, second, kDecember, &main);
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Mde-Freie Erfassungen bearbeiten"));
     QCOMPARE(dialog.geometry(), QRect(10, 52, 1024, 768));
@@ -100,7 +100,7 @@ void TestEditMdeFrei::editsKeepEndsAndTotals()
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.5, 1, QStringLiteral("Haus"), 1.0, 1.0);
     fx.addPerson(visit, QStringLiteral("02.12.2026 08:00"), 1.0, 1.0);
     PresetPrompt prompt({true});
-    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, kDecember, nullptr);
+    TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
     tekvora::db::SqlGridModel *visits = dialog.visits();
     tekvora::db::SqlGridModel *persons = dialog.persons();
 
@@ -135,7 +135,7 @@ void TestEditMdeFrei::badInputIsRefused()
     StatsFixture fx;
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.5);
     PresetPrompt prompt;
-    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, kDecember, nullptr);
+    TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
     tekvora::db::SqlGridModel *visits = dialog.visits();
     QVERIFY(!visits->setData(visits->index(0, 5), QStringLiteral("anderthalb")));
     QVERIFY(!visits->setData(visits->index(0, 1), QStringLiteral("-3")));
@@ -173,7 +173,7 @@ void TestEditMdeFrei::aDurationLeftAsShownKeepsItsValue()
     StatsFixture fx;
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 0.9833333);
     PresetPrompt prompt;
-    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, kDecember, nullptr);
+    TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
     tekvora::db::SqlGridModel *visits = dialog.visits();
     const QModelIndex duration = visits->index(0, column(visits, QStringLiteral("SC_Dauer")));
     QVERIFY(visits->setData(duration, typed.isNull() ? duration.data(Qt::EditRole) : typed));
@@ -190,7 +190,7 @@ void TestEditMdeFrei::bulkDeletesAsk()
     const qint64 kept = fx.addVisit(QStringLiteral("03.12.2026 08:00"), 10.0);
     fx.addVisit(QStringLiteral("04.12.2026 08:00"), 10.5);
     PresetPrompt prompt({false, true, true});
-    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, kept, kDecember, nullptr);
+    TF_EditMdeFrei dialog(fx.db(), prompt, kept, kDecember, nullptr);
 
     dialog.findChild<QPushButton *>(QStringLiteral("btnNullEintraege"))->click();
     QCOMPARE(dialog.visits()->rowCount(), 3);
@@ -244,7 +244,7 @@ void TestEditMdeFrei::doubleClickChoices()
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.0, 1, QStringLiteral("Haus"), 1.0, 1.0);
     fx.addPerson(visit, QStringLiteral("02.12.2026 08:00"), 1.0, 1.0, 7, 1, 3);
     PresetPrompt prompt;
-    TF_EditMdeFrei dialog(fx.db().connectionName(), prompt, visit, kDecember, nullptr);
+    TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
     QStringList asked;
     const auto answer = [&](const QString &kind) {
         return [&asked, choice, kind](QWidget *, int current) {

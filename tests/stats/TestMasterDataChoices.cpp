@@ -37,8 +37,8 @@ namespace {
 
 std::optional<qint64> choose(Choice choice, app::UserPrompt &prompt)
 {
-    const stats::EditChoices edit = stats::editChoices(prompt);
-    const scanner::ScannerChoices scanner = stats::scannerChoices(prompt);
+    const stats::EditChoices edit = stats::editChoices(db::database(), prompt);
+    const scanner::ScannerChoices scanner = stats::scannerChoices(db::database(), prompt);
     switch (choice) {
     case Choice::EditSite:
         return edit.chooseActiveSite(nullptr, 11);

@@ -51,7 +51,7 @@ void TestStatsPanel::hourFormatSwitchesGridAndFooter()
     fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.25, 4, QStringLiteral("Rathaus"), 1.25, 1.0);
     fx.addVisit(QStringLiteral("03.12.2026 08:00"), 0.5, 4, QStringLiteral("Rathaus"), 0.5, 0.5);
     PresetPrompt prompt;
-    StatsPanel panel(fx.db().connectionName(), prompt, nullptr);
+    StatsPanel panel(fx.db(), prompt, nullptr);
     panel.setPeriod(kDecember);
     StatsGrid *sites = panel.grid(StatsView::Sites);
     QCOMPARE(cell(sites, 0, 5), QStringLiteral("  1,25 Std"));
@@ -81,7 +81,7 @@ void TestStatsPanel::tabsRefreshAndFollowRows()
     const qint64 visit = fx.addVisit(QStringLiteral("31.12.2026 23:50"), 1.0, 4, QStringLiteral("Rathaus"), 1.0, 1.0);
     fx.addPerson(visit, QStringLiteral("01.01.2027 00:10"), 0.5, 0.5, 12);
     PresetPrompt prompt;
-    StatsPanel panel(fx.db().connectionName(), prompt, nullptr);
+    StatsPanel panel(fx.db(), prompt, nullptr);
     QSignalSpy editable(&panel, &StatsPanel::sitesRowsChanged);
     panel.setPeriod(kDecember);
     QCOMPARE(editable.last().first().toBool(), true);
@@ -117,7 +117,7 @@ void TestStatsPanel::rowsComeInBlocksAndFooterCoversAll()
         fx.addVisit(QStringLiteral("%1.12.2026 08:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')), 0.5, i);
     db.commit();
     PresetPrompt prompt;
-    StatsPanel panel(fx.db().connectionName(), prompt, nullptr);
+    StatsPanel panel(fx.db(), prompt, nullptr);
     panel.setPeriod(kDecember);
     StatsGrid *sites = panel.grid(StatsView::Sites);
     QVERIFY(sites->model()->rowCount() < 2000);
@@ -139,7 +139,7 @@ void TestStatsPanel::applyTakesTheSelectorsPeriod()
     StatsFixture fx;
     fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.0);
     PresetPrompt prompt;
-    StatsPanel panel(fx.db().connectionName(), prompt);
+    StatsPanel panel(fx.db(), prompt);
     auto *selector = panel.findChild<TFrSelJahrMon *>();
     QVERIFY(selector);
     QCOMPARE(panel.period(), StatsPeriod::monthOf(QDate::currentDate()));

@@ -104,7 +104,7 @@ struct ShownView
     explicit ShownView(StatsView view, const stats::StatsPeriod &period = kDecember)
     {
         fill(fx);
-        panel = std::make_unique<stats::StatsPanel>(fx.db().connectionName(), prompt, nullptr);
+        panel = std::make_unique<stats::StatsPanel>(fx.db(), prompt, nullptr);
         panel->tabs()->setCurrentIndex(int(view) - 1);
         panel->setPeriod(period);
     }

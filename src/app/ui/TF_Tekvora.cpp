@@ -35,8 +35,9 @@ TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *p
     : QMainWindow(parent),
       m_state(state),
       m_prompt(prompt),
-      m_panel(new stats::StatsPanel(db::kConnectionName, prompt, this)),
-      m_printDialogs(stats::statsPrintDialogs(this, prompt))
+      m_store(db::database()),
+      m_panel(new stats::StatsPanel(m_store, prompt, this)),
+      m_printDialogs(stats::statsPrintDialogs(m_store, this, prompt))
 {
     setObjectName(QStringLiteral("TF_Tekvora"));
     app::setFrameRect(*this, kInitialGeometry);
@@ -91,7 +92,7 @@ void TF_Tekvora::refreshCaption()
 
 void TF_Tekvora::updateStartHint()
 {
-    m_startHint->setVisible(masterdata::isNewClient(db::database()));
+    m_startHint->setVisible(masterdata::isNewClient(m_store));
 }
 
 void TF_Tekvora::activated()

@@ -4,6 +4,7 @@
 #include "stats/ui/StatsPrinting.h"
 
 #include <QMainWindow>
+#include <QSqlDatabase>
 
 #include <functional>
 #include <optional>
@@ -74,6 +75,7 @@ private:
 
     AppState &m_state;
     UserPrompt &m_prompt;
+    QSqlDatabase m_store; ///< opened before the window; a restore reopens it in place
     ClientNameReader m_readClientName;
     stats::StatsPanel *m_panel;
     stats::StatsPrintDialogs m_printDialogs;

@@ -15,7 +15,6 @@
 #include "backup/ui/TF_DsDelete.h"
 #include "backup/ui/TF_DsRest.h"
 #include "backup/ui/TF_DsSave.h"
-#include "db/Database.h"
 #include "ftp/RemoteService.h"
 #include "ftp/ui/TF_EditFtpDef.h"
 #include "help/ui/TF_About.h"
@@ -51,9 +50,9 @@ namespace {
 
 /// A master-data editor, modal, created for this one use, with the calendar for its date fields.
 template<typename Editor>
-void openEditor(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
+void openEditor(QSqlDatabase store, const ClientDirs &dirs, UserPrompt &prompt, QWidget *parent)
 {
-    Editor dialog(dirs, prompt, parent);
+    Editor dialog(std::move(store), dirs, prompt, parent);
     dialog.setDatePicker(&stats::TF_Kalender::pick);
     dialog.exec();
 }
@@ -65,13 +64,13 @@ void TF_Tekvora::buildMenus()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Datei"));
     file->setObjectName(QStringLiteral("mnuDatei"));
     addItem(file, QStringLiteral("Objekte"),
-            [this] { openEditor<masterdata::TF_Objekt>(m_state.dirs, m_prompt, this); });
+            [this] { openEditor<masterdata::TF_Objekt>(m_store, m_state.dirs, m_prompt, this); });
     addItem(file, QStringLiteral("Mitarbeiter"), {}); // the staff editor opens from the toolbar only
     addItem(file, QStringLiteral("Tätigkeiten"),
-            [this] { openEditor<masterdata::TF_Taetig>(m_state.dirs, m_prompt, this); });
+            [this] { openEditor<masterdata::TF_Taetig>(m_store, m_state.dirs, m_prompt, this); });
     // Shown, unlike in older versions: otherwise nobody could keep the bank list.
     addItem(file, QStringLiteral("Banken"), [this] {
-        masterdata::TF_Banken dialog(db::database(), m_state.dirs, m_prompt, this);
+        masterdata::TF_Banken dialog(m_store, m_state.dirs, m_prompt, this);
         dialog.exec();
     });
     file->addSeparator();
@@ -80,7 +79,7 @@ void TF_Tekvora::buildMenus()
     QMenu *settings = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
     settings->setObjectName(QStringLiteral("mnuEinstellungen"));
     addItem(settings, QStringLiteral("Personalisierung"),
-            [this] { openEditor<masterdata::TF_Firmen>(m_state.dirs, m_prompt, this); });
+            [this] { openEditor<masterdata::TF_Firmen>(m_store, m_state.dirs, m_prompt, this); });
     addItem(settings, QStringLiteral("Druckformulare"), [this] { openPrintForms(); });
     for (const imex::ImportKind kind : {imex::ImportKind::Sites, imex::ImportKind::Staff, imex::ImportKind::Activities})
         addItem(settings, imex::importKindInfo(kind).menuEntry, [this, kind] { openImport(kind); });
@@ -102,8 +101,7 @@ void TF_Tekvora::buildMenus()
     addItem(backups, QStringLiteral("Daten wieder herstellen"), [this] { openRestore(); });
     addItem(backups, QStringLiteral("Sicherungsdaten löschen"), [this] { openBackupDeletion(); });
     addItem(backups, QStringLiteral("Ftp-Zugänge einrichten"), [this] {
-        ftp::TF_EditFtpDef::edit(db::database(), m_state.dirs.settingsFile(), m_state.startup.clientName, m_prompt,
-                                 this);
+        ftp::TF_EditFtpDef::edit(m_store, m_state.dirs.settingsFile(), m_state.startup.clientName, m_prompt, this);
     });
     addItem(backups, QStringLiteral("Fernservice starten"), [this] {
         if (const auto started = ftp::startRemoteService(m_state.dirs.root()); !started)
@@ -129,12 +127,12 @@ void TF_Tekvora::buildToolBar()
     QAction *scanner = addButton(bar, QStringLiteral("Scanner einlesen"), [this] { openScanner(); });
     addButton(bar, QStringLiteral("Scannerdaten verbuchen"), [this] { openPosting(); });
     QAction *sites = addButton(bar, QStringLiteral("Objekte bearbeiten"),
-                               [this] { openEditor<masterdata::TF_Objekt>(m_state.dirs, m_prompt, this); });
+                               [this] { openEditor<masterdata::TF_Objekt>(m_store, m_state.dirs, m_prompt, this); });
     QAction *staff = addButton(bar, QStringLiteral("Mitarbeiter bearbeiten"),
-                               [this] { openEditor<masterdata::TF_Personal>(m_state.dirs, m_prompt, this); });
+                               [this] { openEditor<masterdata::TF_Personal>(m_store, m_state.dirs, m_prompt, this); });
     m_firstSteps = {sites, staff, scanner};
     addButton(bar, QStringLiteral("Tätigkeiten bearbeiten"),
-              [this] { openEditor<masterdata::TF_Taetig>(m_state.dirs, m_prompt, this); });
+              [this] { openEditor<masterdata::TF_Taetig>(m_store, m_state.dirs, m_prompt, this); });
     addButton(bar, QStringLiteral("Drucken"), [this] { printView(false); });
     addButton(bar, QStringLiteral("Druckvorschau"), [this] { printView(true); });
     m_editButton = addButton(bar, QStringLiteral("Statistk bearbeiten"), [this] { openFreeEditing(); });
@@ -171,7 +169,7 @@ void TF_Tekvora::openImport(imex::ImportKind kind)
     switch (*function) {
     case imex::ImportFunction::Run:
         m_panel->closeCurrentView(); // the backup offered first copies the store
-        imex::runImportWithBackupOffer(kind, m_state.dirs, m_prompt, this);
+        imex::runImportWithBackupOffer(kind, m_store, m_state.dirs, m_prompt, this);
         m_panel->refresh();
         return;
     case imex::ImportFunction::Define:
@@ -185,14 +183,14 @@ void TF_Tekvora::openImport(imex::ImportKind kind)
 
 void TF_Tekvora::openExport()
 {
-    imex::TF_SqlView view(m_state.dirs, db::database(), m_prompt, this);
+    imex::TF_SqlView view(m_state.dirs, m_store, m_prompt, this);
     view.exec();
 }
 
 void TF_Tekvora::openScanner()
 {
-    scanner::TF_Scanner dialog(db::database(), m_state.dirs, m_prompt, this);
-    dialog.setChoices(stats::scannerChoices(m_prompt));
+    scanner::TF_Scanner dialog(m_store, m_state.dirs, m_prompt, this);
+    dialog.setChoices(stats::scannerChoices(m_store, m_prompt));
     dialog.exec();
 }
 
@@ -200,14 +198,13 @@ void TF_Tekvora::openPosting()
 {
     m_panel->closeCurrentView();
     {
-        posting::TF_ScanImp dialog(db::database(), m_state.dirs, m_prompt, this);
+        posting::TF_ScanImp dialog(m_store, m_state.dirs, m_prompt, this);
         dialog.setBeforePosting([this] {
-            return backup::autoBackupBeforePosting(db::database(), m_state.dirs, m_prompt,
-                                                   QDateTime::currentDateTime());
+            return backup::autoBackupBeforePosting(m_store, m_state.dirs, m_prompt, QDateTime::currentDateTime());
         });
         dialog.exec();
     }
-    stats::refreshPlannerStatistics(db::database());
+    stats::refreshPlannerStatistics(m_store);
     m_panel->refresh(); // the posting brought new visits
 }
 
@@ -218,8 +215,8 @@ void TF_Tekvora::openFreeEditing()
     const qint64 visit = m_panel->currentVisitId();
     m_panel->closeCurrentView();
     {
-        stats::TF_EditMdeFrei dialog(db::kConnectionName, m_prompt, visit, m_panel->period(), this);
-        dialog.setChoices(stats::editChoices(m_prompt));
+        stats::TF_EditMdeFrei dialog(m_store, m_prompt, visit, m_panel->period(), this);
+        dialog.setChoices(stats::editChoices(m_store, m_prompt));
         dialog.exec();
     }
     m_panel->reopenAtVisit(visit);
@@ -247,11 +244,11 @@ void TF_Tekvora::openRestore()
         return;
     m_panel->closeCurrentView();
     {
-        backup::ConnectionSession store(db::kConnectionName, m_state.dirs.dataDir());
+        backup::ConnectionSession store(m_store);
         backup::TF_DsRest dialog(m_state.dirs, m_prompt, &store, this);
         dialog.exec();
     }
-    stats::refreshPlannerStatistics(db::database());
+    stats::refreshPlannerStatistics(m_store);
     refreshCaption();
     m_panel->refresh(); // the restored data
 }
@@ -264,9 +261,9 @@ void TF_Tekvora::openBackupDeletion()
 
 void TF_Tekvora::openPrintForms()
 {
-    printforms::TF_Formedit dialog(db::database(), m_state.dirs, m_prompt, this);
+    printforms::TF_Formedit dialog(m_store, m_state.dirs, m_prompt, this);
     dialog.setDesignerOpener([this, &dialog](int formType, const QString &title, const QString &path) {
-        printforms::TF_Repgen::edit(formType, title, path, m_state.dirs, m_prompt, &dialog);
+        printforms::TF_Repgen::edit(m_store, formType, title, path, m_state.dirs, m_prompt, &dialog);
     });
     dialog.setBackupOpener([this, &dialog](const QString &description) {
         m_panel->closeCurrentView(); // no table of the store stays open while it is copied
@@ -285,7 +282,7 @@ void TF_Tekvora::emptyTables()
     if (!m_prompt.confirm(stats::texts::emptyTables, app::UserPrompt::Preset::No))
         return;
     m_panel->closeCurrentView();
-    if (const app::Result<void> emptied = stats::emptyStatisticsTables(db::database()); !emptied)
+    if (const app::Result<void> emptied = stats::emptyStatisticsTables(m_store); !emptied)
         m_prompt.error(emptied.errorText());
     m_panel->refresh();
 }

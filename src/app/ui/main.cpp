@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
         // about box lists them.
         const db::SessionMarker session(state.dirs.dataDir());
         // The "Tresor" destination of the backup dialogs goes to the FTP vault.
-        ftp::FtpVault vault(state.dirs, prompt);
+        ftp::FtpVault vault(db::database(), state.dirs, prompt);
         backup::setVault(&vault);
         const auto uninstallVault = qScopeGuard([] { backup::setVault(nullptr); });
         app::TF_Tekvora mainWindow(state, prompt);

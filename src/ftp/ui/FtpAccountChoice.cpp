@@ -2,21 +2,20 @@
 
 #include "app/UserPrompt.h"
 #include "app/ui/WindowPlacement.h"
-#include "db/Database.h"
 #include "ftp/FtpAccounts.h"
 #include "ftp/FtpTexts.h"
 #include "masterdata/ui/TF_DbSelect.h"
 
 namespace tekvora::ftp {
 
-std::optional<TFtpInfoRec> chooseFtpAccount(app::UserPrompt &prompt, QWidget *parent)
+std::optional<TFtpInfoRec> chooseFtpAccount(QSqlDatabase store, app::UserPrompt &prompt, QWidget *parent)
 {
-    QSqlDatabase store = db::database();
     if (!ftpDefExists(store)) {
         prompt.error(texts::noAccounts);
         return std::nullopt;
     }
     masterdata::DbSelectRequest request;
+    request.db = store;
     request.table = QStringLiteral("FtpDef");
     request.keyField = QStringLiteral("Ftp_ID");
     request.columns = {{QStringLiteral("Ftp_ID"), texts::columnNumber, 60},

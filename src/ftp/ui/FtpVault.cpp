@@ -10,11 +10,14 @@
 
 namespace tekvora::ftp {
 
-FtpVault::FtpVault(const app::ClientDirs &dirs, app::UserPrompt &prompt) : m_dirs(dirs), m_prompt(prompt) {}
+FtpVault::FtpVault(QSqlDatabase store, const app::ClientDirs &dirs, app::UserPrompt &prompt)
+    : m_store(std::move(store)), m_dirs(dirs), m_prompt(prompt)
+{
+}
 
 bool FtpVault::chooseAccount(QWidget *parent)
 {
-    m_account = chooseFtpAccount(m_prompt, parent);
+    m_account = chooseFtpAccount(m_store, m_prompt, parent);
     return m_account.has_value();
 }
 

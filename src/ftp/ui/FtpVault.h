@@ -5,6 +5,8 @@
 #include "ftp/TFtpInfoRec.h"
 #include "ftp/VaultTransfer.h"
 
+#include <QSqlDatabase>
+
 #include <optional>
 
 namespace tekvora::app {
@@ -19,7 +21,7 @@ namespace tekvora::ftp {
 class FtpVault : public backup::VaultSeam
 {
 public:
-    FtpVault(const app::ClientDirs &dirs, app::UserPrompt &prompt);
+    FtpVault(QSqlDatabase store, const app::ClientDirs &dirs, app::UserPrompt &prompt);
 
     bool chooseAccount(QWidget *parent) override;
     QString accountDescription() const override;
@@ -30,6 +32,7 @@ private:
     /// Archives come and go through `backupDir`; the temporary files lie in the private directory.
     VaultPaths paths(const QString &backupDir) const;
 
+    QSqlDatabase m_store;
     const app::ClientDirs &m_dirs;
     app::UserPrompt &m_prompt;
     std::optional<TFtpInfoRec> m_account;

@@ -8,7 +8,6 @@
 #include "app/ui/ChooseDirectory.h"
 #include "app/ui/WindowPlacement.h"
 #include "backup/ui/TF_DsSave.h"
-#include "db/Database.h"
 #include "imex/ImexTexts.h"
 #include "imex/ImportDefinition.h"
 #include "imex/ImportPath.h"
@@ -41,14 +40,15 @@ std::optional<ImportFunction> chooseImportFunction(ImportKind kind, QWidget *mai
     return ImportFunction(chosen);
 }
 
-void runImportWithBackupOffer(ImportKind kind, app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
+void runImportWithBackupOffer(ImportKind kind, QSqlDatabase db, app::ClientDirs &dirs, app::UserPrompt &prompt,
+                              QWidget *parent)
 {
     if (prompt.confirm(texts::offerBackup)) {
         backup::TF_DsSave backup(dirs, prompt, parent);
         backup.prepare(0, 0, importKindInfo(kind).backupDescription + app::todayText());
         backup.exec();
     }
-    TF_ExecImport window({kind, dirs.imexDir(), {}, {}}, db::database(), prompt, parent);
+    TF_ExecImport window({kind, dirs.imexDir(), {}, {}}, std::move(db), prompt, parent);
     window.exec();
 }
 

@@ -2,6 +2,8 @@
 
 #include "imex/ImportKind.h"
 
+#include <QSqlDatabase>
+
 class QWidget;
 
 namespace tekvora::app {
@@ -18,7 +20,8 @@ enum class ImportFunction { Run, Define, SetPath };
 std::optional<ImportFunction> chooseImportFunction(ImportKind kind, QWidget *mainWindow);
 
 /// Offers a backup (the backup window with the kind's description), then runs the import in its window.
-void runImportWithBackupOffer(ImportKind kind, app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent);
+void runImportWithBackupOffer(ImportKind kind, QSqlDatabase db, app::ClientDirs &dirs, app::UserPrompt &prompt,
+                              QWidget *parent);
 
 /// The definition editor on the kind's definition file.
 void editImportDefinition(ImportKind kind, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent);

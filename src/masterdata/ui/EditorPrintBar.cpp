@@ -11,21 +11,22 @@ namespace tekvora::masterdata {
 
 namespace {
 
-void printChosenForm(QPushButton *button, const EditorPrinting &printing, bool preview, app::UserPrompt &prompt)
+void printChosenForm(const QSqlDatabase &db, QPushButton *button, const EditorPrinting &printing, bool preview,
+                     app::UserPrompt &prompt)
 {
     button->setDown(true);
     QWidget *anchor = printing.choiceAnchor ? printing.choiceAnchor : button;
-    const int formId = choosePrintForm(anchor, nullptr, printing.group(), false, prompt);
+    const int formId = choosePrintForm(db, anchor, nullptr, printing.group(), false, prompt);
     if (formId != 0)
         if (const std::optional<QVariantMap> arguments = printing.arguments(printforms::formType(formId)))
-            printforms::printForm(button->window(), formId, preview, *arguments);
+            printforms::printForm(button->window(), db, formId, preview, *arguments);
     button->setDown(false);
 }
 
 } // namespace
 
-QVBoxLayout *makePrintBar(const QString &previewCaption, EditorPrinting printing, app::UserPrompt &prompt,
-                          QWidget *parent)
+QVBoxLayout *makePrintBar(QSqlDatabase db, const QString &previewCaption, EditorPrinting printing,
+                          app::UserPrompt &prompt, QWidget *parent)
 {
     auto *print = new QPushButton(printing.printCaption, parent);
     print->setObjectName(QStringLiteral("btnDruck"));
@@ -33,8 +34,8 @@ QVBoxLayout *makePrintBar(const QString &previewCaption, EditorPrinting printing
     preview->setObjectName(QStringLiteral("btnVorschau"));
     for (QPushButton *button : {print, preview}) {
         button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, button, [button, printing, preview, &prompt] {
-            printChosenForm(button, printing, button == preview, prompt);
+        QObject::connect(button, &QPushButton::clicked, button, [db, button, printing, preview, &prompt] {
+            printChosenForm(db, button, printing, button == preview, prompt);
         });
     }
     auto *bar = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
 
@@ -29,7 +30,7 @@ struct EditorPrinting
 /// The right bar of an editor with the print button ("Druck") and the preview button: each lets the
 /// user choose a print form of the group at the pressed button (or the anchor), then prints or previews
 /// it; a cancelled choice prints nothing. The button is shown pressed until the print is done.
-QVBoxLayout *makePrintBar(const QString &previewCaption, EditorPrinting printing, app::UserPrompt &prompt,
-                          QWidget *parent);
+QVBoxLayout *makePrintBar(QSqlDatabase db, const QString &previewCaption, EditorPrinting printing,
+                          app::UserPrompt &prompt, QWidget *parent);
 
 } // namespace tekvora::masterdata

@@ -6,13 +6,14 @@
 
 namespace tekvora::masterdata {
 
-MasterDataDialog::MasterDataDialog(const app::ClientDirs &dirs, const QString &section, app::PlacementKind kind,
-                                   MasterTable table, db::GridColumns columns, app::UserPrompt &prompt, QWidget *parent)
+MasterDataDialog::MasterDataDialog(QSqlDatabase db, const app::ClientDirs &dirs, const QString &section,
+                                   app::PlacementKind kind, MasterTable table, db::GridColumns columns,
+                                   app::UserPrompt &prompt, QWidget *parent)
     : QDialog(parent),
       m_storage(dirs.settingsFile(), section),
       m_kind(kind),
       m_prompt(prompt),
-      m_editor(new MasterEditor(std::move(table), std::move(columns), prompt, this))
+      m_editor(new MasterEditor(std::move(table), std::move(columns), std::move(db), prompt, this))
 {
 }
 

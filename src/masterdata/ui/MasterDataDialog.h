@@ -6,6 +6,7 @@
 #include "masterdata/MasterTable.h"
 
 #include <QDialog>
+#include <QSqlDatabase>
 
 namespace tekvora::app {
 class ClientDirs;
@@ -30,8 +31,8 @@ public:
     void setDatePicker(app::DatePicker picker) { m_pickDate = std::move(picker); }
 
 protected:
-    MasterDataDialog(const app::ClientDirs &dirs, const QString &section, app::PlacementKind kind, MasterTable table,
-                     db::GridColumns columns, app::UserPrompt &prompt, QWidget *parent);
+    MasterDataDialog(QSqlDatabase db, const app::ClientDirs &dirs, const QString &section, app::PlacementKind kind,
+                     MasterTable table, db::GridColumns columns, app::UserPrompt &prompt, QWidget *parent);
 
     /// Places the window over the main window, or where the user left it; called once its layout stands.
     void placeWindow();

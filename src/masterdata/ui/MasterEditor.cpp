@@ -18,11 +18,6 @@ namespace tekvora::masterdata {
 
 namespace {
 
-QSqlDatabase connection(const QString &name)
-{
-    return QSqlDatabase::database(name, false);
-}
-
 QString quotedField(const QString &field)
 {
     return QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
@@ -30,12 +25,11 @@ QString quotedField(const QString &field)
 
 } // namespace
 
-MasterEditor::MasterEditor(MasterTable table, db::GridColumns columns, app::UserPrompt &prompt, QWidget *window,
-                           const QString &connectionName)
-    : QObject(window), m_record(table, prompt, connectionName), m_window(window)
+MasterEditor::MasterEditor(MasterTable table, db::GridColumns columns, QSqlDatabase db, app::UserPrompt &prompt,
+                           QWidget *window)
+    : QObject(window), m_record(table, prompt, db), m_window(window)
 {
-    m_model =
-        new db::SqlGridModel(connection(connectionName), table.table, table.keyField, std::move(columns), {}, this);
+    m_model = new db::SqlGridModel(db, table.table, table.keyField, std::move(columns), {}, this);
     m_model->setEditHandler(
         [this](int row, const QString &field, const QVariant &value) { return editRow(row, field, value); });
     m_grid = new db::SortGridView(window);

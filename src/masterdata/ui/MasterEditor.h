@@ -34,8 +34,7 @@ class MasterEditor : public QObject
     Q_OBJECT
 
 public:
-    MasterEditor(MasterTable table, db::GridColumns columns, app::UserPrompt &prompt, QWidget *window,
-                 const QString &connectionName = db::kConnectionName);
+    MasterEditor(MasterTable table, db::GridColumns columns, QSqlDatabase db, app::UserPrompt &prompt, QWidget *window);
     ~MasterEditor() override;
 
     MasterRecord &record() { return m_record; }

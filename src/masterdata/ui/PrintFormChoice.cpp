@@ -29,19 +29,19 @@ QPoint choiceTopLeft(QWidget *anchor)
 
 } // namespace
 
-int choosePrintForm(QWidget *anchor, PrintFormField *field, int baseNumber, bool post, app::UserPrompt &prompt)
+int choosePrintForm(QSqlDatabase db, QWidget *anchor, PrintFormField *field, int baseNumber, bool post,
+                    app::UserPrompt &prompt)
 {
     std::optional<int> fieldForm;
     if (field)
         fieldForm = field->formNumber();
 
-    DbSelectRequest request;
-    if (const app::Result<void> grouped =
-            updatePrintFormSelectGroups(QSqlDatabase::database(request.connectionName, false));
-        !grouped) {
+    if (const app::Result<void> grouped = updatePrintFormSelectGroups(db); !grouped) {
         prompt.error(texts::printFormsNotRead + grouped.errorText());
         return fieldForm.value_or(0);
     }
+    DbSelectRequest request;
+    request.db = std::move(db);
     request.table = QStringLiteral("QrFrmDef");
     request.keyField = QStringLiteral("QF_ID");
     request.columns = {

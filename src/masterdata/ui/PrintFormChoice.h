@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSqlDatabase>
+
 class QWidget;
 
 namespace tekvora::app {
@@ -14,6 +16,7 @@ class PrintFormField;
 /// to print with: a new choice, else the form in `field` (0 without a field, which prints nothing).
 /// A new choice is stored into `field` and posted when `post` is set. The choice opens below
 /// `anchor`, or centred on the main window without one.
-int choosePrintForm(QWidget *anchor, PrintFormField *field, int baseNumber, bool post, app::UserPrompt &prompt);
+int choosePrintForm(QSqlDatabase db, QWidget *anchor, PrintFormField *field, int baseNumber, bool post,
+                    app::UserPrompt &prompt);
 
 } // namespace tekvora::masterdata

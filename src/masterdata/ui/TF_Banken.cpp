@@ -127,7 +127,7 @@ void TF_Banken::buildWindow()
     import->setAutoDefault(false);
     connect(import, &QPushButton::clicked, this, &TF_Banken::importBanks);
     QVBoxLayout *right =
-        makePrintBar(QStringLiteral("Vorsc&hau"),
+        makePrintBar(m_db, QStringLiteral("Vorsc&hau"),
                      {[] { return 45000; }, &bankPrintArguments, QStringLiteral("Dr&uck"), m_close}, m_prompt, this);
     right->addWidget(import);
     right->addStretch();

@@ -61,8 +61,7 @@ TF_DbSelect::TF_DbSelect(const DbSelectRequest &request, const QVariant &presele
 {
     setObjectName(QStringLiteral("TF_DbSelect"));
     setWindowTitle(request.caption.isEmpty() ? QStringLiteral("Datenbank-Auswahl") : request.caption);
-    m_model = new db::SqlGridModel(QSqlDatabase::database(request.connectionName, false), request.table,
-                                   request.keyField, request.columns, request.filter, this);
+    m_model = new db::SqlGridModel(request.db, request.table, request.keyField, request.columns, request.filter, this);
     const bool opened = m_model->open();
     buildWindow(request, prompt);
     if (!opened) {

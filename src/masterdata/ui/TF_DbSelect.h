@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QSqlDatabase>
 #include <QVariant>
 
 class QLineEdit;
@@ -23,7 +24,7 @@ namespace tekvora::masterdata {
 /// What a table choice shows: the table, its key, the grid as the caller designs it, and where.
 struct DbSelectRequest
 {
-    QString connectionName = QStringLiteral("Vidizavid");
+    QSqlDatabase db;
     QString table;
     QString keyField;
     db::GridColumns columns;

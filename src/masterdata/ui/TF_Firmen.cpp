@@ -63,8 +63,8 @@ QGroupBox *group(const QString &title, const QString &name, QWidget *parent)
 
 } // namespace
 
-TF_Firmen::TF_Firmen(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
-    : MasterDataDialog(dirs, QStringLiteral("Firmen"), app::PlacementKind::WithState, companyTable(),
+TF_Firmen::TF_Firmen(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
+    : MasterDataDialog(std::move(db), dirs, QStringLiteral("Firmen"), app::PlacementKind::WithState, companyTable(),
                        {{QStringLiteral("F_NameIntern"), QStringLiteral("Mandanten-Name")}}, prompt, parent),
       m_db(editor()->record().database())
 {
@@ -104,7 +104,7 @@ TF_Firmen::TF_Firmen(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidg
                                                        *findChild<QTextEdit *>(QStringLiteral("RichEditFuss")), dirs);
 
     QVBoxLayout *right =
-        makePrintBar(QStringLiteral("Vorschau"),
+        makePrintBar(m_db, QStringLiteral("Vorschau"),
                      {[] { return 38000; }, &companyPrintArguments, QStringLiteral("Drucken")}, prompt, this);
     right->addStretch();
     auto *middle = new QHBoxLayout;

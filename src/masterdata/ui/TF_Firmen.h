@@ -25,7 +25,7 @@ class TF_Firmen : public MasterDataDialog
     Q_OBJECT
 
 public:
-    TF_Firmen(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent = nullptr);
+    TF_Firmen(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent = nullptr);
     ~TF_Firmen() override;
 
     /// "Bild laden" with the chosen file; false after a message, and the stored logo stays.

@@ -95,9 +95,9 @@ void useInfoColour(QWidget *widget)
 
 } // namespace
 
-TF_Objekt::TF_Objekt(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
-    : MasterDataDialog(dirs, QStringLiteral("Objekt"), app::PlacementKind::WithState, siteTable(), siteColumns(),
-                       prompt, parent),
+TF_Objekt::TF_Objekt(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
+    : MasterDataDialog(std::move(db), dirs, QStringLiteral("Objekt"), app::PlacementKind::WithState, siteTable(),
+                       siteColumns(), prompt, parent),
       m_sites(editor())
 {
     setObjectName(QStringLiteral("TF_Objekt"));
@@ -178,7 +178,7 @@ void TF_Objekt::buildWindow(const app::ClientDirs &dirs)
     splitter->setStretchFactor(0, 1);
     // The page shown below picks the forms: the site's activities or the sites.
     QVBoxLayout *printBar =
-        makePrintBar(QStringLiteral("Vorschau"),
+        makePrintBar(m_sites->record().database(), QStringLiteral("Vorschau"),
                      {[this] { return m_pages->currentIndex() == 1 ? 16000 : 15000; },
                       [this](int formType) {
                           return sitePrintArguments(formType, filterMode(), siteIndexOfField(m_sortField),
@@ -268,7 +268,8 @@ QWidget *TF_Objekt::buildActivityPage()
     auto *activityGroup = new QGroupBox(QStringLiteral("Tätigkeiten"), page);
     activityGroup->setObjectName(QStringLiteral("GroupTaetigkeiten"));
     // The group is the detail editor's "window": the dialog's F10 and Alt+Backspace stay with the sites.
-    m_activities = new MasterEditor(siteActivityTable(), activityColumns(), prompt(), activityGroup);
+    m_activities =
+        new MasterEditor(siteActivityTable(), activityColumns(), m_sites->record().database(), prompt(), activityGroup);
     db::SortGridView *grid = m_activities->grid();
     grid->setObjectName(QStringLiteral("GridTaetigkeiten"));
     auto *navigator = new app::RecordNavigator(kNavigatorButtons, activityGroup);
@@ -358,8 +359,8 @@ void TF_Objekt::chooseActivity()
     if (!m_activities->record().hasRecord())
         return;
     const int current = m_activities->record().value(kActivityNumber).toInt();
-    const int chosen =
-        masterdata::chooseActivity(current, {440, x() + 50, y() + 50}, m_activitySortField, prompt(), this);
+    const int chosen = masterdata::chooseActivity(m_sites->record().database(), current, {440, x() + 50, y() + 50},
+                                                  m_activitySortField, prompt(), this);
     if (chosen != current)
         m_activities->setFieldValue(kActivityNumber, chosen);
 }
@@ -370,7 +371,8 @@ void TF_Objekt::chooseInterval()
         return;
     const int current = m_activities->record().value(kInterval).toInt();
     QString sortField = QStringLiteral("A_Sort");
-    const int chosen = chooseExecutionInterval(current, {385, x() + 100, y() + 50}, sortField, prompt(), this);
+    const int chosen = chooseExecutionInterval(m_sites->record().database(), current, {385, x() + 100, y() + 50},
+                                               sortField, prompt(), this);
     if (chosen != current)
         m_activities->setFieldValue(kInterval, chosen);
 }
@@ -393,7 +395,8 @@ void TF_Objekt::copyFromSite()
     const int siteId = m_sites->record().value(kSiteKey).toInt();
     const int siteNr = m_sites->record().value(kSiteNumber).toInt();
     QString sortField = kSiteNumber;
-    const int chosen = chooseSite(siteNr, {400, x() + 240, y() + 140}, sortField, prompt(), this);
+    const int chosen =
+        chooseSite(m_sites->record().database(), siteNr, {400, x() + 240, y() + 140}, sortField, prompt(), this);
     if (chosen == 0)
         return;
     const int sourceId = db::siteKeyByNumber(chosen, m_sites->record().database());

@@ -16,7 +16,7 @@ class TF_Objekt : public MasterDataDialog
     Q_OBJECT
 
 public:
-    TF_Objekt(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent = nullptr);
+    TF_Objekt(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent = nullptr);
 
     MasterEditor *activities() const { return m_activities; }
     /// 0 all, 1 active, 2 inactive, 3 all (both boxes ticked); the site lists print with it.

@@ -47,9 +47,9 @@ db::GridColumns staffColumns()
 
 } // namespace
 
-TF_Personal::TF_Personal(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
-    : MasterDataDialog(dirs, QStringLiteral("Personal"), app::PlacementKind::WithState, staffTable(), staffColumns(),
-                       prompt, parent)
+TF_Personal::TF_Personal(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
+    : MasterDataDialog(std::move(db), dirs, QStringLiteral("Personal"), app::PlacementKind::WithState, staffTable(),
+                       staffColumns(), prompt, parent)
 {
     setObjectName(QStringLiteral("TF_Personal"));
     setWindowTitle(QStringLiteral("Mitarbeiter"));
@@ -84,8 +84,8 @@ void TF_Personal::buildWindow(const app::ClientDirs &dirs)
     const int page = m_pages->addTab(buildPage(), QStringLiteral("Grunddaten"));
     m_pages->setTabToolTip(page, QStringLiteral("Name und Telefon des Mitarbeiters"));
 
-    QVBoxLayout *printBar =
-        makePrintBar(QStringLiteral("Vorsc&hau"), {[] { return 20000; }, &staffPrintArguments}, prompt(), this);
+    QVBoxLayout *printBar = makePrintBar(editor()->record().database(), QStringLiteral("Vorsc&hau"),
+                                         {[] { return 20000; }, &staffPrintArguments}, prompt(), this);
     printBar->addStretch();
     auto *record = new QVBoxLayout;
     record->addWidget(grid, 1);

@@ -15,7 +15,7 @@ class TF_Personal : public MasterDataDialog
     Q_OBJECT
 
 public:
-    TF_Personal(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent = nullptr);
+    TF_Personal(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent = nullptr);
 
 protected:
     bool event(QEvent *event) override;

@@ -38,9 +38,9 @@ db::GridColumns activityColumns()
 
 } // namespace
 
-TF_Taetig::TF_Taetig(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
-    : MasterDataDialog(dirs, QStringLiteral("Taetigkeit"), app::PlacementKind::WithoutState, activityTable(),
-                       activityColumns(), prompt, parent)
+TF_Taetig::TF_Taetig(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
+    : MasterDataDialog(std::move(db), dirs, QStringLiteral("Taetigkeit"), app::PlacementKind::WithoutState,
+                       activityTable(), activityColumns(), prompt, parent)
 {
     setObjectName(QStringLiteral("TF_Taetig"));
     setWindowTitle(QStringLiteral("Tätigkeiten"));
@@ -90,8 +90,8 @@ void TF_Taetig::buildWindow(const app::ClientDirs &dirs)
     auto *textCopy = new QPushButton(QStringLiteral("Textcopy"), this);
     textCopy->setObjectName(QStringLiteral("btnTextcopy"));
     connect(textCopy, &QPushButton::clicked, this, &TF_Taetig::copyShortTexts);
-    QVBoxLayout *right =
-        makePrintBar(QStringLiteral("Vorsc&hau"), {[] { return 21000; }, &activityPrintArguments}, prompt(), this);
+    QVBoxLayout *right = makePrintBar(editor()->record().database(), QStringLiteral("Vorsc&hau"),
+                                      {[] { return 21000; }, &activityPrintArguments}, prompt(), this);
     right->addWidget(textCopy);
     right->addStretch();
 

@@ -16,7 +16,7 @@ class TF_Taetig : public MasterDataDialog
     Q_OBJECT
 
 public:
-    TF_Taetig(const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent = nullptr);
+    TF_Taetig(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent = nullptr);
     ~TF_Taetig() override;
 
     /// The long text below the grid; a click on its group opens the text editor on it.

@@ -16,9 +16,10 @@ int chooseNumber(DbSelectRequest request, const ChoicePlacement &placement, int 
     return TF_DbSelect::choose(request, key, sortField, prompt, parent) ? key.toInt() : whenCancelled;
 }
 
-DbSelectRequest siteRequest()
+DbSelectRequest siteRequest(QSqlDatabase db)
 {
     DbSelectRequest request;
+    request.db = std::move(db);
     request.table = QStringLiteral("Objekte");
     request.keyField = QStringLiteral("O_Nr");
     request.columns = siteChoiceColumns();
@@ -40,26 +41,26 @@ db::GridColumns siteChoiceColumns()
     };
 }
 
-int chooseSite(int preselected, const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt,
-               QWidget *parent)
+int chooseSite(QSqlDatabase db, int preselected, const ChoicePlacement &placement, QString &sortField,
+               app::UserPrompt &prompt, QWidget *parent)
 {
-    return chooseNumber(siteRequest(), placement, preselected, 0, sortField, prompt, parent);
+    return chooseNumber(siteRequest(std::move(db)), placement, preselected, 0, sortField, prompt, parent);
 }
 
-int chooseSiteFrom(const QString &connectionName, const QString &table, const db::SqlFilter &filter, int preselected,
+int chooseSiteFrom(QSqlDatabase db, const QString &table, const db::SqlFilter &filter, int preselected,
                    const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt, QWidget *parent)
 {
-    DbSelectRequest request = siteRequest();
-    request.connectionName = connectionName;
+    DbSelectRequest request = siteRequest(std::move(db));
     request.table = table;
     request.filter = filter;
     return chooseNumber(request, placement, preselected, preselected, sortField, prompt, parent);
 }
 
-int chooseEmployee(const db::SqlFilter &filter, int preselected, const ChoicePlacement &placement, QString &sortField,
-                   app::UserPrompt &prompt, QWidget *parent)
+int chooseEmployee(QSqlDatabase db, const db::SqlFilter &filter, int preselected, const ChoicePlacement &placement,
+                   QString &sortField, app::UserPrompt &prompt, QWidget *parent)
 {
     DbSelectRequest request;
+    request.db = std::move(db);
     request.table = QStringLiteral("Personal");
     request.keyField = QStringLiteral("P_Nr");
     request.columns = {
@@ -73,10 +74,11 @@ int chooseEmployee(const db::SqlFilter &filter, int preselected, const ChoicePla
     return chooseNumber(request, placement, preselected, preselected, sortField, prompt, parent);
 }
 
-int chooseActivity(int preselected, const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt,
-                   QWidget *parent)
+int chooseActivity(QSqlDatabase db, int preselected, const ChoicePlacement &placement, QString &sortField,
+                   app::UserPrompt &prompt, QWidget *parent)
 {
     DbSelectRequest request;
+    request.db = std::move(db);
     request.table = QStringLiteral("Taetig");
     request.keyField = QStringLiteral("T_Nr");
     request.columns = {
@@ -88,10 +90,11 @@ int chooseActivity(int preselected, const ChoicePlacement &placement, QString &s
     return chooseNumber(request, placement, preselected, preselected, sortField, prompt, parent);
 }
 
-int chooseExecutionInterval(int preselected, const ChoicePlacement &placement, QString &sortField,
+int chooseExecutionInterval(QSqlDatabase db, int preselected, const ChoicePlacement &placement, QString &sortField,
                             app::UserPrompt &prompt, QWidget *parent)
 {
     DbSelectRequest request;
+    request.db = std::move(db);
     request.table = QStringLiteral("AusfIV");
     request.keyField = QStringLiteral("AI_ID");
     request.columns = {

@@ -2,6 +2,7 @@
 
 #include "db/GridColumn.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
 class QWidget;
@@ -24,20 +25,20 @@ struct ChoicePlacement
 /// empty) and writes the sorting in use back into it. Other tables use `TF_DbSelect::choose`.
 
 /// A site of the shared site table; 0 when cancelled.
-int chooseSite(int preselected, const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt,
-               QWidget *parent = nullptr);
+int chooseSite(QSqlDatabase db, int preselected, const ChoicePlacement &placement, QString &sortField,
+               app::UserPrompt &prompt, QWidget *parent = nullptr);
 /// A site of any site table; the preselected number when cancelled.
-int chooseSiteFrom(const QString &connectionName, const QString &table, const db::SqlFilter &filter, int preselected,
+int chooseSiteFrom(QSqlDatabase db, const QString &table, const db::SqlFilter &filter, int preselected,
                    const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt,
                    QWidget *parent = nullptr);
 /// An employee among those `filter` lets through; the preselected number when cancelled.
-int chooseEmployee(const db::SqlFilter &filter, int preselected, const ChoicePlacement &placement, QString &sortField,
-                   app::UserPrompt &prompt, QWidget *parent = nullptr);
+int chooseEmployee(QSqlDatabase db, const db::SqlFilter &filter, int preselected, const ChoicePlacement &placement,
+                   QString &sortField, app::UserPrompt &prompt, QWidget *parent = nullptr);
 /// An activity; the preselected number when cancelled.
-int chooseActivity(int preselected, const ChoicePlacement &placement, QString &sortField, app::UserPrompt &prompt,
-                   QWidget *parent = nullptr);
+int chooseActivity(QSqlDatabase db, int preselected, const ChoicePlacement &placement, QString &sortField,
+                   app::UserPrompt &prompt, QWidget *parent = nullptr);
 /// An execution interval (`AI_ID`); the preselected value when cancelled.
-int chooseExecutionInterval(int preselected, const ChoicePlacement &placement, QString &sortField,
+int chooseExecutionInterval(QSqlDatabase db, int preselected, const ChoicePlacement &placement, QString &sortField,
                             app::UserPrompt &prompt, QWidget *parent = nullptr);
 
 /// The site grid's columns, also shown by the site choice of another table.

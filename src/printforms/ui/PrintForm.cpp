@@ -3,7 +3,6 @@
 #include "app/AppState.h"
 #include "app/ui/DialogPrompt.h"
 #include "app/ui/WaitCursor.h"
-#include "db/Database.h"
 #include "printforms/FormIds.h"
 #include "printforms/FormPrinting.h"
 #include "printforms/PrintFormsTexts.h"
@@ -15,7 +14,7 @@
 
 namespace tekvora::printforms {
 
-void printForm(QWidget *parent, int formId, bool preview, const QVariantMap &arguments)
+void printForm(QWidget *parent, QSqlDatabase db, int formId, bool preview, const QVariantMap &arguments)
 {
     app::DialogPrompt prompt(parent);
     const ReportType *type = reportTypeOfForm(formType(formId));
@@ -28,7 +27,7 @@ void printForm(QWidget *parent, int formId, bool preview, const QVariantMap &arg
         return;
     auto report = [&] {
         const app::WaitCursor wait;
-        return prepareForm(formId, {db::database(), app::appState().dirs, arguments}, prompt);
+        return prepareForm(formId, {db, app::appState().dirs, arguments}, prompt);
     }();
     if (!report) {
         prompt.error(report.errorText());

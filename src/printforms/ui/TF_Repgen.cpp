@@ -4,7 +4,6 @@
 #include "app/ClientDirs.h"
 #include "app/UserPrompt.h"
 #include "app/ui/WindowPlacement.h"
-#include "db/Database.h"
 #include "printforms/FormDesign.h"
 #include "printforms/PrintFormsTexts.h"
 #include "printforms/ui/DesignPage.h"
@@ -84,10 +83,10 @@ std::optional<ArrowKey> arrowOf(int key)
 
 } // namespace
 
-void TF_Repgen::edit(int formType, const QString &title, const QString &path, const app::ClientDirs &dirs,
-                     app::UserPrompt &prompt, QWidget *parent)
+void TF_Repgen::edit(QSqlDatabase db, int formType, const QString &title, const QString &path,
+                     const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
 {
-    auto design = FormDesign::open(formType, title, path, {db::database(), dirs, {}}, prompt);
+    auto design = FormDesign::open(formType, title, path, {std::move(db), dirs, {}}, prompt);
     if (!design) {
         prompt.error(design.errorText());
         return;

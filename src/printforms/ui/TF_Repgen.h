@@ -3,6 +3,7 @@
 #include "app/ui/FormStorage.h"
 
 #include <QDialog>
+#include <QSqlDatabase>
 
 #include <memory>
 
@@ -33,8 +34,8 @@ class TF_Repgen : public QDialog
 
 public:
     /// Opens the designer for the form (modal); a form type without a report is told and nothing opens.
-    static void edit(int formType, const QString &title, const QString &path, const app::ClientDirs &dirs,
-                     app::UserPrompt &prompt, QWidget *parent);
+    static void edit(QSqlDatabase db, int formType, const QString &title, const QString &path,
+                     const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent);
 
     TF_Repgen(std::unique_ptr<FormDesign> design, const app::ClientDirs &dirs, app::UserPrompt &prompt,
               QWidget *parent = nullptr);

@@ -1,6 +1,5 @@
 #include "stats/ui/MasterDataChoices.h"
 
-#include "db/Database.h"
 #include "db/SqlTranslator.h"
 #include "masterdata/ui/TableChoices.h"
 #include "stats/ui/TF_Kalender.h"
@@ -30,32 +29,34 @@ db::SqlFilter storeFilter(const QString &filter)
     return {db::translateSql(filter), {}};
 }
 
-std::optional<int> site(app::UserPrompt &prompt, QWidget *parent, const QString &filter, int current)
+std::optional<int> site(const QSqlDatabase &db, app::UserPrompt &prompt, QWidget *parent, const QString &filter,
+                        int current)
 {
     static QString sortField;
-    return changed(masterdata::chooseSiteFrom(db::kConnectionName, QStringLiteral("Objekte"), storeFilter(filter),
-                                              current, placementBy(parent), sortField, prompt, parent),
+    return changed(masterdata::chooseSiteFrom(db, QStringLiteral("Objekte"), storeFilter(filter), current,
+                                              placementBy(parent), sortField, prompt, parent),
                    current);
 }
 
-std::optional<int> staff(app::UserPrompt &prompt, QWidget *parent, const QString &filter, int current)
+std::optional<int> staff(const QSqlDatabase &db, app::UserPrompt &prompt, QWidget *parent, const QString &filter,
+                         int current)
 {
     static QString sortField;
     return changed(
-        masterdata::chooseEmployee(storeFilter(filter), current, placementBy(parent), sortField, prompt, parent),
+        masterdata::chooseEmployee(db, storeFilter(filter), current, placementBy(parent), sortField, prompt, parent),
         current);
 }
 
 } // namespace
 
-scanner::ScannerChoices scannerChoices(app::UserPrompt &prompt)
+scanner::ScannerChoices scannerChoices(QSqlDatabase db, app::UserPrompt &prompt)
 {
     scanner::ScannerChoices choices;
-    choices.chooseStaff = [&prompt](QWidget *parent, const QString &filter) -> std::optional<qint64> {
-        return staff(prompt, parent, filter, 0);
+    choices.chooseStaff = [db, &prompt](QWidget *parent, const QString &filter) -> std::optional<qint64> {
+        return staff(db, prompt, parent, filter, 0);
     };
-    choices.chooseSite = [&prompt](QWidget *parent, const QString &filter) -> std::optional<qint64> {
-        return site(prompt, parent, filter, 0);
+    choices.chooseSite = [db, &prompt](QWidget *parent, const QString &filter) -> std::optional<qint64> {
+        return site(db, prompt, parent, filter, 0);
     };
     choices.chooseDate = [](QWidget *, const QDate &current) -> std::optional<QDate> {
         QDate chosen;
@@ -66,18 +67,19 @@ scanner::ScannerChoices scannerChoices(app::UserPrompt &prompt)
     return choices;
 }
 
-EditChoices editChoices(app::UserPrompt &prompt)
+EditChoices editChoices(QSqlDatabase db, app::UserPrompt &prompt)
 {
     EditChoices choices;
-    choices.chooseActiveSite = [&prompt](QWidget *parent, int current) {
-        return site(prompt, parent, kActiveSites, current);
+    choices.chooseActiveSite = [db, &prompt](QWidget *parent, int current) {
+        return site(db, prompt, parent, kActiveSites, current);
     };
-    choices.chooseTourStaff = [&prompt](QWidget *parent, int current) {
-        return staff(prompt, parent, kTourStaff, current);
+    choices.chooseTourStaff = [db, &prompt](QWidget *parent, int current) {
+        return staff(db, prompt, parent, kTourStaff, current);
     };
-    choices.chooseActivity = [&prompt](QWidget *parent, int current) {
+    choices.chooseActivity = [db, &prompt](QWidget *parent, int current) {
         static QString sortField;
-        return changed(masterdata::chooseActivity(current, placementBy(parent), sortField, prompt, parent), current);
+        return changed(masterdata::chooseActivity(db, current, placementBy(parent), sortField, prompt, parent),
+                       current);
     };
     return choices;
 }

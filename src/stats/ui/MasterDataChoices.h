@@ -12,7 +12,7 @@ namespace tekvora::stats {
 // The selection dialogs of the master data behind the double-click choices of the windows the
 // main window opens. Each choice keeps its sort order for the session.
 
-scanner::ScannerChoices scannerChoices(app::UserPrompt &prompt);
-EditChoices editChoices(app::UserPrompt &prompt);
+scanner::ScannerChoices scannerChoices(QSqlDatabase db, app::UserPrompt &prompt);
+EditChoices editChoices(QSqlDatabase db, app::UserPrompt &prompt);
 
 } // namespace tekvora::stats

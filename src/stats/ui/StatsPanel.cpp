@@ -46,9 +46,9 @@ int indexOf(StatsView view)
 
 } // namespace
 
-StatsPanel::StatsPanel(QString connectionName, app::UserPrompt &prompt, QWidget *parent)
+StatsPanel::StatsPanel(QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent)
     : QWidget(parent),
-      m_connection(std::move(connectionName)),
+      m_db(std::move(db)),
       m_prompt(prompt),
       m_period(StatsPeriod::monthOf(QDate::currentDate())),
       m_selector(new TFrSelJahrMon(this)),
@@ -61,7 +61,7 @@ StatsPanel::StatsPanel(QString connectionName, app::UserPrompt &prompt, QWidget 
       m_activitiesSite(readOnlyBox(QStringLiteral("edActivitiesSite"), this))
 {
     setObjectName(QStringLiteral("StatsPanel"));
-    refreshPlannerStatistics(QSqlDatabase::database(m_connection));
+    refreshPlannerStatistics(m_db);
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
     m_hourFormat->setObjectName(QStringLiteral("cbStundenformat"));
     m_apply->setObjectName(QStringLiteral("btnAnwenden"));
@@ -230,12 +230,12 @@ void StatsPanel::reattachCurrentView(int row)
 
 QSqlDatabase StatsPanel::database() const
 {
-    return QSqlDatabase::database(m_connection);
+    return m_db;
 }
 
 bool StatsPanel::load(StatsGrid *g, StatsView view)
 {
-    const QSqlDatabase db = QSqlDatabase::database(m_connection);
+    const QSqlDatabase db = m_db;
     if (!viewTableExists(db, view)) {
         g->model()->close();
         return true;
@@ -262,8 +262,7 @@ void StatsPanel::showFooter(StatsView view)
 {
     StatsGrid *g = grid(view);
     const ViewDefinition &def = viewDefinition(view);
-    const app::Result<QList<double>> sums =
-        viewFooterSums(QSqlDatabase::database(m_connection), view, m_period, g->filter());
+    const app::Result<QList<double>> sums = viewFooterSums(m_db, view, m_period, g->filter());
     QStringList texts(def.columns.size());
     if (sums) {
         for (int i = 0; i < def.footerFields.size(); ++i)
@@ -296,7 +295,7 @@ void StatsPanel::loadVisitPersons(int row)
 {
     StatsTableModel *persons = m_visitPersons->model();
     const qint64 visit = grid(StatsView::Sites)->model()->fieldValue(row, QStringLiteral("SC_ID")).toLongLong();
-    if (row < 0 || !persons->load(QSqlDatabase::database(m_connection), visitPersonsSql(visit)).ok())
+    if (row < 0 || !persons->load(m_db, visitPersonsSql(visit)).ok())
         persons->close();
     m_visitPersons->rowsReloaded();
 }

@@ -28,7 +28,7 @@ class StatsPanel : public QWidget
     Q_OBJECT
 
 public:
-    StatsPanel(QString connectionName, app::UserPrompt &prompt, QWidget *parent = nullptr);
+    StatsPanel(QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent = nullptr);
 
     StatsPeriod period() const { return m_period; }
     void setPeriod(const StatsPeriod &period);
@@ -75,7 +75,7 @@ private:
     void showFooter(StatsView view);
     bool load(StatsGrid *grid, StatsView view);
 
-    QString m_connection;
+    QSqlDatabase m_db;
     app::UserPrompt &m_prompt;
     StatsPeriod m_period;
     StatsView m_view = StatsView::Sites;

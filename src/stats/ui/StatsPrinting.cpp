@@ -76,11 +76,11 @@ bool completeJob(StatsPanel &panel, StatsPrintJob &job, const StatsPrintDialogs 
 
 } // namespace
 
-StatsPrintDialogs statsPrintDialogs(QWidget *window, app::UserPrompt &prompt)
+StatsPrintDialogs statsPrintDialogs(QSqlDatabase db, QWidget *window, app::UserPrompt &prompt)
 {
     const auto choicePosition = [window] { return window->frameGeometry().topLeft() + kChoiceOffset; };
     return {
-        [&prompt](int group) { return masterdata::choosePrintForm(nullptr, nullptr, group, false, prompt); },
+        [db, &prompt](int group) { return masterdata::choosePrintForm(db, nullptr, nullptr, group, false, prompt); },
         [window, choicePosition] {
             const QPoint at = choicePosition();
             return masterdata::TF_SelRB::choose(at.x(), at.y(), 0, texts::sortCaption, texts::sortItems, window);
@@ -90,8 +90,8 @@ StatsPrintDialogs statsPrintDialogs(QWidget *window, app::UserPrompt &prompt)
             return masterdata::TFSelStringFromList::choose(at.x(), at.y(), app::texts::chooseStaffCaption,
                                                            texts::dailyListPrompt(date), entries, window);
         },
-        [window](int formId, bool preview, const QVariantMap &arguments) {
-            printforms::printForm(window, formId, preview, arguments);
+        [db, window](int formId, bool preview, const QVariantMap &arguments) {
+            printforms::printForm(window, db, formId, preview, arguments);
         },
     };
 }

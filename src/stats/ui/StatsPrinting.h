@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -30,7 +31,7 @@ struct StatsPrintDialogs
 
 /// The print-form choice, the radio-button and string choices and the printing of the program,
 /// placed against `window`.
-StatsPrintDialogs statsPrintDialogs(QWidget *window, app::UserPrompt &prompt);
+StatsPrintDialogs statsPrintDialogs(QSqlDatabase db, QWidget *window, app::UserPrompt &prompt);
 
 /// "Drucken" (or with `preview` "Druckvorschau") for the view the panel shows: the print form of
 /// the view's group picks the report; the rows the grid shows, with its period and filter, are

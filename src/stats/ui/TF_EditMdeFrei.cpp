@@ -34,10 +34,9 @@ constexpr app::RecordNavigator::Buttons kEditButtons =
     | app::RecordNavigator::Cancel | app::RecordNavigator::Refresh;
 
 /// A grid of one statistics table for hand editing; what is typed is held until the dialog posts it.
-db::SqlGridModel *makeModel(const QString &connection, const ViewDefinition &definition, QObject *parent)
+db::SqlGridModel *makeModel(QSqlDatabase db, const ViewDefinition &definition, QObject *parent)
 {
-    auto *model = new db::SqlGridModel(QSqlDatabase::database(connection), definition.table, QStringLiteral("SC_ID"),
-                                       definition.columns, {}, parent);
+    auto *model = new db::SqlGridModel(db, definition.table, QStringLiteral("SC_ID"), definition.columns, {}, parent);
     model->setExtraFields(definition.extraFields);
     model->editInPlace();
     return model;
@@ -81,14 +80,14 @@ QString dateText(const QDate &date)
 
 } // namespace
 
-TF_EditMdeFrei::TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, qint64 visitId,
-                               const StatsPeriod &period, QWidget *parent)
+TF_EditMdeFrei::TF_EditMdeFrei(QSqlDatabase db, app::UserPrompt &prompt, qint64 visitId, const StatsPeriod &period,
+                               QWidget *parent)
     : QDialog(parent),
-      m_connection(std::move(connectionName)),
+      m_db(std::move(db)),
       m_prompt(prompt),
       m_period(period),
-      m_visits(makeModel(m_connection, editVisitsDefinition(), this)),
-      m_persons(makeModel(m_connection, editPersonsDefinition(), this)),
+      m_visits(makeModel(m_db, editVisitsDefinition(), this)),
+      m_persons(makeModel(m_db, editPersonsDefinition(), this)),
       m_visitGrid(makeGrid(QStringLiteral("gridObjekte"), m_visits, this)),
       m_personGrid(makeGrid(QStringLiteral("gridPersonen"), m_persons, this)),
       m_from(new QLineEdit(this)),
@@ -275,7 +274,7 @@ void TF_EditMdeFrei::visitDoubleClick(const QModelIndex &index)
     const std::optional<int> site = m_choices.chooseActiveSite(this, current);
     if (!site || *site == 0 || *site == current)
         return;
-    const QSqlDatabase db = QSqlDatabase::database(m_connection);
+    const QSqlDatabase db = m_db;
     m_visits->setFieldValue(index.row(), QStringLiteral("SC_ObjNr"), *site);
     m_visits->setFieldValue(index.row(), QStringLiteral("SC_ObjBez"), db::siteNameByNumber(*site, db));
     postVisit();
@@ -285,7 +284,7 @@ void TF_EditMdeFrei::personDoubleClick(const QModelIndex &index)
 {
     const QString field = m_persons->columns().at(index.column()).field;
     const int row = index.row();
-    const QSqlDatabase db = QSqlDatabase::database(m_connection);
+    const QSqlDatabase db = m_db;
     if ((field == QLatin1String("SC_PersNr") || field == QLatin1String("SC_Persname")) && m_choices.chooseTourStaff) {
         const int current = m_persons->fieldValue(row, QStringLiteral("SC_PersNr")).toInt();
         const std::optional<int> person = m_choices.chooseTourStaff(this, current);
@@ -378,7 +377,7 @@ bool TF_EditMdeFrei::postVisit()
     const VisitValues values{m_visits->fieldValue(row, QStringLiteral("SC_ObjNr")).toInt(),
                              m_visits->fieldValue(row, QStringLiteral("SC_ObjBez")).toString(),
                              m_visits->fieldValue(row, QStringLiteral("SC_Dauer")).toDouble()};
-    MdeEditor editor(QSqlDatabase::database(m_connection));
+    MdeEditor editor(m_db);
     qint64 id = m_visits->fieldValue(row, QStringLiteral("SC_ID")).toLongLong();
     bool ok = true;
     if (m_visits->hasNewRow()) {
@@ -408,7 +407,7 @@ bool TF_EditMdeFrei::postPerson()
                               m_persons->fieldValue(row, QStringLiteral("SC_TaetigText")).toString(),
                               m_persons->fieldValue(row, QStringLiteral("SC_DauerPers")).toDouble(),
                               m_persons->fieldValue(row, QStringLiteral("SC_DauerJob")).toDouble()};
-    MdeEditor editor(QSqlDatabase::database(m_connection));
+    MdeEditor editor(m_db);
     bool ok = true;
     if (m_persons->hasNewRow()) {
         ok = editor.insertPerson(currentVisitId(), values).has_value();
@@ -479,7 +478,7 @@ void TF_EditMdeFrei::deleteVisit()
         return;
     m_visits->dropPending();
     m_persons->dropPending();
-    MdeEditor editor(QSqlDatabase::database(m_connection));
+    MdeEditor editor(m_db);
     if (!editor.deleteVisit(id))
         m_prompt.error(editor.error());
     const int row = currentRowOf(m_visitGrid);
@@ -498,7 +497,7 @@ void TF_EditMdeFrei::deletePerson()
     if (id == 0 || !m_prompt.confirm(app::texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
     m_persons->dropPending();
-    MdeEditor editor(QSqlDatabase::database(m_connection));
+    MdeEditor editor(m_db);
     if (!editor.deletePerson(id))
         m_prompt.error(editor.error());
     reloadVisits(currentVisitId());
@@ -508,7 +507,7 @@ void TF_EditMdeFrei::deleteZeroEntries()
 {
     if (!postAll() || !m_prompt.confirm(texts::deleteZeroEntries, app::UserPrompt::Preset::No))
         return;
-    MdeEditor editor(QSqlDatabase::database(m_connection));
+    MdeEditor editor(m_db);
     if (!editor.deleteZeroEntries(m_period))
         m_prompt.error(editor.error());
     reloadVisits(currentVisitId());
@@ -521,7 +520,7 @@ void TF_EditMdeFrei::deleteLongVisits()
     const qint64 keep = currentVisitId();
     if (!m_prompt.confirm(texts::deleteLongVisits, app::UserPrompt::Preset::No))
         return;
-    MdeEditor editor(QSqlDatabase::database(m_connection));
+    MdeEditor editor(m_db);
     if (!editor.deleteLongVisits(m_period))
         m_prompt.error(editor.error());
     reloadVisits(keep);

@@ -4,6 +4,7 @@
 #include "app/ui/RecordNavigator.h"
 
 #include <QDialog>
+#include <QSqlDatabase>
 
 #include <functional>
 #include <optional>
@@ -39,7 +40,7 @@ class TF_EditMdeFrei : public QDialog
     Q_OBJECT
 
 public:
-    TF_EditMdeFrei(QString connectionName, app::UserPrompt &prompt, qint64 visitId, const StatsPeriod &period,
+    TF_EditMdeFrei(QSqlDatabase db, app::UserPrompt &prompt, qint64 visitId, const StatsPeriod &period,
                    QWidget *parent);
     ~TF_EditMdeFrei() override;
 
@@ -79,7 +80,7 @@ private:
     void personDoubleClick(const QModelIndex &index);
     bool readPeriod();
 
-    QString m_connection;
+    QSqlDatabase m_db;
     app::UserPrompt &m_prompt;
     StatsPeriod m_period;
     db::SqlGridModel *m_visits;
