@@ -106,6 +106,28 @@ private slots:
         }
     }
 
+    void sqlAndCdfExportWriteTheSameLines()
+    {
+        QCOMPARE(run({"exec", "create table Gemischt (Nr INTEGER, Tag DATE, Zeit DATETIME, Uhr TIME, Ja BOOLEAN, "
+                              "Betrag MONEY, Name VARCHAR(20), Notiz TEXT(50))"})
+                     .exitCode,
+                 0);
+        QCOMPARE(run({"exec", "insert into Gemischt values (-7, '2024-02-29', '2025-04-03 14:30:00', '07:05:00', 1, "
+                              "-0.5, 'Weiß €', 'weg'), (null, null, null, null, null, null, null, null)"})
+                     .exitCode,
+                 0);
+        const QString query = "select * from Gemischt order by Nr";
+        QCOMPARE(run({"sql", query, "--out", m_root.filePath("sql.cdf")}).exitCode, 0);
+        QCOMPARE(run({"export", "--query", query, "--format", "cdf", "--out", m_root.filePath("export.cdf")}).exitCode,
+                 0);
+        QFile sql(m_root.filePath("sql.cdf"));
+        QFile exported(m_root.filePath("export.cdf"));
+        QVERIFY(sql.open(QIODevice::ReadOnly) && exported.open(QIODevice::ReadOnly));
+        const QByteArray lines = sql.readAll();
+        QCOMPARE(lines, QByteArray(";;;;N;;;\r\n-7;29.02.2024;03.04.2025 14:30;07:05;J;-0,5;Wei\xDF \x80;\r\n"));
+        QCOMPARE(exported.readAll(), lines);
+    }
+
     void exportRefusesBadArguments_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void cdfWritesEveryRowFromTheFirst();
     void fixedWidthPadsAndCutsEachField();
+    void everyValueShapeKeepsItsText_data();
+    void everyValueShapeKeepsItsText();
     void xlsxReadsBackWithTypes();
     void failuresLeaveTheFileAlone_data();
     void failuresLeaveTheFileAlone();
@@ -42,6 +44,28 @@ void TestQueryExport::initTestCase()
     QVERIFY(db::execute("insert into Objekte (O_ID, O_Nr, O_Match, O_Lastaccess) values (1, 5, 'Zeile\r\nzwei', "
                         "'03.04.2025 14:30')",
                         m_db.database()));
+    // One column of each type, filled with the shapes a store may hold: typical, null, extreme and values
+    // of another storage class than the column declares.
+    QVERIFY(db::execute(
+        "create table Formen (Zeile INTEGER, Nr INTEGER, Klein SMALLINT, Zahl FLOAT, Betrag MONEY, Ja BOOLEAN, "
+        "Tag DATE, Zeitpunkt DATETIME, Uhr TIME, Name VARCHAR(12), Notiz TEXT(200), "
+        "Formatiert RICHTEXT(200), Bild BLOB)",
+        m_db.database()));
+    const QStringList rows = {
+        "1, 12, -3, 1.5, 2500.5, 1, '2024-02-01', '2025-04-03 14:30:00', '07:05:00', 'Müller; Weiß €', "
+        "'Notiz', '{\\rtf1}', x'00ff'",
+        "2, null, null, null, null, null, null, null, null, null, null, null, null",
+        "3, -2147483648, 32767, -1234567.891, -0.01, 0, '1899-12-30', '2026-02-28 00:00:00', '23:59:59', "
+        "'Zeile\r\nzwei\tdrei', '', '', x''",
+        "4, 2147483647, -32768, 1e20, 1234567890123.45, 1, '9999-12-31', '2025-04-03 00:00:30', '00:00:00', "
+        "'', 'a;b', 'c', x'41'",
+        "5, 5000000000, 12.7, 3, 0.1, 'true', 'kein Datum', '2025-04-03', '07:05', 'Ein sehr langer Name', "
+        "null, null, null",
+        "6, 'abc', '12', '1,5', 'x', 'false', '2024-2-1', '03.04.2025 14:30', '7:5', 42, null, null, null",
+        "7, 0, 0, 1e-7, -1e-300, 2, '2024-02-29', '2024-02-29 23:59:59', '12:00:01', 'Ærø ½ – „“', null, null, null",
+    };
+    for (const QString &row : rows)
+        QVERIFY(db::execute("insert into Formen values (" + row + ")", m_db.database()));
 }
 
 app::Result<qint64> TestQueryExport::exportTo(const QString &sql, imex::ExportFormat format, const QString &path)
@@ -89,6 +113,51 @@ void TestQueryExport::fixedWidthPadsAndCutsEachField()
     const QString sites = m_out.filePath("Objekte.txt");
     QCOMPARE(exportTo("select O_Match, O_Lastaccess from Objekte", imex::ExportFormat::Fixed, sites).value(), 1);
     QCOMPARE(contentOf(sites), QByteArray("Zeile  zwei                             03.04.2025 14:30\r\n"));
+}
+
+void TestQueryExport::everyValueShapeKeepsItsText_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addRow("cdf")
+        << int(imex::ExportFormat::Cdf)
+        << QByteArray(
+               "1;12;-3;1,5;2500,5;J;01.02.2024;03.04.2025 14:30;07:05;M\xFCller; Wei\xDF \x80;24;0,75;\r\n"
+               "2;;;;;N;;;;;;;\r\n"
+               "3;-2147483648;32767;-1234567,891;-0,01;N;30.12.1899;28.02.2026;23:59;Zeile\r\n"
+               "zwei\tdrei;0;-617283,9455;\r\n"
+               "4;2147483647;-32768;1E20;1234567890123,45;J;31.12.9999;03.04.2025 00:00;00:00;;-2;5E19;\r\n"
+               "5;705032704;13;3;0,1;J;;03.04.2025;07:05;Ein sehr langer Name;1410065408;1,5;\r\n"
+               "6;0;12;0;0;N;;;;42;0;0;\r\n"
+               "7;0;0;1E-07;-1E-300;J;29.02.2024;29.02.2024 23:59;12:00;\xC6r\xF8 \xBD \x96 \x84\x93;0;5E-08;\r\n");
+    QTest::addRow("fixed")
+        << int(imex::ExportFormat::Fixed)
+        << QByteArray("          1         12    -3                 1,5              2500,5J01.02."
+                      "202403.04.2025 14:3007:05M\xFCller; Wei\xDF         24                0,75\r\n"
+                      "          2                                                         N      "
+                      "                                                                    \r\n"
+                      "          3-2147483648 32767        -1234567,891               -0,01N30.12."
+                      "189928.02.2026      23:59Zeile  zwei           0        -617283,9455\r\n"
+                      "          4 2147483647-32768                1E20    1234567890123,45J31.12."
+                      "999903.04.2025 00:0000:00                     -2                5E19\r\n"
+                      "          5  705032704    13                   3                 0,1J      "
+                      "    03.04.2025      07:05Ein sehr lan 1410065408                 1,5\r\n"
+                      "          6          0    12                   0                   0N      "
+                      "                         42                    0                   0\r\n"
+                      "          7          0     0               1E-07             -1E-300J29.02."
+                      "202429.02.2024 23:5912:00\xC6r\xF8 \xBD \x96 \x84\x93            0               5E-08\r\n");
+}
+
+void TestQueryExport::everyValueShapeKeepsItsText()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, expected);
+    const QString path = m_out.filePath("Formen");
+    QCOMPARE(
+        exportTo("select *, Nr * 2, Zahl / 2 as Haelfte from Formen order by Zeile", imex::ExportFormat(format), path)
+            .value(),
+        7);
+    QCOMPARE(contentOf(path), expected);
 }
 
 void TestQueryExport::xlsxReadsBackWithTypes()
