@@ -63,18 +63,25 @@ QString decodeText(const QByteArray &bytes)
 QByteArray encodeWindows1252(const QString &text)
 {
     QByteArray bytes;
-    bytes.reserve(text.size());
-    for (QChar ch : text) {
+    appendWindows1252(bytes, text);
+    return bytes;
+}
+
+void appendWindows1252(QByteArray &bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char *out = bytes.data() + start;
+    for (const QChar ch : text) {
         const char16_t code = ch.unicode();
         if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-            bytes += static_cast<char>(code);
+            *out++ = static_cast<char>(code);
             continue;
         }
         const auto found = std::find(kHighControls.begin(), kHighControls.end(), code);
-        bytes +=
+        *out++ =
             found != kHighControls.end() && code != 0 ? static_cast<char>(0x80 + (found - kHighControls.begin())) : '?';
     }
-    return bytes;
 }
 
 std::optional<QStringList> readTextLines(const QString &path, int maxLines, int maxLineLength)

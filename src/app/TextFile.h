@@ -14,6 +14,8 @@ QString decodeText(const QByteArray &bytes);
 QString decodeWindows1252(const QByteArray &bytes);
 /// Windows-1252 bytes; characters it cannot hold become "?".
 QByteArray encodeWindows1252(const QString &text);
+/// The same appended to `bytes`, for writers of many lines.
+void appendWindows1252(QByteArray &bytes, QStringView text);
 
 /// The first `maxLines` lines of a text file (CR LF or LF), each cut to `maxLineLength`
 /// characters, without line ends. nullopt when the file cannot be opened. Reads no more of

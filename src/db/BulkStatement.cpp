@@ -39,15 +39,23 @@ bool BulkStatement::prepare(QSqlDatabase db, const QString &sql)
 {
     sqlite3_finalize(m_statement);
     m_statement = nullptr;
-    m_hasRow = false;
+    m_hasRow = m_onRow = false;
     sqlite3 *handle = handleOf(db);
     if (!handle) {
         m_error = texts::notOpen;
         return false;
     }
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK) {
+    const char *rest = nullptr;
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_statement, &rest) != SQLITE_OK) {
         m_error = QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        return false;
+    }
+    // A second statement would silently not run.
+    if (!QByteArrayView(rest, text.constData() + text.size() - rest).trimmed().isEmpty()) {
+        m_error = texts::oneStatementOnly;
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
         return false;
@@ -69,15 +77,13 @@ bool BulkStatement::exec(const QVariantList &values)
     sqlite3_clear_bindings(m_statement);
     m_boundTexts.clear();
     m_hasRow = false;
+    m_error.clear();
     for (int i = 0; i < values.size(); ++i)
         if (!bind(i + 1, values[i]))
             return fail();
     const int result = sqlite3_step(m_statement);
-    if (result == SQLITE_ROW) {
-        m_hasRow = true;
-        return true;
-    }
-    return result == SQLITE_DONE || fail();
+    m_onRow = m_hasRow = result == SQLITE_ROW;
+    return result == SQLITE_ROW || result == SQLITE_DONE || fail();
 }
 
 bool BulkStatement::next()
@@ -90,29 +96,75 @@ bool BulkStatement::next()
         return true;
     }
     const int result = sqlite3_step(m_statement);
-    if (result == SQLITE_ROW)
-        return true;
-    if (result != SQLITE_DONE)
+    m_onRow = result == SQLITE_ROW;
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
         fail();
-    return false;
+    return m_onRow;
+}
+
+int BulkStatement::columnCount() const
+{
+    return m_statement ? sqlite3_column_count(m_statement) : 0;
+}
+
+QString BulkStatement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+}
+
+QString BulkStatement::declaredType(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_decltype(m_statement, column));
+}
+
+StorageClass BulkStatement::storageClass(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return StorageClass::Integer;
+    case SQLITE_FLOAT:
+        return StorageClass::Real;
+    case SQLITE_TEXT:
+        return StorageClass::Text;
+    case SQLITE_BLOB:
+        return StorageClass::Blob;
+    default:
+        return StorageClass::Null;
+    }
+}
+
+qint64 BulkStatement::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double BulkStatement::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+QString BulkStatement::text(int column) const
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
+                             sqlite3_column_bytes(m_statement, column));
 }
 
 QVariant BulkStatement::value(int column) const
 {
-    switch (sqlite3_column_type(m_statement, column)) {
-    case SQLITE_INTEGER:
-        return qint64(sqlite3_column_int64(m_statement, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(m_statement, column);
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
-                                 sqlite3_column_bytes(m_statement, column));
-    case SQLITE_BLOB:
+    switch (storageClass(column)) {
+    case StorageClass::Integer:
+        return integer(column);
+    case StorageClass::Real:
+        return real(column);
+    case StorageClass::Text:
+        return text(column);
+    case StorageClass::Blob:
         return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
                           sqlite3_column_bytes(m_statement, column));
-    default:
-        return {};
+    case StorageClass::Null:
+        break;
     }
+    return {};
 }
 
 bool BulkStatement::bind(int position, const QVariant &value)
@@ -153,6 +205,7 @@ bool BulkStatement::bind(int position, const QVariant &value)
 bool BulkStatement::fail()
 {
     m_error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+    m_onRow = false;
     sqlite3_reset(m_statement);
     return false;
 }

@@ -48,6 +48,7 @@ inline const QString journalBackupVersion =
 
 // Queries the user types.
 inline const QString notASelect = QStringLiteral("Die Anweisung liefert keine Datensätze.");
+inline const QString oneStatementOnly = QStringLiteral("Es kann nur eine Anweisung auf einmal ausgeführt werden.");
 
 // A table, field or record that is not there.
 inline const QString tableNotFound = QStringLiteral("Tabelle %1 nicht gefunden");

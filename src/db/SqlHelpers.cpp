@@ -2,7 +2,6 @@
 
 #include "db/DbTexts.h"
 #include "db/SqlTranslator.h"
-#include "db/StorageValue.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -57,6 +56,30 @@ FieldType typeByColumnName(const QString &name, const QVariant &sample)
     }
 }
 
+/// A result column: its declared type, else the type its name or its first value suggests.
+FieldDef resultField(const QString &name, const QString &declared, const QVariant &sample)
+{
+    FieldDef field{name, FieldType::String, 0, false};
+    field.type = declared.isEmpty() ? typeByColumnName(name, sample) : typeForDeclared(declared, &field.size);
+    return field;
+}
+
+/// While it lives the store refuses any change.
+class QueryOnly
+{
+public:
+    explicit QueryOnly(QSqlDatabase db) : m_db(std::move(db))
+    {
+        QSqlQuery(m_db).exec(QStringLiteral("PRAGMA query_only = 1"));
+    }
+    ~QueryOnly() { QSqlQuery(m_db).exec(QStringLiteral("PRAGMA query_only = 0")); }
+    QueryOnly(const QueryOnly &) = delete;
+    QueryOnly &operator=(const QueryOnly &) = delete;
+
+private:
+    QSqlDatabase m_db;
+};
+
 QVariant fieldValue(const QSqlRecord &record, const QString &name)
 {
     const int index = record.indexOf(name);
@@ -94,10 +117,10 @@ app::Result<QSqlQuery> openQuery(const QString &sql, QSqlDatabase db)
 
 QSqlQuery openReadOnlyQuery(const QString &sql, QSqlDatabase db, QString *error)
 {
-    QSqlQuery guard(db);
-    guard.exec(QStringLiteral("PRAGMA query_only = 1"));
-    app::Result<QSqlQuery> opened = openQuery(sql, db);
-    guard.exec(QStringLiteral("PRAGMA query_only = 0"));
+    app::Result<QSqlQuery> opened = [&] {
+        const QueryOnly guard(db);
+        return openQuery(sql, db);
+    }();
     QString message = opened ? QString() : opened.errorText();
     QSqlQuery query = opened ? std::move(opened).value() : QSqlQuery(db);
     if (query.isActive() && !query.isSelect()) {
@@ -107,6 +130,18 @@ QSqlQuery openReadOnlyQuery(const QString &sql, QSqlDatabase db, QString *error)
     if (error)
         *error = message;
     return query;
+}
+
+app::Result<> openReadOnly(BulkStatement &statement, const QString &sql, QSqlDatabase db)
+{
+    {
+        const QueryOnly guard(db);
+        if (!statement.prepare(db, translateSql(sql)) || !statement.exec({}))
+            return app::failure(statement.lastError());
+    }
+    if (statement.columnCount() == 0)
+        return app::failure(texts::notASelect);
+    return {};
 }
 
 app::Result<int> lookupInt(const QString &sql, const QString &fieldName, int defaultValue, QSqlDatabase db)
@@ -125,15 +160,20 @@ QList<FieldDef> resultFields(const QSqlQuery &query)
     QList<FieldDef> fields;
     const QSqlRecord record = query.record();
     sqlite3_stmt *statement = statementOf(query);
-    for (int i = 0; i < record.count(); ++i) {
-        FieldDef field{record.fieldName(i), FieldType::String, 0, false};
-        const char *declared = statement ? sqlite3_column_decltype(statement, i) : nullptr;
-        if (declared && *declared)
-            field.type = typeForDeclared(QString::fromUtf8(declared), &field.size);
-        else
-            field.type = typeByColumnName(field.name, query.isValid() ? query.value(i) : QVariant());
-        fields.append(field);
-    }
+    for (int i = 0; i < record.count(); ++i)
+        fields.append(resultField(record.fieldName(i),
+                                  statement ? QString::fromUtf8(sqlite3_column_decltype(statement, i)) : QString(),
+                                  query.isValid() ? query.value(i) : QVariant()));
+    return fields;
+}
+
+QList<FieldDef> resultFields(const BulkStatement &statement)
+{
+    QList<FieldDef> fields;
+    for (int i = 0; i < statement.columnCount(); ++i)
+        // Named as the Qt driver names a query's columns, without double quotes.
+        fields.append(resultField(statement.columnName(i).remove(u'"'), statement.declaredType(i),
+                                  statement.isOnRow() ? statement.value(i) : QVariant()));
     return fields;
 }
 
@@ -143,14 +183,6 @@ QList<FieldType> resultFieldTypes(const QSqlQuery &query)
     for (const FieldDef &field : resultFields(query))
         types.append(field.type);
     return types;
-}
-
-QSqlRecord typedRecord(const QSqlQuery &query, const QList<FieldType> &types)
-{
-    QSqlRecord record = query.record();
-    for (int i = 0; i < record.count() && i < types.size(); ++i)
-        record.setValue(i, fromStorage(query.value(i), types[i]));
-    return record;
 }
 
 int fieldInt(const QSqlRecord &record, const QString &name, int defaultValue)

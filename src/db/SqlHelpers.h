@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "app/Result.h"
+#include "db/BulkStatement.h"
 #include "db/Schema.h"
 
 #include <QSqlDatabase>
@@ -23,6 +24,9 @@ app::Result<QSqlQuery> openQuery(const QString &sql, QSqlDatabase db = database(
 /// openQuery for text the user typed: the store refuses any change while it runs, and a statement without a
 /// result (an update, say) is refused too, with the message in error.
 QSqlQuery openReadOnlyQuery(const QString &sql, QSqlDatabase db = database(), QString *error = nullptr);
+/// The same for reading many rows: the statement stands on the first row, if there is one, and next() hands it
+/// out first.
+app::Result<> openReadOnly(BulkStatement &statement, const QString &sql, QSqlDatabase db = database());
 
 /// The named field of the query's first record as integer; the default without a record or for an empty
 /// field; the store's message when the query fails.
@@ -31,10 +35,9 @@ app::Result<int> lookupInt(const QString &sql, const QString &fieldName, int def
 
 /// The result columns of a query: name, type and declared size (0 when the column declares none).
 QList<FieldDef> resultFields(const QSqlQuery &query);
+QList<FieldDef> resultFields(const BulkStatement &statement);
 /// The field types of a query's result columns (from the declared types, else from the column names).
 QList<FieldType> resultFieldTypes(const QSqlQuery &query);
-/// The current record of a query with its values read back as their field types (QDate, bool, ...).
-QSqlRecord typedRecord(const QSqlQuery &query, const QList<FieldType> &types);
 
 // Field readers: an absent field or an empty value gives the default.
 int fieldInt(const QSqlRecord &record, const QString &name, int defaultValue);

@@ -6,11 +6,13 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <charconv>
+
 namespace tekvora::db {
 
 namespace {
 
-bool digitsAt(const QString &text, qsizetype from, qsizetype count)
+bool digitsAt(QStringView text, qsizetype from, qsizetype count)
 {
     for (qsizetype i = from; i < from + count; ++i)
         if (i >= text.size() || !text[i].isDigit())
@@ -18,26 +20,56 @@ bool digitsAt(const QString &text, qsizetype from, qsizetype count)
     return true;
 }
 
-/// A date or time field's stored text ("yyyy-MM-dd", "yyyy-MM-dd hh:mm:ss", "hh:mm:ss") in the program's form,
-/// read by position: building a QDateTime for it costs a time-zone look-up per value. Empty when the text has
-/// another shape.
-QString storedDateText(const QString &stored, FieldType type)
+bool charAt(QStringView text, qsizetype at, char16_t c)
 {
-    if (type == FieldType::Time)
-        return digitsAt(stored, 0, 2) && stored.mid(2, 1) == u":" && digitsAt(stored, 3, 2) ? stored.left(5)
-                                                                                            : QString();
-    if (!digitsAt(stored, 0, 4) || stored.mid(4, 1) != u"-" || !digitsAt(stored, 5, 2) || stored.mid(7, 1) != u"-"
+    return at < text.size() && text[at] == c;
+}
+
+bool isDateOrTime(FieldType type)
+{
+    return type == FieldType::Date || type == FieldType::DateTime || type == FieldType::Time;
+}
+
+/// Appends a date or time field's stored text ("yyyy-MM-dd", "yyyy-MM-dd hh:mm:ss", "hh:mm:ss") in the program's
+/// form, read by position: building a QDateTime for it costs a time-zone look-up per value. False, with nothing
+/// appended, when the text has another shape.
+bool appendStoredDateText(QString &out, QStringView stored, FieldType type)
+{
+    if (type == FieldType::Time) {
+        if (!digitsAt(stored, 0, 2) || !charAt(stored, 2, u':') || !digitsAt(stored, 3, 2))
+            return false;
+        out += stored.first(5);
+        return true;
+    }
+    if (!digitsAt(stored, 0, 4) || !charAt(stored, 4, u'-') || !digitsAt(stored, 5, 2) || !charAt(stored, 7, u'-')
         || !digitsAt(stored, 8, 2))
-        return {};
-    const QString date = stored.mid(8, 2) + u'.' + stored.mid(5, 2) + u'.' + stored.left(4);
-    if (type == FieldType::Date || stored.size() == 10)
-        return date;
-    if (stored.mid(10, 1) != u" " || !digitsAt(stored, 11, 2) || stored.mid(13, 1) != u":" || !digitsAt(stored, 14, 2))
-        return {};
-    const QString time = stored.mid(11, 5);
-    const bool midnight =
-        time == QLatin1String("00:00") && (stored.size() == 16 || stored.mid(16) == QLatin1String(":00"));
-    return midnight ? date : date + u' ' + time;
+        return false;
+    const bool dateOnly = type == FieldType::Date || stored.size() == 10;
+    if (!dateOnly
+        && (!charAt(stored, 10, u' ') || !digitsAt(stored, 11, 2) || !charAt(stored, 13, u':')
+            || !digitsAt(stored, 14, 2)))
+        return false;
+    out += stored.sliced(8, 2);
+    out += u'.';
+    out += stored.sliced(5, 2);
+    out += u'.';
+    out += stored.first(4);
+    if (dateOnly)
+        return true;
+    const QStringView time = stored.sliced(11, 5);
+    const bool midnight = time == u"00:00" && (stored.size() == 16 || stored.sliced(16) == u":00");
+    if (!midnight) {
+        out += u' ';
+        out += time;
+    }
+    return true;
+}
+
+void appendInteger(QString &out, qint64 value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out += QLatin1StringView(digits, end - digits);
 }
 
 } // namespace
@@ -55,9 +87,9 @@ QString valueText(const QVariant &value, FieldType type)
 {
     if (value.isNull())
         return {};
-    if ((type == FieldType::Date || type == FieldType::DateTime || type == FieldType::Time)
-        && value.typeId() == QMetaType::QString) {
-        if (const QString text = storedDateText(value.toString(), type); !text.isEmpty())
+    if (isDateOrTime(type) && value.typeId() == QMetaType::QString) {
+        QString text;
+        if (appendStoredDateText(text, value.toString(), type))
             return text;
         return valueText(fromStorage(value, type), type);
     }
@@ -85,6 +117,47 @@ QString valueText(const QVariant &value, FieldType type)
     default:
         return value.toString();
     }
+}
+
+void appendValueText(QString &out, const StoredRow &row, int column, FieldType type)
+{
+    const StorageClass stored = row.storageClass(column);
+    if (stored == StorageClass::Null)
+        return;
+    switch (type) {
+    case FieldType::Int32:
+    case FieldType::Int16:
+        if (stored == StorageClass::Integer) {
+            appendInteger(out, qint64(int(row.integer(column))));
+            return;
+        }
+        break;
+    case FieldType::Float:
+    case FieldType::Money:
+        if (stored == StorageClass::Real || stored == StorageClass::Integer) {
+            out += floatText(stored == StorageClass::Real ? row.real(column) : double(row.integer(column)));
+            return;
+        }
+        break;
+    case FieldType::Date:
+    case FieldType::DateTime:
+    case FieldType::Time:
+        if (stored == StorageClass::Text && appendStoredDateText(out, row.text(column), type))
+            return;
+        break;
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::FormattedMemo:
+        if (stored == StorageClass::Text) {
+            out += row.text(column);
+            return;
+        }
+        break;
+    case FieldType::Bool:
+    case FieldType::Graphic:
+        break;
+    }
+    out += valueText(fromStorage(row.value(column), type), type);
 }
 
 } // namespace tekvora::db

@@ -1,4 +1,3 @@
-#include "app/TextFile.h"
 #include "db/CdfLine.h"
 #include "imex/ExportFile.h"
 #include "imex/ExportWriter.h"
@@ -20,10 +19,12 @@ public:
         return m_file.open();
     }
 
-    app::Result<> writeRow(const QSqlRecord &row) override
+    app::Result<> writeRow(const db::StoredRow &row) override
     {
-        m_file.write(app::encodeWindows1252(db::cdfLine(row, m_types)));
-        m_file.write(QByteArrayLiteral("\r\n"));
+        m_line.resize(0);
+        db::appendCdfLine(m_line, row, m_types);
+        m_line += QLatin1String("\r\n");
+        m_file.writeText(m_line);
         return {};
     }
 
@@ -32,6 +33,7 @@ public:
 private:
     ExportFile m_file;
     QList<db::FieldType> m_types;
+    QString m_line; ///< kept, so a row needs no new buffer
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "imex/ExportFile.h"
 
+#include "app/TextFile.h"
 #include "imex/ImexTexts.h"
 
 namespace tekvora::imex {
@@ -20,9 +21,9 @@ app::Result<> ExportFile::open()
     return {};
 }
 
-void ExportFile::write(const QByteArray &bytes)
+void ExportFile::writeText(QStringView text)
 {
-    m_buffer.append(bytes);
+    app::appendWindows1252(m_buffer, text);
     if (m_buffer.size() >= kBlockSize && !flush())
         m_failed = true;
 }

@@ -15,8 +15,9 @@ public:
     explicit ExportFile(const QString &path);
 
     app::Result<> open();
-    /// Appends bytes; they reach the disk in large blocks.
-    void write(const QByteArray &bytes);
+    /// Appends the text in Windows-1252 (characters it cannot hold become "?"); it reaches the disk in large
+    /// blocks.
+    void writeText(QStringView text);
     app::Result<> commit();
 
 private:

@@ -2,9 +2,9 @@
 
 #include "app/Result.h"
 #include "db/Schema.h"
+#include "db/StoredRow.h"
 
 #include <QList>
-#include <QSqlRecord>
 #include <QString>
 
 #include <memory>
@@ -18,8 +18,8 @@ public:
     virtual ~ExportWriter() = default;
     /// Before the first row: the result's columns.
     virtual app::Result<> begin(const QList<db::FieldDef> &columns) = 0;
-    /// One row, its values as db::fromStorage gives them, but dates and times as their stored text.
-    virtual app::Result<> writeRow(const QSqlRecord &row) = 0;
+    /// One row, its values as the store keeps them.
+    virtual app::Result<> writeRow(const db::StoredRow &row) = 0;
     /// After the last row: the file is complete and in its place.
     virtual app::Result<> finish() = 0;
 };

@@ -1,6 +1,5 @@
 #include "imex/FixedWidthLayout.h"
 
-#include "app/Conversions.h"
 #include "imex/ImexTexts.h"
 
 #include <QFileInfo>
@@ -63,14 +62,20 @@ QList<FixedColumn> fixedColumns(const QList<db::FieldDef> &fields)
     return columns;
 }
 
-QString fixedField(const QString &text, const FixedColumn &column)
+void fitFixedField(QString &line, qsizetype from, const FixedColumn &column)
 {
-    QString oneLine = text;
-    for (QChar &c : oneLine)
-        if (c == u'\r' || c == u'\n' || c == u'\t')
-            c = u' ';
-    return isNumber(column.type) ? app::rightJustified(oneLine, column.length)
-                                 : app::leftJustified(oneLine, column.length);
+    const qsizetype length = line.size() - from;
+    const qsizetype padding = column.length - length;
+    line.resize(from + column.length);
+    QChar *field = line.data() + from;
+    for (QChar *c = field; c != field + std::min(length, qsizetype(column.length)); ++c)
+        if (*c == u'\r' || *c == u'\n' || *c == u'\t')
+            *c = u' ';
+    if (padding <= 0)
+        return;
+    if (isNumber(column.type))
+        std::move_backward(field, field + length, field + column.length);
+    std::fill_n(isNumber(column.type) ? field : field + length, padding, u' ');
 }
 
 QString fixedDescriptionPath(const QString &exportPath)

@@ -22,9 +22,9 @@ struct FixedColumn
 /// graphics are left out as in the CDF export.
 QList<FixedColumn> fixedColumns(const QList<db::FieldDef> &fields);
 
-/// The value padded or cut to the column: numbers right-aligned, everything else left-aligned; line breaks
-/// and tabs become blanks, so every row stays one line.
-QString fixedField(const QString &text, const FixedColumn &column);
+/// Pads or cuts the value appended to `line` from `from` on to the column: numbers right-aligned, everything else
+/// left-aligned; line breaks and tabs become blanks, so every row stays one line.
+void fitFixedField(QString &line, qsizetype from, const FixedColumn &column);
 
 /// "Tekvoexport_Felder.txt" beside "Tekvoexport.txt": the description of the columns.
 QString fixedDescriptionPath(const QString &exportPath);

@@ -1,7 +1,5 @@
-#include "app/Conversions.h"
 #include "app/TextFile.h"
 #include "db/CdfLine.h"
-#include "db/ValueText.h"
 #include "imex/ExportFile.h"
 #include "imex/ExportWriter.h"
 #include "imex/FixedWidthLayout.h"
@@ -23,17 +21,16 @@ public:
         return m_file.open();
     }
 
-    app::Result<> writeRow(const QSqlRecord &row) override
+    app::Result<> writeRow(const db::StoredRow &row) override
     {
-        QString line;
+        m_line.resize(0);
         for (const FixedColumn &column : m_columns) {
-            const QVariant value = row.value(column.field);
-            const QString text = column.type == db::FieldType::Bool ? app::yesNoLetter(value.toBool())
-                                                                    : db::valueText(value, column.type);
-            line += fixedField(text, column);
+            const qsizetype start = m_line.size();
+            db::appendExportText(m_line, row, column.field, column.type);
+            fitFixedField(m_line, start, column);
         }
-        line += QLatin1String("\r\n");
-        m_file.write(app::encodeWindows1252(line));
+        m_line += QLatin1String("\r\n");
+        m_file.writeText(m_line);
         return {};
     }
 
@@ -51,6 +48,7 @@ private:
     QString m_path;
     ExportFile m_file;
     QList<FixedColumn> m_columns;
+    QString m_line; ///< kept, so a row needs no new buffer
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "db/StorageValue.h"
 #include "db/ValueText.h"
 #include "imex/ExportWriter.h"
 #include "imex/ImexTexts.h"
@@ -62,7 +63,7 @@ public:
         return {};
     }
 
-    app::Result<> writeRow(const QSqlRecord &row) override
+    app::Result<> writeRow(const db::StoredRow &row) override
     {
         if (m_row == kLastRow)
             return app::failure(texts::tooManyRowsForExcel);
@@ -147,6 +148,7 @@ private:
         return numbers;
     }
 
+    /// A stored value into its cell.
     void writeCell(int col, const QVariant &value)
     {
         if (value.isNull())
@@ -157,10 +159,13 @@ private:
         case Int32:
         case Int16:
         case Float:
-        case Money:
-            worksheet_write_number(m_sheet, m_row, lxw_col_t(col), value.toDouble(), type == Money ? m_money : nullptr);
-            fit(col, int(db::valueText(value, type).size()));
+        case Money: {
+            const QVariant number = db::fromStorage(value, type);
+            worksheet_write_number(m_sheet, m_row, lxw_col_t(col), number.toDouble(),
+                                   type == Money ? m_money : nullptr);
+            fit(col, int(db::valueText(number, type).size()));
             return;
+        }
         case Bool:
             writeText(col, value.toBool() ? QStringLiteral("J") : QStringLiteral("N"));
             return;

@@ -14,6 +14,8 @@ private slots:
     void bindsLikeQSqlQuery_data();
     void bindsLikeQSqlQuery();
     void readsRowsBack();
+    void readsEachStorageClass_data();
+    void readsEachStorageClass();
     void reportsFailures_data();
     void reportsFailures();
 
@@ -84,6 +86,61 @@ void TestBulkStatement::readsRowsBack()
     QVERIFY(!select.next());
 }
 
+void TestBulkStatement::readsEachStorageClass_data()
+{
+    QTest::addColumn<QString>("literal");
+    QTest::addColumn<int>("storageClass");
+    QTest::addColumn<QString>("read");
+    QTest::addRow("null") << "null" << int(StorageClass::Null) << "null";
+    QTest::addRow("integer") << "-5000000000" << int(StorageClass::Integer) << "-5000000000";
+    QTest::addRow("real") << "-1.25" << int(StorageClass::Real) << "-1.25";
+    QTest::addRow("text") << "'Müller €'" << int(StorageClass::Text) << "Müller €";
+    QTest::addRow("empty text") << "''" << int(StorageClass::Text) << "";
+    QTest::addRow("blob") << "x'00ff'" << int(StorageClass::Blob) << "00ff";
+}
+
+void TestBulkStatement::readsEachStorageClass()
+{
+    QFETCH(QString, literal);
+    QFETCH(int, storageClass);
+    QFETCH(QString, read);
+    tekvora::test::TempDatabase store;
+    QSqlDatabase db = store.database();
+    QVERIFY(QSqlQuery(db).exec("CREATE TABLE Probe (v NUMERIC(8))"));
+    QVERIFY(QSqlQuery(db).exec("INSERT INTO Probe VALUES (" + literal + ")"));
+
+    BulkStatement select(db, "SELECT v, v AS \"Wert\", 1 FROM Probe");
+    QVERIFY(!select.isOnRow());
+    QVERIFY(select.exec({}));
+    QCOMPARE(select.columnCount(), 3);
+    QCOMPARE(select.columnName(1), "Wert");
+    QCOMPARE(select.declaredType(0), "NUMERIC(8)");
+    QCOMPARE(select.declaredType(2), "");
+    QVERIFY(select.isOnRow());
+    QVERIFY(select.next());
+    QCOMPARE(int(select.storageClass(0)), storageClass);
+    switch (StorageClass(storageClass)) {
+    case StorageClass::Null:
+        QVERIFY(select.value(0).isNull());
+        break;
+    case StorageClass::Integer:
+        QCOMPARE(QString::number(select.integer(0)), read);
+        break;
+    case StorageClass::Real:
+        QCOMPARE(QString::number(select.real(0)), read);
+        break;
+    case StorageClass::Text:
+        QCOMPARE(select.text(0), read);
+        break;
+    case StorageClass::Blob:
+        QCOMPARE(select.value(0).toByteArray().toHex(), read.toLatin1());
+        break;
+    }
+    QVERIFY(!select.next());
+    QVERIFY(!select.isOnRow());
+    QVERIFY(select.lastError().isEmpty());
+}
+
 void TestBulkStatement::reportsFailures_data()
 {
     QTest::addColumn<QString>("sql");
@@ -92,6 +149,8 @@ void TestBulkStatement::reportsFailures_data()
     QTest::addRow("malformed") << "INSERT INTO Probe VALUE (?)" << QVariantList{1} << "syntax error";
     QTest::addRow("unknown table") << "INSERT INTO Fehlt VALUES (?)" << QVariantList{1} << "no such table";
     QTest::addRow("duplicate key") << "INSERT INTO Probe VALUES (?)" << QVariantList{1} << "UNIQUE constraint failed";
+    QTest::addRow("second statement") << "SELECT ?; DELETE FROM Probe" << QVariantList{1}
+                                      << "Es kann nur eine Anweisung auf einmal ausgeführt werden.";
 }
 
 void TestBulkStatement::reportsFailures()

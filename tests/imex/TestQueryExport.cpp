@@ -22,6 +22,8 @@ private slots:
     void everyValueShapeKeepsItsText_data();
     void everyValueShapeKeepsItsText();
     void xlsxReadsBackWithTypes();
+    void refusesAllButOneQuery_data();
+    void refusesAllButOneQuery();
     void failuresLeaveTheFileAlone_data();
     void failuresLeaveTheFileAlone();
 
@@ -91,6 +93,8 @@ void TestQueryExport::cdfWritesEveryRowFromTheFirst()
     // A second export writes the same again instead of an empty file.
     QCOMPARE(exportTo(sql, imex::ExportFormat::Cdf, path).value(), 2);
     QCOMPARE(contentOf(path), expected);
+    QCOMPARE(exportTo("select P_Nr, 1 + 1 from Personal where P_Nr < 0", imex::ExportFormat::Cdf, path).value(), 0);
+    QCOMPARE(contentOf(path), QByteArray());
 }
 
 void TestQueryExport::fixedWidthPadsAndCutsEachField()
@@ -193,6 +197,34 @@ void TestQueryExport::xlsxReadsBackWithTypes()
                           "int:1234567|str:Ein sehr langer Name, länger als dreißig|str:N|NoneType:None|"
                           "NoneType:None|NoneType:None|NoneType:None",
                           "A2 True 18", "str:O_Lastaccess", "datetime:2025-04-03 14:30:00"}));
+}
+
+void TestQueryExport::refusesAllButOneQuery_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("delete") << "delete from Personal"
+                            << "readonly";
+    QTest::addRow("insert returning") << "insert into Personal (P_ID, P_Nr) values (9, 9) returning P_ID"
+                                      << "readonly";
+    QTest::addRow("no result") << "pragma query_only = 0"
+                               << "Die Anweisung liefert keine Datensätze.";
+    QTest::addRow("a change after the query") << "select P_Nr from Personal; delete from Personal"
+                                              << "Es kann nur eine Anweisung auf einmal ausgeführt werden.";
+}
+
+void TestQueryExport::refusesAllButOneQuery()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, message);
+    const QString path = m_out.filePath("verweigert.cdf");
+    const app::Result<qint64> refused = exportTo(sql, imex::ExportFormat::Cdf, path);
+    QVERIFY(!refused);
+    QVERIFY2(refused.errorText().contains(message), qPrintable(refused.errorText()));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(db::lookupInt("select count(*) as n from Personal", "n", -1, m_db.database()).value(), 2);
+    // The store takes changes again afterwards.
+    QVERIFY(db::execute("update Personal set P_Kinder = P_Kinder", m_db.database()));
 }
 
 void TestQueryExport::failuresLeaveTheFileAlone_data()

@@ -63,7 +63,7 @@ int runSql(cli::CliContext &ctx, const QStringList &args)
             if (header)
                 lines.append(db::cdfHeader(query.record(), types));
         }
-        lines.append(db::cdfLine(db::typedRecord(query, types), types));
+        lines.append(db::cdfLine(db::StoredValues(query.record()), types));
     }
     if (query.lastError().isValid()) {
         ctx.err << query.lastError().text() << Qt::endl;

@@ -100,7 +100,7 @@ public:
     {
         for (int i = 0; i < m_record.count(); ++i)
             m_record.setValue(i, texts.value(i));
-        return db::cdfLine(m_record, m_types);
+        return db::cdfLine(db::StoredValues(m_record), m_types);
     }
 
 private:
