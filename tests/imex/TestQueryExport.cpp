@@ -129,9 +129,9 @@ void TestQueryExport::everyValueShapeKeepsItsText_data()
                "1;12;-3;1,5;2500,5;J;01.02.2024;03.04.2025 14:30;07:05;M\xFCller; Wei\xDF \x80;24;0,75;\r\n"
                "2;;;;;N;;;;;;;\r\n"
                "3;-2147483648;32767;-1234567,891;-0,01;N;30.12.1899;28.02.2026;23:59;Zeile\r\n"
-               "zwei\tdrei;0;-617283,9455;\r\n"
-               "4;2147483647;-32768;1E20;1234567890123,45;J;31.12.9999;03.04.2025 00:00;00:00;;-2;5E19;\r\n"
-               "5;705032704;13;3;0,1;J;;03.04.2025;07:05;Ein sehr langer Name;1410065408;1,5;\r\n"
+               "zwei\tdrei;-4294967296;-617283,9455;\r\n"
+               "4;2147483647;-32768;1E20;1234567890123,45;J;31.12.9999;03.04.2025 00:00;00:00;;4294967294;5E19;\r\n"
+               "5;5000000000;13;3;0,1;J;;03.04.2025;07:05;Ein sehr langer Name;10000000000;1,5;\r\n"
                "6;0;12;0;0;N;;;;42;0;0;\r\n"
                "7;0;0;1E-07;-1E-300;J;29.02.2024;29.02.2024 23:59;12:00;\xC6r\xF8 \xBD \x96 \x84\x93;0;5E-08;\r\n");
     QTest::addRow("fixed")
@@ -141,11 +141,11 @@ void TestQueryExport::everyValueShapeKeepsItsText_data()
                       "          2                                                         N      "
                       "                                                                    \r\n"
                       "          3-2147483648 32767        -1234567,891               -0,01N30.12."
-                      "189928.02.2026      23:59Zeile  zwei           0        -617283,9455\r\n"
+                      "189928.02.2026      23:59Zeile  zwei -4294967296        -617283,9455\r\n"
                       "          4 2147483647-32768                1E20    1234567890123,45J31.12."
-                      "999903.04.2025 00:0000:00                     -2                5E19\r\n"
-                      "          5  705032704    13                   3                 0,1J      "
-                      "    03.04.2025      07:05Ein sehr lan 1410065408                 1,5\r\n"
+                      "999903.04.2025 00:0000:00             4294967294                5E19\r\n"
+                      "          5 5000000000    13                   3                 0,1J      "
+                      "    03.04.2025      07:05Ein sehr lan10000000000                 1,5\r\n"
                       "          6          0    12                   0                   0N      "
                       "                         42                    0                   0\r\n"
                       "          7          0     0               1E-07             -1E-300J29.02."
@@ -176,7 +176,9 @@ void TestQueryExport::xlsxReadsBackWithTypes()
                       imex::ExportFormat::Xlsx, path)
                  .value(),
              2);
-    QCOMPARE(exportTo("select O_Lastaccess from Objekte", imex::ExportFormat::Xlsx, m_out.filePath("O.xlsx")).value(),
+    QCOMPARE(exportTo("select O_Lastaccess, O_Nr * 1000000000 as Gross from Objekte", imex::ExportFormat::Xlsx,
+                      m_out.filePath("O.xlsx"))
+                 .value(),
              1);
     // Each cell as "type:value", so numbers, dates and texts are told apart.
     const QString reader = "import openpyxl, sys\n"
@@ -196,7 +198,7 @@ void TestQueryExport::xlsxReadsBackWithTypes()
                           "int:12|str:Müller; Weiß|str:J|datetime:2024-02-01 00:00:00|float:1.5|float:2500.5|str:Notiz",
                           "int:1234567|str:Ein sehr langer Name, länger als dreißig|str:N|NoneType:None|"
                           "NoneType:None|NoneType:None|NoneType:None",
-                          "A2 True 18", "str:O_Lastaccess", "datetime:2025-04-03 14:30:00"}));
+                          "A2 True 18", "str:O_Lastaccess|str:Gross", "datetime:2025-04-03 14:30:00|int:5000000000"}));
 }
 
 void TestQueryExport::refusesAllButOneQuery_data()
