@@ -16,8 +16,8 @@ namespace tekvora::bench {
 /// Writes one row of a fill; a benchmark over a half-filled store would measure nothing.
 inline void insertRow(db::BulkStatement &statement, const QVariantList &values)
 {
-    if (!statement.exec(values))
-        qFatal("cannot fill the benchmark store: %s", qPrintable(statement.lastError()));
+    if (const app::Result<> done = statement.exec(values); !done)
+        qFatal("cannot fill the benchmark store: %s", qPrintable(done.errorText()));
 }
 
 /// A client store in a temporary directory, created and filled by the first benchmark that asks for

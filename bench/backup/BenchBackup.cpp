@@ -61,8 +61,8 @@ QString stamp(const QDate &day, int minutes)
 
 void run(db::BulkStatement &statement, const QVariantList &values)
 {
-    if (!statement.exec(values))
-        qFatal("sqlite: %s", qPrintable(statement.lastError()));
+    if (const app::Result<> done = statement.exec(values); !done)
+        qFatal("sqlite: %s", qPrintable(done.errorText()));
 }
 
 // Three years of visits: sites with street addresses, crews of persons with their activities.

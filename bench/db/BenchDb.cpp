@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "BenchMain.h"
+#include "BenchStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +64,7 @@ void insertPersonRecords(QSqlDatabase db, int count, const std::function<QVarian
             "SC_StartPers, SC_EndPers, SC_DauerPers, SC_StartJob, SC_EndJob, SC_DauerJob, SC_CalcMode, SC_State, "
             "SC_ScannerID, SC_Ref) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     for (int i = 1; i <= count; ++i)
-        insert.exec(valuesOf(i));
+        tekvora::bench::insertRow(insert, valuesOf(i));
     db.commit();
 }
 

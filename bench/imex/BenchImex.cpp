@@ -40,8 +40,8 @@ public:
 
 void mustRun(db::BulkStatement &statement, const QVariantList &values)
 {
-    if (!statement.exec(values))
-        qFatal("sqlite: %s", qPrintable(statement.lastError()));
+    if (const app::Result<> done = statement.exec(values); !done)
+        qFatal("sqlite: %s", qPrintable(done.errorText()));
 }
 
 /// Every other site of the file already stands in the table, with other names.

@@ -35,7 +35,7 @@ bool isNullValue(const QVariant &value)
 
 } // namespace
 
-bool BulkStatement::prepare(QSqlDatabase db, const QString &sql)
+app::Result<> BulkStatement::prepare(QSqlDatabase db, const QString &sql)
 {
     sqlite3_finalize(m_statement);
     m_statement = nullptr;
@@ -43,7 +43,7 @@ bool BulkStatement::prepare(QSqlDatabase db, const QString &sql)
     sqlite3 *handle = handleOf(db);
     if (!handle) {
         m_error = texts::notOpen;
-        return false;
+        return app::failure(m_error);
     }
     const QByteArray text = sql.toUtf8();
     const char *rest = nullptr;
@@ -51,17 +51,17 @@ bool BulkStatement::prepare(QSqlDatabase db, const QString &sql)
         m_error = QString::fromUtf8(sqlite3_errmsg(handle));
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
-        return false;
+        return app::failure(m_error);
     }
     // A second statement would silently not run.
     if (!QByteArrayView(rest, text.constData() + text.size() - rest).trimmed().isEmpty()) {
         m_error = texts::oneStatementOnly;
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
-        return false;
+        return app::failure(m_error);
     }
     m_error.clear();
-    return true;
+    return {};
 }
 
 BulkStatement::~BulkStatement()
@@ -69,10 +69,10 @@ BulkStatement::~BulkStatement()
     sqlite3_finalize(m_statement);
 }
 
-bool BulkStatement::exec(const QVariantList &values)
+app::Result<> BulkStatement::exec(const QVariantList &values)
 {
     if (!m_statement)
-        return false;
+        return app::failure(m_error.isEmpty() ? texts::notOpen : m_error);
     sqlite3_reset(m_statement);
     sqlite3_clear_bindings(m_statement);
     m_boundTexts.clear();
@@ -80,10 +80,12 @@ bool BulkStatement::exec(const QVariantList &values)
     m_error.clear();
     for (int i = 0; i < values.size(); ++i)
         if (!bind(i + 1, values[i]))
-            return fail();
+            return failure();
     const int result = sqlite3_step(m_statement);
     m_onRow = m_hasRow = result == SQLITE_ROW;
-    return result == SQLITE_ROW || result == SQLITE_DONE || fail();
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        return failure();
+    return {};
 }
 
 bool BulkStatement::next()
@@ -98,8 +100,15 @@ bool BulkStatement::next()
     const int result = sqlite3_step(m_statement);
     m_onRow = result == SQLITE_ROW;
     if (result != SQLITE_ROW && result != SQLITE_DONE)
-        fail();
+        (void)failure();
     return m_onRow;
+}
+
+app::Result<> BulkStatement::finished() const
+{
+    if (!m_error.isEmpty())
+        return app::failure(m_error);
+    return {};
 }
 
 int BulkStatement::columnCount() const
@@ -202,12 +211,12 @@ bool BulkStatement::bind(int position, const QVariant &value)
     }
 }
 
-bool BulkStatement::fail()
+app::Error BulkStatement::failure()
 {
     m_error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
     m_onRow = false;
     sqlite3_reset(m_statement);
-    return false;
+    return app::failure(m_error);
 }
 
 } // namespace tekvora::db

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Result.h"
 #include "db/StoredRow.h"
 
 #include <QSqlDatabase>
@@ -20,24 +21,27 @@ class BulkStatement : public StoredRow
 {
 public:
     BulkStatement() = default;
-    BulkStatement(QSqlDatabase db, const QString &sql) { prepare(db, sql); }
+    /// Prepares at once; a failed prepare comes back from exec().
+    BulkStatement(QSqlDatabase db, const QString &sql) { (void)prepare(db, sql); }
     ~BulkStatement() override;
     BulkStatement(const BulkStatement &) = delete;
     BulkStatement &operator=(const BulkStatement &) = delete;
 
-    /// Prepares `sql`, one statement in SQLite's own dialect, on the open store; false with lastError().
-    bool prepare(QSqlDatabase db, const QString &sql);
+    /// Prepares `sql`, one statement in SQLite's own dialect, on the open store; the store's message when
+    /// that fails.
+    app::Result<> prepare(QSqlDatabase db, const QString &sql);
     bool isValid() const { return m_statement != nullptr; }
-    /// The store's message of the failed prepare or run.
-    QString lastError() const { return m_error; }
 
-    /// Binds the values to the placeholders in order and runs the statement; false with lastError().
-    /// Values bind as QSqlQuery would bind them: null strings, dates and variants as NULL, dates as storage text.
-    bool exec(const QVariantList &values);
+    /// Binds the values to the placeholders in order and runs the statement; the store's message when that
+    /// fails, or the failed prepare's. Values bind as QSqlQuery would bind them: null strings, dates and
+    /// variants as NULL, dates as storage text.
+    app::Result<> exec(const QVariantList &values);
 
     /// After exec() of a query: steps to the next row, the first one the first time; false at the end or on an
-    /// error, with lastError() then.
+    /// error.
     bool next();
+    /// After next() returned false: the rows ended, or the store's message of the step that failed.
+    app::Result<> finished() const;
     /// Whether the statement stands on a row whose values can be read: after an exec() or next() that found one.
     bool isOnRow() const { return m_onRow; }
 
@@ -55,10 +59,11 @@ public:
 
 private:
     bool bind(int position, const QVariant &value);
-    bool fail();
+    /// The store's message of the failed step, kept for finished(); the statement is reset for the next run.
+    app::Error failure();
 
     sqlite3_stmt *m_statement = nullptr;
-    QString m_error;
+    QString m_error;       ///< the failed prepare's or step's message; empty while all goes well
     bool m_hasRow = false; ///< exec() stepped onto the first row, which next() has not handed out yet
     bool m_onRow = false;
     std::vector<QByteArray> m_boundTexts;

@@ -115,29 +115,25 @@ app::Result<QSqlQuery> openQuery(const QString &sql, QSqlDatabase db)
     return query;
 }
 
-QSqlQuery openReadOnlyQuery(const QString &sql, QSqlDatabase db, QString *error)
+app::Result<QSqlQuery> openReadOnlyQuery(const QString &sql, QSqlDatabase db)
 {
     app::Result<QSqlQuery> opened = [&] {
         const QueryOnly guard(db);
         return openQuery(sql, db);
     }();
-    QString message = opened ? QString() : opened.errorText();
-    QSqlQuery query = opened ? std::move(opened).value() : QSqlQuery(db);
-    if (query.isActive() && !query.isSelect()) {
-        query = QSqlQuery(db);
-        message = texts::notASelect;
-    }
-    if (error)
-        *error = message;
-    return query;
+    if (opened && !opened.value().isSelect())
+        return app::failure(texts::notASelect);
+    return opened;
 }
 
 app::Result<> openReadOnly(BulkStatement &statement, const QString &sql, QSqlDatabase db)
 {
     {
         const QueryOnly guard(db);
-        if (!statement.prepare(db, translateSql(sql)) || !statement.exec({}))
-            return app::failure(statement.lastError());
+        if (const app::Result<> prepared = statement.prepare(db, translateSql(sql)); !prepared)
+            return prepared;
+        if (const app::Result<> run = statement.exec({}); !run)
+            return run;
     }
     if (statement.columnCount() == 0)
         return app::failure(texts::notASelect);

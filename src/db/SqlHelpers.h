@@ -22,8 +22,8 @@ app::Result<void> execute(const QString &sql, QSqlDatabase db = database());
 app::Result<QSqlQuery> openQuery(const QString &sql, QSqlDatabase db = database());
 
 /// openQuery for text the user typed: the store refuses any change while it runs, and a statement without a
-/// result (an update, say) is refused too, with the message in error.
-QSqlQuery openReadOnlyQuery(const QString &sql, QSqlDatabase db = database(), QString *error = nullptr);
+/// result (an update, say) is refused too.
+app::Result<QSqlQuery> openReadOnlyQuery(const QString &sql, QSqlDatabase db = database());
 /// The same for reading many rows: the statement stands on the first row, if there is one, and next() hands it
 /// out first.
 app::Result<> openReadOnly(BulkStatement &statement, const QString &sql, QSqlDatabase db = database());

@@ -16,7 +16,9 @@ namespace {
 class TargetWriter
 {
 public:
-    TargetWriter(QSqlDatabase db, const db::TableDef &target, const QString &keyField, const QStringList &fields)
+    /// Prepares the statements; the store's message of the first that fails.
+    app::Result<> prepare(QSqlDatabase db, const db::TableDef &target, const QString &keyField,
+                          const QStringList &fields)
     {
         const QString table = db::quoteIdentifier(target.name);
         const QString id = db::quoteIdentifier(target.fields.first().name);
@@ -29,33 +31,36 @@ public:
             marks << QStringLiteral("?");
             updates << QStringLiteral("%1 = COALESCE(?, %1)").arg(name);
         }
-        m_find.prepare(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1")
-                               .arg(id, table, db::quoteIdentifier(keyField)));
-        m_update.prepare(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, updates.join(u','), id));
-        m_insert.prepare(db, QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
-                                 .arg(table, id, names.join(u','), marks.join(u',')));
+        const std::pair<db::BulkStatement *, QString> statements[] = {
+            {&m_find, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1")
+                          .arg(id, table, db::quoteIdentifier(keyField))},
+            {&m_update, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, updates.join(u','), id)},
+            {&m_insert, QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
+                            .arg(table, id, names.join(u','), marks.join(u','))},
+        };
+        for (const auto &[statement, sql] : statements)
+            if (const app::Result<> prepared = statement->prepare(db, sql); !prepared)
+                return prepared;
         db::BulkStatement highest(db, QStringLiteral("SELECT MAX(%1) FROM %2").arg(id, table));
-        if (highest.exec({}) && highest.next())
+        if (highest.exec({}).ok() && highest.next())
             m_highestId = highest.value(0).toLongLong();
+        return {};
     }
 
-    bool isValid() const { return m_find.isValid() && m_update.isValid() && m_insert.isValid(); }
-
     /// Updates the row with that key, or appends one; the store's message on failure.
-    QString write(const QVariant &key, QVariantList values)
+    app::Result<> write(const QVariant &key, QVariantList values)
     {
         if (!key.isNull()) {
-            if (!m_find.exec({key}))
-                return m_find.lastError();
+            if (const app::Result<> found = m_find.exec({key}); !found)
+                return found;
             if (m_find.next()) {
-                const QVariant id = m_find.value(0);
-                values.append(id);
-                return m_update.exec(values) ? QString() : m_update.lastError();
+                values.append(m_find.value(0));
+                return m_update.exec(values);
             }
         }
         values.prepend(m_highestId + 1);
-        if (!m_insert.exec(values))
-            return m_insert.lastError();
+        if (const app::Result<> inserted = m_insert.exec(values); !inserted)
+            return inserted;
         ++m_highestId;
         return {};
     }
@@ -79,7 +84,7 @@ QStringList transferredFields(const db::TableDef &target, const ImportKindInfo &
 qint64 stagedRowCount(QSqlDatabase db)
 {
     db::BulkStatement count(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoteIdentifier(kStagingTable)));
-    return count.exec({}) && count.next() ? count.value(0).toLongLong() : 0;
+    return count.exec({}).ok() && count.next() ? count.value(0).toLongLong() : 0;
 }
 
 } // namespace
@@ -100,15 +105,19 @@ MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &
     }
 
     db::SqlTransaction transaction(db);
-    TargetWriter writer(db, target, info.keyField, fields);
+    TargetWriter writer;
     QStringList quoted;
     for (const QString &field : fields)
         quoted << db::quoteIdentifier(field);
     db::BulkStatement staged(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                                      .arg(quoted.join(u','), db::quoteIdentifier(kStagingTable),
                                           db::quoteIdentifier(target.fields.first().name)));
-    if (!transaction.isActive() || !writer.isValid() || !staged.exec({})) {
-        prompt.error(transaction.isActive() ? staged.lastError() : transaction.errorText());
+    app::Result<> ready = transaction.isActive() ? writer.prepare(db, target, info.keyField, fields)
+                                                 : app::failure(transaction.errorText());
+    if (ready)
+        ready = staged.exec({});
+    if (!ready) {
+        prompt.error(ready.errorText());
         outcome.stopped = true;
         progress.setText(app::texts::recordsTransferred(0));
         return outcome;
@@ -128,12 +137,13 @@ MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &
         const QVariant key = keyColumn >= 0 ? values[keyColumn] : QVariant();
         progress.setText(texts::rowProgress(outcome.transferred, total, key.toString()));
         progress.setValue(++row);
-        const QString error = key.toLongLong() > info.largestKey
-                                  ? texts::numberTooLarge(info.keyField, key.toLongLong(), info.largestKey)
-                                  : writer.write(key, values);
-        if (error.isEmpty())
+        const app::Result<> written =
+            key.toLongLong() > info.largestKey
+                ? app::failure(texts::numberTooLarge(info.keyField, key.toLongLong(), info.largestKey))
+                : writer.write(key, values);
+        if (written)
             ++outcome.transferred;
-        else if (prompt.confirm(texts::rowFailed(error)))
+        else if (prompt.confirm(texts::rowFailed(written.errorText())))
             outcome.stopped = true;
     }
     if (!transaction.commit()) {

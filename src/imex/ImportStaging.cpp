@@ -77,7 +77,7 @@ StagingEnd stageRows(const db::TableDef &target, const ImportDefinition &definit
             else
                 values[i] = QVariant();
         }
-        if (!insert.exec(values))
+        if (!insert.exec(values).ok())
             return StagingEnd::Cancelled;
         progress.setValue(lineNo);
     }

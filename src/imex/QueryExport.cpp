@@ -51,8 +51,8 @@ app::Result<qint64> exportQuery(const QString &sql, ExportFormat format, const Q
         if (++written % 4096 == 0)
             progress.setValue(written);
     }
-    if (!rows.lastError().isEmpty())
-        return app::failure(rows.lastError());
+    if (app::Result<> read = rows.finished(); !read)
+        return read.error();
     if (app::Result<> finished = writer->finish(); !finished)
         return finished.error();
     return written;

@@ -26,10 +26,10 @@ QString innerStatement(const QString &sql)
 
 app::Result<ResultTable> openResultTable(const QString &sql, QSqlDatabase db)
 {
-    QString error;
-    QSqlQuery query = db::openReadOnlyQuery(sql, db, &error);
-    if (!query.isActive())
-        return app::failure(error);
+    app::Result<QSqlQuery> opened = db::openReadOnlyQuery(sql, db);
+    if (!opened)
+        return opened.error();
+    QSqlQuery query = std::move(opened).value();
     query.next();
     ResultTable result{kTable, kKey, db::resultFields(query), {}};
     query.finish();

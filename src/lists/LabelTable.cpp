@@ -46,18 +46,21 @@ app::Result<void> LabelTable::appendFrom(const QString &sql, const QVariantList 
         return app::failure(texts::labelsNotWritten(source.lastError().text()));
 
     db::SqlTransaction transaction(m_db);
-    db::BulkStatement insert(m_db, QStringLiteral("INSERT INTO %1 (L_ID, L_Selected, L_Field1, L_Field2, L_Field3) "
-                                                  "VALUES (?, 1, ?, ?, ?)")
-                                       .arg(db::quoteIdentifier(m_name)));
-    if (!insert.isValid())
-        return app::failure(texts::labelsNotWritten(insert.lastError()));
+    db::BulkStatement insert;
+    if (const app::Result<> prepared =
+            insert.prepare(m_db, QStringLiteral("INSERT INTO %1 (L_ID, L_Selected, L_Field1, L_Field2, L_Field3) "
+                                                "VALUES (?, 1, ?, ?, ?)")
+                                     .arg(db::quoteIdentifier(m_name)));
+        !prepared)
+        return app::failure(texts::labelsNotWritten(prepared.errorText()));
     int count = m_count;
     while (source.next()) {
         const QVariant number = source.value(0);
         const QString numberText = number.isNull() ? QString() : QString::number(number.toLongLong());
-        if (!insert.exec({count + 1, numberText.rightJustified(kNumberWidth, u' '), source.value(1).toString(),
-                          barcodeText(kindCode, numberText)}))
-            return app::failure(texts::labelsNotWritten(insert.lastError()));
+        if (const app::Result<> inserted = insert.exec({count + 1, numberText.rightJustified(kNumberWidth, u' '),
+                                                        source.value(1).toString(), barcodeText(kindCode, numberText)});
+            !inserted)
+            return app::failure(texts::labelsNotWritten(inserted.errorText()));
         ++count;
     }
     if (!transaction.commit())

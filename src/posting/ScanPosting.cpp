@@ -75,20 +75,6 @@ app::Result<> run(QSqlQuery &query, const QString &sql)
     return {};
 }
 
-app::Result<> run(db::BulkStatement &statement, const QVariantList &values)
-{
-    if (!statement.exec(values))
-        return app::failure(statement.lastError());
-    return {};
-}
-
-app::Result<> prepare(db::BulkStatement &statement, QSqlDatabase &db, const QString &sql)
-{
-    if (!statement.prepare(db, sql))
-        return app::failure(statement.lastError());
-    return {};
-}
-
 class PostingRun
 {
 public:
@@ -216,7 +202,7 @@ app::Result<> PostingRun::prepareStatements()
         {&m_setRef, QStringLiteral("UPDATE Scanimp SET SC_Ref = ? WHERE SC_ID = ?")},
     };
     for (const auto &[statement, sql] : statements)
-        if (const app::Result<> prepared = prepare(*statement, m_db, sql); !prepared)
+        if (const app::Result<> prepared = statement->prepare(m_db, sql); !prepared)
             return prepared;
     return {};
 }
@@ -226,7 +212,7 @@ app::Result<std::optional<std::pair<int, int>>> PostingRun::existing(db::BulkSta
 {
     if (ref < 0 || (ref == 0 && !zeroIdExists))
         return std::optional<std::pair<int, int>>();
-    if (const app::Result<> found = run(find, {ref}); !found)
+    if (const app::Result<> found = find.exec({ref}); !found)
         return found.error();
     if (!find.next())
         return std::optional<std::pair<int, int>>();
@@ -238,7 +224,7 @@ app::Result<QString> PostingRun::lookUp(QHash<int, QString> &cache, db::BulkStat
     const auto cached = cache.constFind(number);
     if (cached != cache.constEnd())
         return *cached;
-    if (const app::Result<> found = run(query, {number}); !found)
+    if (const app::Result<> found = query.exec({number}); !found)
         return found.error();
     const QString name = query.next() ? query.value(0).toString() : QString();
     cache.insert(number, name);
@@ -259,7 +245,7 @@ app::Result<> PostingRun::writeBack(const RawRow &raw, int ref)
     // Records in state 1 or 3 are deleted at the end of the run; their reference would be lost anyway.
     if (raw.state == StateOk || raw.state == StateBB || raw.ref == ref)
         return {};
-    return run(m_setRef, {ref, raw.id});
+    return m_setRef.exec({ref, raw.id});
 }
 
 app::Result<> PostingRun::flushVisit()
@@ -273,7 +259,7 @@ app::Result<> PostingRun::flushVisit()
                         dauerPers, v.dauerJob, r.calcMode, r.state,    r.scannerId, 0,     v.id};
     if (v.isNew)
         values << r.entryType;
-    const app::Result<> written = run(v.isNew ? m_insertVisit : m_updateVisit, values);
+    const app::Result<> written = (v.isNew ? m_insertVisit : m_updateVisit).exec(values);
     m_visit.reset();
     return written;
 }
@@ -287,7 +273,7 @@ app::Result<> PostingRun::flushPerson()
     const QVariantList values{r.persNr,   p.persName, r.objId,     r.objNr,    p.objBez, p.taetigNr, r.tourDate,
                               r.start,    r.end,      r.dauer,     p.startJob, p.endJob, p.dauerJob, p.taetigText,
                               r.calcMode, r.state,    r.scannerId, p.ref,      p.id};
-    if (const app::Result<> written = run(p.isNew ? m_insertPerson : m_updatePerson, values); !written)
+    if (const app::Result<> written = (p.isNew ? m_insertPerson : m_updatePerson).exec(values); !written)
         return written;
     // It stays the record saved last: an activity may still be merged into it.
     p.isNew = false;

@@ -48,8 +48,8 @@ app::Result<> insertRecords(QSqlDatabase &db, const QList<RawScanRecord> &record
                                   hoursToStorage(r.dauer),
                                   calcModeOf(r.mode),
                                   r.scannerId};
-        if (!insert.exec(values))
-            return app::failure(insert.lastError());
+        if (const app::Result<> inserted = insert.exec(values); !inserted)
+            return inserted;
     }
     return {};
 }

@@ -59,7 +59,8 @@ void TestBulkStatement::bindsLikeQSqlQuery()
     QVERIFY(QSqlQuery(db).exec("CREATE TABLE Probe (v)"));
 
     BulkStatement insert(db, "INSERT INTO Probe (v) VALUES (?)");
-    QVERIFY2(insert.exec({value}), qPrintable(insert.lastError()));
+    const tekvora::app::Result<> inserted = insert.exec({value});
+    QVERIFY2(inserted.ok(), qPrintable(inserted.errorText()));
     QCOMPARE(storedValue(db), stored);
 }
 
@@ -138,7 +139,7 @@ void TestBulkStatement::readsEachStorageClass()
     }
     QVERIFY(!select.next());
     QVERIFY(!select.isOnRow());
-    QVERIFY(select.lastError().isEmpty());
+    QVERIFY(select.finished().ok());
 }
 
 void TestBulkStatement::reportsFailures_data()
@@ -164,8 +165,9 @@ void TestBulkStatement::reportsFailures()
     QVERIFY(QSqlQuery(db).exec("INSERT INTO Probe VALUES (1)"));
 
     BulkStatement statement(db, sql);
-    QVERIFY(!statement.exec(values));
-    QVERIFY2(statement.lastError().contains(message), qPrintable(statement.lastError()));
+    const tekvora::app::Result<> run = statement.exec(values);
+    QVERIFY(!run);
+    QVERIFY2(run.errorText().contains(message), qPrintable(run.errorText()));
     QSqlQuery count(db);
     QVERIFY(count.exec("SELECT count(*) FROM Probe") && count.next());
     QCOMPARE(count.value(0).toInt(), 1);

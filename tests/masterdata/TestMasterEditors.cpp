@@ -552,6 +552,21 @@ private slots:
         QCOMPARE(number->text(), QStringLiteral("1"));
     }
 
+    void rowsThatCannotBeReadAgainAreReported()
+    {
+        test::TempDatabase store;
+        addStaff();
+        test::PresetPrompt prompt;
+        TF_Personal window(db::database(), m_dirs, prompt);
+        QVERIFY(prompt.shown.isEmpty());
+        test::execSql("DROP TABLE Personal");
+        window.editor()->refreshRows();
+        QCOMPARE(prompt.shown.size(), 1);
+        QVERIFY2(prompt.shown.first().startsWith("! Die Tabelle \"Personal\" kann nicht geöffnet werden."),
+                 qPrintable(prompt.shown.first()));
+        QCOMPARE(window.editor()->model()->rowCount(), 0);
+    }
+
     void staffBirthdayFromTheCalendarHandedIn()
     {
         test::TempDatabase store;

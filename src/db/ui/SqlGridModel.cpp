@@ -60,39 +60,47 @@ SqlGridModel::SqlGridModel(QSqlDatabase db, QString table, QString keyField, Gri
 {
 }
 
-bool SqlGridModel::setFilter(SqlFilter filter)
+app::Result<> SqlGridModel::setFilter(SqlFilter filter)
 {
     m_filter = std::move(filter);
     return open();
 }
 
-bool SqlGridModel::open()
+app::Result<> SqlGridModel::open()
 {
     beginResetModel();
     forgetRows();
-    m_lastError.clear();
+    app::Result<> opened = readFieldTypes();
+    if (opened) {
+        if (!m_fieldTypes.contains(m_sortField.toLower()))
+            m_sortField = m_keyField;
+        if (const app::Result<int> rows = countRows(QString(), {}); rows)
+            m_rowCount = rows.value();
+        else
+            opened = rows.error();
+    }
+    if (!opened)
+        m_fieldTypes.clear();
+    endResetModel();
+    return opened;
+}
+
+app::Result<> SqlGridModel::readFieldTypes()
+{
     m_fieldTypes.clear();
     QSqlQuery info(m_db);
     info.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
     info.addBindValue(m_table);
     if (!info.exec())
-        m_lastError = info.lastError().text();
+        return app::failure(info.lastError().text());
     while (info.next())
         m_fieldTypes.insert(info.value(0).toString().toLower(), info.value(1).toString().toUpper());
-    if (m_lastError.isEmpty() && m_fieldTypes.isEmpty())
-        m_lastError = texts::tableNotFound.arg(m_table);
-    else if (m_lastError.isEmpty() && !m_fieldTypes.contains(m_keyField.toLower())
-             && m_keyField.compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
-        m_lastError = texts::fieldNotFound.arg(m_keyField);
-    if (m_lastError.isEmpty()) {
-        if (!m_fieldTypes.contains(m_sortField.toLower()))
-            m_sortField = m_keyField;
-        m_rowCount = std::max(0, countRows(QString(), {}));
-    }
-    if (!m_lastError.isEmpty())
-        m_fieldTypes.clear();
-    endResetModel();
-    return m_lastError.isEmpty();
+    if (m_fieldTypes.isEmpty())
+        return app::failure(texts::tableNotFound.arg(m_table));
+    if (!m_fieldTypes.contains(m_keyField.toLower())
+        && m_keyField.compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
+        return app::failure(texts::fieldNotFound.arg(m_keyField));
+    return {};
 }
 
 void SqlGridModel::close()
@@ -104,8 +112,9 @@ void SqlGridModel::close()
 
 void SqlGridModel::rereadValues()
 {
+    // A failed read shows no rows.
     if (hasNewRow()) {
-        open();
+        (void)open();
         return;
     }
     m_pendingRow = -1;
@@ -207,12 +216,13 @@ int SqlGridModel::rowOfKey(const QVariant &key) const
 
     const QString keyBelow = orderTerm(m_keyField) + QStringLiteral(" < ?");
     if (m_sortField.compare(m_keyField, Qt::CaseInsensitive) == 0)
-        return countRows(keyBelow, {key});
+        return countRows(keyBelow, {key}).valueOr(-1);
     const QString sort = orderTerm(m_sortField);
     if (sortValue.isNull()) // NULL sorts first
-        return countRows(QStringLiteral("%1 IS NULL AND %2").arg(quoted(m_sortField), keyBelow), {key});
+        return countRows(QStringLiteral("%1 IS NULL AND %2").arg(quoted(m_sortField), keyBelow), {key}).valueOr(-1);
     return countRows(QStringLiteral("%1 IS NULL OR %2 < ? OR (%2 = ? AND %3)").arg(quoted(m_sortField), sort, keyBelow),
-                     {sortValue, sortValue, key});
+                     {sortValue, sortValue, key})
+        .valueOr(-1);
 }
 
 int SqlGridModel::rowOfNearest(const QString &searchText) const
@@ -242,7 +252,8 @@ int SqlGridModel::rowOfNearest(const QString &searchText) const
         return 0;
     }
     const int below =
-        countRows(QStringLiteral("%1 IS NULL OR %2 < ?").arg(quoted(m_sortField), orderTerm(m_sortField)), {value});
+        countRows(QStringLiteral("%1 IS NULL OR %2 < ?").arg(quoted(m_sortField), orderTerm(m_sortField)), {value})
+            .valueOr(-1);
     return std::clamp(below, 0, m_rowCount - 1);
 }
 
@@ -550,16 +561,14 @@ QVariantList SqlGridModel::filterValues() const
     return m_filter.isEmpty() ? QVariantList() : m_filter.values;
 }
 
-int SqlGridModel::countRows(const QString &condition, const QVariantList &values) const
+app::Result<int> SqlGridModel::countRows(const QString &condition, const QVariantList &values) const
 {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 %2").arg(quoted(m_table), whereClause(condition)));
     for (const QVariant &v : filterValues() + values)
         query.addBindValue(v);
-    if (!query.exec() || !query.next()) {
-        m_lastError = query.lastError().text();
-        return -1;
-    }
+    if (!query.exec() || !query.next())
+        return app::failure(query.lastError().text());
     return query.value(0).toInt();
 }
 

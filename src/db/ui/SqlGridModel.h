@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Result.h"
 #include "db/GridColumn.h"
 #include "db/Schema.h"
 #include "db/ui/SearchKeyFilter.h"
@@ -21,8 +22,8 @@ inline constexpr int kGridMaxLengthRole = Qt::UserRole + 1;
 /// loaded. Looked-up columns are read in the same statement.
 ///
 /// A window uses it like this: describe the columns as `GridColumns`, construct the model with the
-/// store, table, key field, columns and an optional `SqlFilter`, call `open()` (a false return has the
-/// reason in `lastError()`) and set it on a `SortGridView` or `QTableView`; `keyAt(row)` names the
+/// store, table, key field, columns and an optional `SqlFilter`, call `open()` (a failure carries the
+/// reason) and set it on a `SortGridView` or `QTableView`; `keyAt(row)` names the
 /// record of a row and `fieldValue(row, field)` any selected field (`setExtraFields` adds fields that
 /// are not shown). It is read-only until the window picks one way of editing:
 /// - `setEditHandler`: typed values go to the handler (a record object holding the edit), which shows
@@ -49,11 +50,10 @@ public:
     SqlGridModel(QSqlDatabase db, QString table, QString keyField, GridColumns columns, SqlFilter filter = {},
                  QObject *parent = nullptr);
 
-    /// Reads the table's fields and counts the rows; false with `lastError()` when the table cannot be read.
-    bool open();
-    QString lastError() const { return m_lastError; }
+    /// Reads the table's fields and counts the rows; the reason when the table cannot be read.
+    app::Result<> open();
     /// Reads the rows again (after a change of the table); sort order and filter stay.
-    bool refresh() { return open(); }
+    app::Result<> refresh() { return open(); }
     /// Reads the rows' values again after they were written (no row added or gone) and ends the pending
     /// copy; the view keeps its current cell.
     void rereadValues();
@@ -61,7 +61,7 @@ public:
     /// Shows no rows until the next open() or setFilter().
     void close();
     /// Another row condition; the rows are read again.
-    bool setFilter(SqlFilter filter);
+    app::Result<> setFilter(SqlFilter filter);
     const SqlFilter &filter() const { return m_filter; }
 
     const GridColumns &columns() const { return m_columns; }
@@ -143,7 +143,8 @@ private:
     FieldDef fieldDef(const QString &field) const;
     bool takeInput(int row, const GridColumn &column, const QVariant &input);
     QVariant pendingLookup(const GridColumn &column) const;
-    int countRows(const QString &condition, const QVariantList &values) const;
+    app::Result<> readFieldTypes();
+    app::Result<int> countRows(const QString &condition, const QVariantList &values) const;
     const QVector<Row> *page(int pageNo) const;
     void resetPages();
     void forgetRows();
@@ -154,7 +155,6 @@ private:
     GridColumns m_columns;
     SqlFilter m_filter;
     QString m_sortField;
-    mutable QString m_lastError;
     QHash<QString, QString> m_fieldTypes; // lower-cased field name -> declared type, upper-cased
     int m_rowCount = 0;
     mutable QHash<int, QVector<Row>> m_pages;

@@ -283,8 +283,8 @@ void TF_EditFtpDef::deleteRecord()
 void TF_EditFtpDef::showEditor(bool reread)
 {
     m_syncing = true;
-    if (reread && !m_model->refresh())
-        m_prompt.error(texts::tableNotReadable.arg(m_model->lastError()));
+    if (const app::Result<> read = reread ? m_model->refresh() : app::Result<>(); !read)
+        m_prompt.error(texts::tableNotReadable.arg(read.errorText()));
     const int row = m_editor.currentRow();
     if (row >= 0) {
         m_model->showPending(row, [this](const QString &field) {

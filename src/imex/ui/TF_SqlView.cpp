@@ -247,8 +247,8 @@ void TF_SqlView::btnExecuteClick()
         columns.append({field.name, result.value().titles[i], columnWidth(field)});
     }
     m_model = new db::SqlGridModel(m_db, result.value().table, result.value().keyField, columns, {}, this);
-    if (!m_model->open()) {
-        m_prompt.error(m_model->lastError());
+    if (const app::Result<> opened = m_model->open(); !opened) {
+        m_prompt.error(opened.errorText());
         btnCloseQueryClick();
         return;
     }

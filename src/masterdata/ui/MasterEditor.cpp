@@ -60,10 +60,11 @@ MasterEditor::~MasterEditor() = default;
 
 bool MasterEditor::open(const db::SqlFilter &filter)
 {
-    const app::Result<void> opened = m_record.open();
-    if (!opened || !m_model->setFilter(filter)) {
-        const QString reason = opened ? m_model->lastError() : opened.errorText();
-        m_record.prompt().error(app::texts::tableNotOpened(m_record.table().table, reason));
+    app::Result<void> opened = m_record.open();
+    if (opened)
+        opened = m_model->setFilter(filter);
+    if (!opened) {
+        reportUnread(opened);
         return false;
     }
     goToRow(0);
@@ -78,7 +79,7 @@ bool MasterEditor::setFilter(const db::SqlFilter &filter)
     const QVariant key = m_record.key();
     {
         QScopedValueRollback guard(m_syncing, true);
-        m_model->setFilter(filter);
+        reportUnread(m_model->setFilter(filter));
         m_grid->goToKey(key);
     }
     syncRecord();
@@ -176,9 +177,9 @@ void MasterEditor::followMaster()
     const QVariant masterValue = m_master->record().value(m_masterField);
     {
         QScopedValueRollback guard(m_syncing, true);
-        m_model->setFilter(masterValue.isNull()
-                               ? db::SqlFilter{QStringLiteral("0")}
-                               : db::SqlFilter{quotedField(m_detailField) + QStringLiteral(" = ?"), {masterValue}});
+        reportUnread(m_model->setFilter(
+            masterValue.isNull() ? db::SqlFilter{QStringLiteral("0")}
+                                 : db::SqlFilter{quotedField(m_detailField) + QStringLiteral(" = ?"), {masterValue}}));
         m_grid->goToRow(0);
     }
     syncRecord();
@@ -227,6 +228,12 @@ void MasterEditor::rowChanged(const QModelIndex &current, const QModelIndex &pre
         return;
     }
     syncRecord();
+}
+
+void MasterEditor::reportUnread(const app::Result<> &read)
+{
+    if (!read)
+        m_record.prompt().error(app::texts::tableNotOpened(m_record.table().table, read.errorText()));
 }
 
 void MasterEditor::syncRecord()
@@ -278,7 +285,7 @@ bool MasterEditor::commitEdit()
     const QVariant key = m_record.key();
     {
         QScopedValueRollback guard(m_syncing, true);
-        m_model->refresh();
+        reportUnread(m_model->refresh());
         m_grid->goToKey(key);
     }
     syncRecord();
@@ -331,7 +338,7 @@ void MasterEditor::deleteRecord()
     const int row = currentRow();
     {
         QScopedValueRollback guard(m_syncing, true);
-        m_model->refresh();
+        reportUnread(m_model->refresh());
         m_grid->goToRow(std::min(row, m_model->rowCount() - 1));
     }
     syncRecord();
@@ -344,7 +351,7 @@ void MasterEditor::refreshRows()
     const QVariant key = m_record.key();
     {
         QScopedValueRollback guard(m_syncing, true);
-        m_model->refresh();
+        reportUnread(m_model->refresh());
         m_grid->goToKey(key);
     }
     syncRecord();

@@ -100,6 +100,8 @@ private:
     bool recordAtRow(int row);
     void showPending();
     void syncRecord();
+    /// A grid that cannot be read shows no rows; the user is told why.
+    void reportUnread(const app::Result<> &read);
     void updateFields();
     void followMaster();
     void searchBoxFocus(QLineEdit &box, bool in);

@@ -78,8 +78,8 @@ TF_Banken::TF_Banken(QSqlDatabase db, app::ClientDirs &dirs, app::UserPrompt &pr
     buildWindow();
     resize(560, 480);
     app::placeAtMainWindow(*this, QPoint(200, 100));
-    if (!m_model->open())
-        m_prompt.error(texts::notSaved.arg(m_model->lastError()));
+    if (const app::Result<> opened = m_model->open(); !opened)
+        m_prompt.error(texts::notSaved.arg(opened.errorText()));
     m_model->setSortField(QStringLiteral("BankName"));
     for (int c = 0; c < bankColumns().size(); ++c)
         m_grid->setColumnWidth(c, bankColumns()[c].width);
@@ -178,7 +178,8 @@ void TF_Banken::deleteCurrentBank()
 void TF_Banken::refreshRows(const QVariant &keyToShow)
 {
     const int column = std::max(0, m_grid->currentIndex().column());
-    m_model->refresh();
+    if (const app::Result<> read = m_model->refresh(); !read)
+        m_prompt.error(texts::notSaved.arg(read.errorText()));
     const int row = keyToShow.isValid() ? m_model->rowOfKey(keyToShow) : -1;
     if (row >= 0)
         m_grid->setCurrentIndex(m_model->index(row, column));

@@ -62,10 +62,10 @@ TF_DbSelect::TF_DbSelect(const DbSelectRequest &request, const QVariant &presele
     setObjectName(QStringLiteral("TF_DbSelect"));
     setWindowTitle(request.caption.isEmpty() ? QStringLiteral("Datenbank-Auswahl") : request.caption);
     m_model = new db::SqlGridModel(request.db, request.table, request.keyField, request.columns, request.filter, this);
-    const bool opened = m_model->open();
+    const app::Result<> opened = m_model->open();
     buildWindow(request, prompt);
     if (!opened) {
-        prompt.error(app::texts::tableNotOpened(request.table, m_model->lastError()));
+        prompt.error(app::texts::tableNotOpened(request.table, opened.errorText()));
         return;
     }
     m_ready = true;

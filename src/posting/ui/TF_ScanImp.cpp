@@ -155,8 +155,8 @@ void TF_ScanImp::navigate(int row)
 
 void TF_ScanImp::reloadKeeping(const QVariant &recordId)
 {
-    if (!m_model->refresh())
-        m_prompt.error(m_model->lastError());
+    if (const app::Result<> read = m_model->refresh(); !read)
+        m_prompt.error(read.errorText());
     m_grid->resizeColumnsToContents();
     const int row = m_model->rowOfKey(recordId);
     navigate(row < 0 ? 0 : row);
@@ -178,7 +178,8 @@ void TF_ScanImp::deleteCurrent()
     const auto removed = deleteScanRecord(m_db, m_model->keyAt(row));
     if (!removed)
         m_prompt.error(removed.errorText());
-    m_model->refresh();
+    if (const app::Result<> read = m_model->refresh(); !read)
+        m_prompt.error(read.errorText());
     navigate(row);
 }
 

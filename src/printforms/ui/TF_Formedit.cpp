@@ -67,8 +67,8 @@ TF_Formedit::TF_Formedit(QSqlDatabase db, const app::ClientDirs &dirs, app::User
     m_forms->setEditHandler([this](int row, const QString &, const QVariant &value) { return takeTitle(row, value); });
     m_chooseDirectory = [this](QString &dir) { return app::chooseDirectory(dir, m_dirs.root(), this); };
     buildWindow();
-    if (!m_types->open())
-        m_prompt.error(m_types->lastError());
+    if (const app::Result<> opened = m_types->open(); !opened)
+        m_prompt.error(opened.errorText());
     m_typeGrid->setCurrentIndex(m_types->index(0, 0));
     showUserForms();
     resize(760, 480);
@@ -163,8 +163,10 @@ void TF_Formedit::showUserForms()
 {
     m_pendingRow = -1;
     m_forms->dropPending();
-    if (!m_forms->setFilter({QStringLiteral("Q_Protect = ? AND Q_FormType = ?"), {false, currentType()}}))
-        m_prompt.error(m_forms->lastError());
+    if (const app::Result<> read =
+            m_forms->setFilter({QStringLiteral("Q_Protect = ? AND Q_FormType = ?"), {false, currentType()}});
+        !read)
+        m_prompt.error(read.errorText());
     m_formGrid->setCurrentIndex(m_forms->index(0, kTitleColumn));
     showCurrentForm();
 }
@@ -205,8 +207,8 @@ void TF_Formedit::postTitle()
 
 void TF_Formedit::refreshForms(int currentForm)
 {
-    if (!m_forms->refresh())
-        m_prompt.error(m_forms->lastError());
+    if (const app::Result<> read = m_forms->refresh(); !read)
+        m_prompt.error(read.errorText());
     selectForm(currentForm);
     showCurrentForm();
 }

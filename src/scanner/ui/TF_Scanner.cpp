@@ -310,7 +310,8 @@ bool TF_Scanner::postScanners()
 void TF_Scanner::reloadRegister()
 {
     const QModelIndex current = m_grid->currentIndex();
-    m_model->refresh();
+    if (const app::Result<> read = m_model->refresh(); !read)
+        m_prompt.error(read.errorText());
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(std::clamp(current.row(), 0, m_model->rowCount() - 1),
                                                current.isValid() ? current.column() : 0));
@@ -326,7 +327,8 @@ void TF_Scanner::tabChanged(int index)
 {
     // The register is read when its tab is shown and its edit saved when the tab is left.
     if (index == 1) {
-        m_model->refresh();
+        if (const app::Result<> read = m_model->refresh(); !read)
+            m_prompt.error(read.errorText());
         m_grid->resizeColumnsToContents();
         connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TF_Scanner::gridCellEntered,
                 Qt::UniqueConnection);

@@ -320,8 +320,8 @@ qint64 TF_EditMdeFrei::currentPersonId() const
 void TF_EditMdeFrei::reloadVisits(qint64 visitId)
 {
     m_reloading = true;
-    if (!m_visits->setFilter(editVisitsFilter(m_period)))
-        m_prompt.error(m_visits->lastError());
+    if (const app::Result<> read = m_visits->setFilter(editVisitsFilter(m_period)); !read)
+        m_prompt.error(read.errorText());
     m_reloading = false;
     const int row = m_visits->rowOfKey(visitId);
     moveTo(m_visitGrid, row < 0 ? 0 : row);
@@ -335,10 +335,12 @@ void TF_EditMdeFrei::reloadPersons()
     m_reloading = true;
     if (row < 0 || (m_visits->hasNewRow() && m_visits->pendingRow() == row)) {
         m_persons->close();
-    } else if (!m_persons->setFilter(editPersonsFilter(m_visits->fieldValue(row, QStringLiteral("SC_TourDate")),
-                                                       m_visits->fieldValue(row, QStringLiteral("SC_TourID")),
-                                                       m_visits->fieldValue(row, QStringLiteral("SC_ObjNr"))))) {
-        m_prompt.error(m_persons->lastError());
+    } else if (const app::Result<> read =
+                   m_persons->setFilter(editPersonsFilter(m_visits->fieldValue(row, QStringLiteral("SC_TourDate")),
+                                                          m_visits->fieldValue(row, QStringLiteral("SC_TourID")),
+                                                          m_visits->fieldValue(row, QStringLiteral("SC_ObjNr"))));
+               !read) {
+        m_prompt.error(read.errorText());
     }
     m_reloading = false;
     const int personRow = m_persons->rowOfKey(keep);

@@ -156,8 +156,9 @@ private slots:
         tekvora::test::SelectionTables tables;
         addSmallSiteSet(tables);
         SqlGridModel model(tables.db, table, key, siteColumns(), {filter, {}});
-        QVERIFY(!model.open());
-        QVERIFY(!model.lastError().isEmpty());
+        const tekvora::app::Result<> opened = model.open();
+        QVERIFY(!opened);
+        QVERIFY(!opened.errorText().isEmpty());
         QCOMPARE(model.rowCount(), 0);
     }
 
