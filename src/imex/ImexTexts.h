@@ -60,9 +60,9 @@ inline QString rowProgress(qint64 done, qint64 total, const QString &key)
     return QStringLiteral("Satz%1 von%2 : [%3]")
         .arg(QString::number(done).rightJustified(5), QString::number(total).rightJustified(5), key);
 }
-inline QString rowFailed(const QString &error)
+inline QString rowFailed(const QString &reason)
 {
-    return QStringLiteral("Beim Import ist ein Fehler aufgetreten:\r%1\rMöchten Sie den Import abbrechen?").arg(error);
+    return QStringLiteral("Beim Import ist ein Fehler aufgetreten:\r%1\rMöchten Sie den Import abbrechen?").arg(reason);
 }
 inline const QString statusFinished = QStringLiteral("Datenimport ist beendet");
 inline const QString statusCancelled = QStringLiteral("Datenimport wurde abgebrochen");

@@ -58,7 +58,7 @@ app::Result<> insertRecords(QSqlDatabase &db, const QList<RawScanRecord> &record
 
 app::Result<> saveScanRun(QSqlDatabase db, const Interpretation &run, const std::optional<ProcessedScanFile> &file)
 {
-    const auto failed = [](const QString &error) { return app::failure(texts::saveFailed + u'\n' + error); };
+    const auto failed = [](const QString &reason) { return app::failure(texts::saveFailed + u'\n' + reason); };
     db::SqlTransaction transaction(db);
     if (!transaction.isActive())
         return failed(transaction.errorText());

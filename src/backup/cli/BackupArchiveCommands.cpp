@@ -45,14 +45,13 @@ private:
 /// The one archive named, and whether lines per file are wanted; false after a usage message.
 bool parseArchiveArgs(CliContext &ctx, const QStringList &args, const char *name, QString *archive, bool *verbose)
 {
-    CliOptions options;
-    QString error;
-    if (!options.parse(args, {}, {"--verbose"}, &error) || options.positional().size() != 1) {
-        usageFailure(ctx, error, QStringLiteral("Genau eine Sicherungsdatei ist anzugeben."), QLatin1String(name));
+    const app::Result<CliOptions> parsed = CliOptions::parse(args, {}, {"--verbose"});
+    if (!parsed || parsed.value().positional().size() != 1) {
+        usageFailure(ctx, parsed, QStringLiteral("Genau eine Sicherungsdatei ist anzugeben."), QLatin1String(name));
         return false;
     }
-    *archive = QFileInfo(options.positional().first()).absoluteFilePath();
-    *verbose = options.has(QStringLiteral("--verbose"));
+    *archive = QFileInfo(parsed.value().positional().first()).absoluteFilePath();
+    *verbose = parsed.value().has(QStringLiteral("--verbose"));
     return true;
 }
 
@@ -102,12 +101,12 @@ int runRestore(CliContext &ctx, const QStringList &args)
 
 int runDelete(CliContext &ctx, const QStringList &args)
 {
-    CliOptions options;
-    QString error;
-    if (!options.parse(args, {}, {}, &error) || options.positional().isEmpty()) {
-        return usageFailure(ctx, error, QStringLiteral("Mindestens eine Sicherungsdatei ist anzugeben."),
+    const app::Result<CliOptions> parsed = CliOptions::parse(args, {}, {});
+    if (!parsed || parsed.value().positional().isEmpty()) {
+        return usageFailure(ctx, parsed, QStringLiteral("Mindestens eine Sicherungsdatei ist anzugeben."),
                             QStringLiteral("delete"));
     }
+    const CliOptions &options = parsed.value();
     int result = ExitOk;
     for (const QString &given : options.positional()) {
         const QFileInfo file(given);

@@ -23,32 +23,31 @@ bool CliClient::prepare(tekvora::cli::CliContext &ctx)
     return app::prepareClientDirs(dirs, privateDir, ctx.prompt);
 }
 
-bool CliOptions::parse(const QStringList &args, const QStringList &valueOptions, const QStringList &flags,
-                       QString *error)
+app::Result<CliOptions> CliOptions::parse(const QStringList &args, const QStringList &valueOptions,
+                                          const QStringList &flags)
 {
+    CliOptions options;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
-        if (!arg.startsWith(QLatin1String("--"))) {
-            m_positional << arg;
-        } else if (flags.contains(arg)) {
-            m_flags << arg;
-        } else if (!valueOptions.contains(arg)) {
-            *error = app::texts::unknownArgument(arg);
-            return false;
-        } else if (i + 1 >= args.size()) {
-            *error = app::texts::optionNeedsValue(arg);
-            return false;
-        } else {
-            m_values.insert(arg, args.at(++i));
-        }
+        if (!arg.startsWith(QLatin1String("--")))
+            options.m_positional << arg;
+        else if (flags.contains(arg))
+            options.m_flags << arg;
+        else if (!valueOptions.contains(arg))
+            return app::failure(app::texts::unknownArgument(arg));
+        else if (i + 1 >= args.size())
+            return app::failure(app::texts::optionNeedsValue(arg));
+        else
+            options.m_values.insert(arg, args.at(++i));
     }
-    return true;
+    return options;
 }
 
-int usageFailure(tekvora::cli::CliContext &ctx, const QString &error, const QString &fallback,
+int usageFailure(tekvora::cli::CliContext &ctx, const app::Result<CliOptions> &parsed, const QString &fallback,
                  const QString &subcommand)
 {
-    ctx.err << (error.isEmpty() ? fallback : error) << " (tekvora-cli backup " << subcommand << " --help)" << Qt::endl;
+    ctx.err << (parsed ? fallback : parsed.errorText()) << " (tekvora-cli backup " << subcommand << " --help)"
+            << Qt::endl;
     return tekvora::cli::ExitUsage;
 }
 

@@ -44,8 +44,9 @@ struct CliClient
 class CliOptions
 {
 public:
-    /// False with a message in `error` for an unknown option or a value missing.
-    bool parse(const QStringList &args, const QStringList &valueOptions, const QStringList &flags, QString *error);
+    /// The options of the arguments; the message for an unknown option or a value missing.
+    static app::Result<CliOptions> parse(const QStringList &args, const QStringList &valueOptions,
+                                         const QStringList &flags);
 
     bool has(const QString &name) const { return m_flags.contains(name) || m_values.contains(name); }
     QString value(const QString &name, const QString &fallback = {}) const { return m_values.value(name, fallback); }
@@ -57,8 +58,9 @@ private:
     QStringList m_positional;
 };
 
-/// A wrong call: the parser's message (else `fallback`) and where the help is, on stderr; ExitUsage.
-int usageFailure(tekvora::cli::CliContext &ctx, const QString &error, const QString &fallback,
+/// A wrong call: the parser's message when it failed (else `fallback`) and where the help is, on
+/// stderr; ExitUsage.
+int usageFailure(tekvora::cli::CliContext &ctx, const app::Result<CliOptions> &parsed, const QString &fallback,
                  const QString &subcommand);
 
 /// The exit code of a failure: its number where it has one, else 1; the text goes to stderr.

@@ -100,14 +100,14 @@ private:
 
 int runCreate(CliContext &ctx, const QStringList &args)
 {
-    CliOptions options;
-    QString error;
     BackupRequest request;
-    if (!options.parse(args, {"--kind", "--dest", "--description", "--comment"}, {"--verbose"}, &error)
-        || !parseKind(options, &request.kind) || !parseDestination(options, &request.destination)
-        || !options.positional().isEmpty() || !options.has(QStringLiteral("--kind"))) {
-        return usageFailure(ctx, error, QStringLiteral("--kind 0|1|2 ist anzugeben."), QStringLiteral("create"));
+    const app::Result<CliOptions> parsed =
+        CliOptions::parse(args, {"--kind", "--dest", "--description", "--comment"}, {"--verbose"});
+    if (!parsed || !parseKind(parsed.value(), &request.kind) || !parseDestination(parsed.value(), &request.destination)
+        || !parsed.value().positional().isEmpty() || !parsed.value().has(QStringLiteral("--kind"))) {
+        return usageFailure(ctx, parsed, QStringLiteral("--kind 0|1|2 ist anzugeben."), QStringLiteral("create"));
     }
+    const CliOptions &options = parsed.value();
     CliClient client;
     if (!client.prepare(ctx))
         return tekvora::cli::ExitFailed;
@@ -140,15 +140,15 @@ int runCreate(CliContext &ctx, const QStringList &args)
 
 int runList(CliContext &ctx, const QStringList &args)
 {
-    CliOptions options;
-    QString error;
     app::BackupScope kind = app::BackupScope::Movement;
     BackupDestination destination = BackupDestination::Backup;
-    if (!options.parse(args, {"--kind", "--dest"}, {"--all-versions"}, &error) || !parseKind(options, &kind)
-        || !parseDestination(options, &destination) || !options.positional().isEmpty()) {
-        return usageFailure(ctx, error, QStringLiteral("Ungültige Sicherungsart oder ungültiges Ziel."),
+    const app::Result<CliOptions> parsed = CliOptions::parse(args, {"--kind", "--dest"}, {"--all-versions"});
+    if (!parsed || !parseKind(parsed.value(), &kind) || !parseDestination(parsed.value(), &destination)
+        || !parsed.value().positional().isEmpty()) {
+        return usageFailure(ctx, parsed, QStringLiteral("Ungültige Sicherungsart oder ungültiges Ziel."),
                             QStringLiteral("list"));
     }
+    const CliOptions &options = parsed.value();
     CliClient client;
     if (!client.prepare(ctx))
         return tekvora::cli::ExitFailed;

@@ -16,8 +16,6 @@
 
 #include <QDir>
 
-#include <variant>
-
 namespace tekvora::demo::cli {
 
 namespace {
@@ -55,30 +53,30 @@ struct DemoOptions
 };
 
 /// The options, or the German reason they are wrong.
-std::variant<DemoOptions, QString> parseOptions(const QStringList &args)
+app::Result<DemoOptions> parseOptions(const QStringList &args)
 {
     DemoOptions options;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &option = args[i];
         if (i + 1 >= args.size())
-            return app::texts::unknownArgument(option);
+            return app::failure(app::texts::unknownArgument(option));
         const QString value = args[++i];
         bool ok = false;
         if (option == QLatin1String("--months")) {
             options.months = value.toInt(&ok);
             if (!ok || options.months < 0 || options.months > kMaxMonths)
-                return QStringLiteral("--months braucht eine Zahl von 0 bis %1.").arg(kMaxMonths);
+                return app::failure(QStringLiteral("--months braucht eine Zahl von 0 bis %1.").arg(kMaxMonths));
         } else if (option == QLatin1String("--seed")) {
             options.seed = value.toULongLong(&ok);
             options.seedGiven = true;
             if (!ok)
-                return QStringLiteral("--seed braucht eine ganze Zahl ab 0.");
+                return app::failure(QStringLiteral("--seed braucht eine ganze Zahl ab 0."));
         } else if (option == QLatin1String("--to")) {
             options.lastDay = QDate::fromString(value, QStringLiteral("dd.MM.yyyy"));
             if (!options.lastDay.isValid())
-                return QStringLiteral("--to braucht ein Datum TT.MM.JJJJ.");
+                return app::failure(QStringLiteral("--to braucht ein Datum TT.MM.JJJJ."));
         } else {
-            return app::texts::unknownArgument(option);
+            return app::failure(app::texts::unknownArgument(option));
         }
     }
     return options;
@@ -101,12 +99,12 @@ int runDemo(CliContext &ctx, const QStringList &args)
         printHelp(ctx.out);
         return ExitOk;
     }
-    const auto parsed = parseOptions(args);
-    if (const QString *wrong = std::get_if<QString>(&parsed)) {
-        ctx.err << *wrong << " (demo --help)" << Qt::endl;
+    const app::Result<DemoOptions> parsed = parseOptions(args);
+    if (!parsed) {
+        ctx.err << parsed.errorText() << " (demo --help)" << Qt::endl;
         return ExitUsage;
     }
-    const DemoOptions &options = std::get<DemoOptions>(parsed);
+    const DemoOptions &options = parsed.value();
 
     const QString root = app::demoRoot(ctx.root);
     const app::Result<DemoMarker> claimed = claimDemoRoot(root, options.seed);

@@ -47,8 +47,9 @@ struct Options
     bool deleteAfter = false;
 };
 
-bool parseOptions(const QStringList &args, Options &options, QString &error)
+app::Result<Options> parseOptions(const QStringList &args)
 {
+    Options options;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         if (arg == QLatin1String("--delete")) {
@@ -59,34 +60,26 @@ bool parseOptions(const QStringList &args, Options &options, QString &error)
             options.positional << arg;
             continue;
         }
-        if (arg != QLatin1String("--account") && arg != QLatin1String("--kind") && arg != QLatin1String("--key")) {
-            error = app::texts::unknownArgument(arg);
-            return false;
-        }
-        if (i + 1 >= args.size()) {
-            error = app::texts::optionNeedsValue(arg);
-            return false;
-        }
+        if (arg != QLatin1String("--account") && arg != QLatin1String("--kind") && arg != QLatin1String("--key"))
+            return app::failure(app::texts::unknownArgument(arg));
+        if (i + 1 >= args.size())
+            return app::failure(app::texts::optionNeedsValue(arg));
         const QString value = args.at(++i);
         if (arg == QLatin1String("--account")) {
             bool ok = false;
             options.account = value.toInt(&ok);
-            if (!ok || options.account <= 0) {
-                error = QStringLiteral("--account erwartet eine Kontonummer.");
-                return false;
-            }
+            if (!ok || options.account <= 0)
+                return app::failure(QStringLiteral("--account erwartet eine Kontonummer."));
         } else if (arg == QLatin1String("--kind")) {
-            if (value.size() != 1 || !QStringLiteral("BHG").contains(value.at(0).toUpper())) {
-                error = QStringLiteral("--kind erwartet B, H oder G.");
-                return false;
-            }
+            if (value.size() != 1 || !QStringLiteral("BHG").contains(value.at(0).toUpper()))
+                return app::failure(QStringLiteral("--kind erwartet B, H oder G."));
             options.kind = value.at(0).toUpper();
         } else {
             options.key = value;
             options.haveKey = true;
         }
     }
-    return true;
+    return options;
 }
 
 int runCipher(cli::CliContext &ctx, const QString &action, const Options &options)
@@ -172,12 +165,12 @@ int runVault(cli::CliContext &ctx, const QStringList &args)
         ctx.out << kUsage;
         return cli::ExitOk;
     }
-    Options options;
-    QString error;
-    if (!parseOptions(args, options, error)) {
-        ctx.err << error << " (tekvora-cli vault --help)" << Qt::endl;
+    const app::Result<Options> parsed = parseOptions(args);
+    if (!parsed) {
+        ctx.err << parsed.errorText() << " (tekvora-cli vault --help)" << Qt::endl;
         return cli::ExitUsage;
     }
+    const Options &options = parsed.value();
     const QString action = options.positional.value(0);
     if (action == QLatin1String("encipher") || action == QLatin1String("decipher"))
         return runCipher(ctx, action, options);

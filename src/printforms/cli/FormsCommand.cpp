@@ -36,9 +36,9 @@ const QString kUsage = QStringLiteral(
     "  register  Formulardateien des Formularverzeichnisses registrieren (--yes ersetzt vorhandene Titel)\n\n"
     "Exit-Code 0: erledigt; 1: Datenbank- oder Dateifehler, abgelehnt; 2: falscher Aufruf.\n");
 
-int usageFailure(CliContext &ctx, const QString &error)
+int usageFailure(CliContext &ctx, const QString &message)
 {
-    ctx.err << error << "\n" << QStringLiteral("Hilfe: tekvora-cli forms --help") << Qt::endl;
+    ctx.err << message << "\n" << QStringLiteral("Hilfe: tekvora-cli forms --help") << Qt::endl;
     return cli::ExitUsage;
 }
 

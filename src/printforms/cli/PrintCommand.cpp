@@ -50,53 +50,44 @@ bool takesArgument(const ReportType &type, const QString &name)
                        [&](const ReportArgument &argument) { return argument.name == name; });
 }
 
-bool parseOptions(const QStringList &args, Options *options, QString *error)
+app::Result<Options> parseOptions(const QStringList &args)
 {
-    if (args.isEmpty() || args.first().startsWith(u'-')) {
-        *error = QStringLiteral("Welcher Bericht?");
-        return false;
-    }
+    if (args.isEmpty() || args.first().startsWith(u'-'))
+        return app::failure(QStringLiteral("Welcher Bericht?"));
+    Options options;
     QStringList rest = args;
-    options->type = takeReportTypeOfCommand(rest);
-    if (!options->type) {
-        *error = QStringLiteral("Unbekannter Bericht: ") + args.first();
-        return false;
-    }
-    options->formId = options->type->formTypes.first();
+    options.type = takeReportTypeOfCommand(rest);
+    if (!options.type)
+        return app::failure(QStringLiteral("Unbekannter Bericht: ") + args.first());
+    options.formId = options.type->formTypes.first();
     for (qsizetype i = 0; i < rest.size(); ++i) {
-        if (readPrintOutput(rest, &i, &options->output, error))
+        const app::Result<bool> output = readPrintOutput(rest, &i, &options.output);
+        if (!output)
+            return output.error();
+        if (output.value())
             continue;
-        if (!error->isEmpty())
-            return false;
         const QString &arg = rest.at(i);
         const QString name = arg.mid(2);
         const bool known = arg == QLatin1String("--form")
-                           || (arg.startsWith(QLatin1String("--")) && takesArgument(*options->type, name));
-        if (!known) {
-            *error = app::texts::unknownArgument(arg);
-            return false;
-        }
-        if (i + 1 >= rest.size()) {
-            *error = app::texts::optionNeedsValue(arg);
-            return false;
-        }
+                           || (arg.startsWith(QLatin1String("--")) && takesArgument(*options.type, name));
+        if (!known)
+            return app::failure(app::texts::unknownArgument(arg));
+        if (i + 1 >= rest.size())
+            return app::failure(app::texts::optionNeedsValue(arg));
         const QString value = rest.at(++i);
         if (arg == QLatin1String("--form")) {
             bool ok = false;
-            options->formId = value.toInt(&ok);
-            if (!ok || options->formId < 0 || !options->type->formTypes.contains(formType(options->formId))) {
-                *error = QStringLiteral("Das Formular %1 gehört nicht zum Bericht %2.").arg(value, options->type->name);
-                return false;
-            }
+            options.formId = value.toInt(&ok);
+            if (!ok || options.formId < 0 || !options.type->formTypes.contains(formType(options.formId)))
+                return app::failure(
+                    QStringLiteral("Das Formular %1 gehört nicht zum Bericht %2.").arg(value, options.type->name));
         } else {
-            options->arguments.insert(name, value);
+            options.arguments.insert(name, value);
         }
     }
-    if (options->output.kind == PrintOutput::Kind::None) {
-        *error = app::texts::chooseOutput;
-        return false;
-    }
-    return true;
+    if (options.output.kind == PrintOutput::Kind::None)
+        return app::failure(app::texts::chooseOutput);
+    return options;
 }
 
 int runPrint(cli::CliContext &ctx, const QStringList &args)
@@ -107,12 +98,12 @@ int runPrint(cli::CliContext &ctx, const QStringList &args)
         ctx.out << usage();
         return cli::ExitOk;
     }
-    Options options;
-    QString error;
-    if (!parseOptions(args, &options, &error)) {
-        ctx.err << error << " (tekvora-cli print --help)" << Qt::endl;
+    const app::Result<Options> parsed = parseOptions(args);
+    if (!parsed) {
+        ctx.err << parsed.errorText() << " (tekvora-cli print --help)" << Qt::endl;
         return cli::ExitUsage;
     }
+    const Options &options = parsed.value();
     const app::ClientDirs dirs(app::programRoot(ctx.root));
     if (!openClientStore(ctx, dirs))
         return cli::ExitFailed;

@@ -24,7 +24,7 @@ QString printOutputHelp()
                           "  --model      das Elementmodell nach Anwendung des Formulars als JSON\n");
 }
 
-bool readPrintOutput(const QStringList &args, qsizetype *i, PrintOutput *output, QString *error)
+app::Result<bool> readPrintOutput(const QStringList &args, qsizetype *i, PrintOutput *output)
 {
     const QString &arg = args.at(*i);
     PrintOutput::Kind kind = PrintOutput::Kind::None;
@@ -36,17 +36,13 @@ bool readPrintOutput(const QStringList &args, qsizetype *i, PrintOutput *output,
         kind = PrintOutput::Kind::Model;
     else
         return false;
-    if (output->kind != PrintOutput::Kind::None) {
-        *error = QStringLiteral("Nur eine der Ausgaben ") + app::texts::chooseOutput;
-        return false;
-    }
+    if (output->kind != PrintOutput::Kind::None)
+        return app::failure(QStringLiteral("Nur eine der Ausgaben ") + app::texts::chooseOutput);
     output->kind = kind;
     if (kind != PrintOutput::Kind::Pdf)
         return true;
-    if (*i + 1 >= args.size()) {
-        *error = app::texts::optionNeedsValue(arg);
-        return false;
-    }
+    if (*i + 1 >= args.size())
+        return app::failure(app::texts::optionNeedsValue(arg));
     output->pdfPath = args.at(++*i);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Result.h"
 #include "cli/CliCommand.h"
 
 #include <QString>
@@ -24,8 +25,8 @@ struct PrintOutput
 QString printOutputHelp();
 
 /// Takes "--pdf FILE", "--layout" or "--model" at args[*i], moving *i past the file name. False
-/// when args[*i] is none of them; false with *error for a second output or a missing file name.
-bool readPrintOutput(const QStringList &args, qsizetype *i, PrintOutput *output, QString *error);
+/// when args[*i] is none of them; the message for a second output or a missing file name.
+app::Result<bool> readPrintOutput(const QStringList &args, qsizetype *i, PrintOutput *output);
 
 /// Opens the store of the client; false with the message on stderr.
 bool openClientStore(cli::CliContext &ctx, const app::ClientDirs &dirs);

@@ -74,20 +74,17 @@ struct Options
     bool clear = true;
 };
 
-/// Parses the options `allowed` of {"--port", "--no-clock", "--no-clear"}; false after a usage message.
-bool parseOptions(CliContext &ctx, QStringList args, const QStringList &allowed, Options &options)
+/// Parses the options `allowed` of {"--port", "--no-clock", "--no-clear"}.
+app::Result<Options> parseOptions(QStringList args, const QStringList &allowed)
 {
+    Options options;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
-        if (!allowed.contains(arg)) {
-            ctx.err << app::texts::unknownArgument(arg) << Qt::endl;
-            return false;
-        }
+        if (!allowed.contains(arg))
+            return app::failure(app::texts::unknownArgument(arg));
         if (arg == QLatin1String("--port")) {
-            if (args.isEmpty()) {
-                ctx.err << "--port braucht eine Portnummer oder einen Gerätepfad." << Qt::endl;
-                return false;
-            }
+            if (args.isEmpty())
+                return app::failure(QStringLiteral("--port braucht eine Portnummer oder einen Gerätepfad."));
             options.port = args.takeFirst();
         } else if (arg == QLatin1String("--no-clock")) {
             options.clock = false;
@@ -95,7 +92,7 @@ bool parseOptions(CliContext &ctx, QStringList args, const QStringList &allowed,
             options.clear = false;
         }
     }
-    return true;
+    return options;
 }
 
 using Operation = std::function<void(ScannerOperations &, const ScannerSetup &, const Options &)>;
@@ -107,11 +104,12 @@ int runOperation(CliContext &ctx, const QStringList &args, const QStringList &al
         ctx.out << usage;
         return ExitOk;
     }
-    Options options;
-    if (!parseOptions(ctx, args, allowed, options)) {
-        ctx.err << usage;
+    const app::Result<Options> parsed = parseOptions(args, allowed);
+    if (!parsed) {
+        ctx.err << parsed.errorText() << Qt::endl << usage;
         return ExitUsage;
     }
+    const Options &options = parsed.value();
     const tekvora::cli::ClientStore store(ctx);
     const app::ClientDirs &dirs = store.dirs();
     if (!store.isOpen() || !QDir().mkpath(dirs.scanDir()))

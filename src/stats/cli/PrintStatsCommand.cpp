@@ -42,104 +42,92 @@ struct Options
     printforms::PrintOutput output;
 };
 
-bool readDate(const QString &value, QDate *date, QString *error)
+app::Result<QDate> readDate(const QString &value)
 {
-    *date = QDate::fromString(value, kArgumentDateFormat);
-    if (!date->isValid())
-        *error = texts::invalidDate(value);
-    return date->isValid();
+    const QDate date = QDate::fromString(value, kArgumentDateFormat);
+    if (!date.isValid())
+        return app::failure(texts::invalidDate(value));
+    return date;
 }
 
-bool readValue(Options *options, const QString &arg, const QString &value, QString *error)
+app::Result<> readValue(Options &options, const QString &arg, const QString &value)
 {
     bool ok = true;
     if (arg == QLatin1String("--view")) {
-        ok = statsViewFromNumber(value.toInt(), &options->view);
-        options->haveView = ok;
-        if (!ok)
-            *error = texts::viewExpected;
-    } else if (arg == QLatin1String("--from")) {
-        ok = readDate(value, &options->job.period.start, error);
-    } else if (arg == QLatin1String("--to")) {
-        ok = readDate(value, &options->job.period.end, error);
-    } else if (arg == QLatin1String("--date")) {
-        ok = readDate(value, &options->date, error);
+        options.haveView = statsViewFromNumber(value.toInt(), &options.view);
+        if (!options.haveView)
+            return app::failure(texts::viewExpected);
+    } else if (arg == QLatin1String("--from") || arg == QLatin1String("--to") || arg == QLatin1String("--date")) {
+        const app::Result<QDate> date = readDate(value);
+        if (!date)
+            return date.error();
+        QDate &target = arg == QLatin1String("--from") ? options.job.period.start
+                        : arg == QLatin1String("--to") ? options.job.period.end
+                                                       : options.date;
+        target = date.value();
     } else if (arg == QLatin1String("--form")) {
-        options->formId = value.toInt(&ok);
-        ok = ok && options->formId > 0;
-        if (!ok)
-            *error = QStringLiteral("--form erwartet die Nummer eines Druckformulars.");
+        options.formId = value.toInt(&ok);
+        if (!ok || options.formId <= 0)
+            return app::failure(QStringLiteral("--form erwartet die Nummer eines Druckformulars."));
     } else if (arg == QLatin1String("--person")) {
-        options->job.staffNr = value.toInt(&ok);
+        options.job.staffNr = value.toInt(&ok);
         if (!ok)
-            *error = QStringLiteral("--person erwartet eine Personalnummer.");
+            return app::failure(QStringLiteral("--person erwartet eine Personalnummer."));
     } else if (arg == QLatin1String("--sort")) {
-        ok = value == QLatin1String("nr") || value == QLatin1String("time");
-        options->job.order = value == QLatin1String("nr") ? ActivityOrder::Number : ActivityOrder::Time;
-        if (!ok)
-            *error = QStringLiteral("--sort erwartet nr oder time.");
+        options.job.order = value == QLatin1String("nr") ? ActivityOrder::Number : ActivityOrder::Time;
+        if (value != QLatin1String("nr") && value != QLatin1String("time"))
+            return app::failure(QStringLiteral("--sort erwartet nr oder time."));
     } else if (arg == QLatin1String("--filter")) {
-        options->filter = value;
+        options.filter = value;
     } else {
-        *error = app::texts::unknownArgument(arg);
-        ok = false;
+        return app::failure(app::texts::unknownArgument(arg));
     }
-    return ok;
+    return {};
 }
 
-bool parseOptions(const QStringList &args, Options *options, QString *error)
+app::Result<Options> parseOptions(const QStringList &args)
 {
+    Options options;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         if (arg == QLatin1String("--hhmm")) {
-            options->job.hourMinuteFormat = true;
+            options.job.hourMinuteFormat = true;
             continue;
         }
-        if (printforms::readPrintOutput(args, &i, &options->output, error))
+        const app::Result<bool> output = printforms::readPrintOutput(args, &i, &options.output);
+        if (!output)
+            return output.error();
+        if (output.value())
             continue;
-        if (!error->isEmpty())
-            return false;
-        if (i + 1 >= args.size()) {
-            *error = app::texts::optionNeedsValue(arg);
-            return false;
-        }
-        if (!readValue(options, arg, args.at(++i), error))
-            return false;
+        if (i + 1 >= args.size())
+            return app::failure(app::texts::optionNeedsValue(arg));
+        if (const app::Result<> read = readValue(options, arg, args.at(++i)); !read)
+            return read.error();
     }
-    if (!options->haveView) {
-        *error = QStringLiteral("--view ist anzugeben.");
-        return false;
-    }
-    if (options->formId == 0)
-        options->formId = printFormGroup(options->view);
-    const auto route = routeStatsPrint(options->view, options->formId);
-    if (!route) {
-        *error = QStringLiteral("Das Formular %1 druckt in der Ansicht %2 keinen Bericht.")
-                     .arg(options->formId)
-                     .arg(int(options->view));
-        return false;
-    }
-    options->formId = route->formId;
-    options->job.report = route->report;
+    if (!options.haveView)
+        return app::failure(QStringLiteral("--view ist anzugeben."));
+    if (options.formId == 0)
+        options.formId = printFormGroup(options.view);
+    const auto route = routeStatsPrint(options.view, options.formId);
+    if (!route)
+        return app::failure(QStringLiteral("Das Formular %1 druckt in der Ansicht %2 keinen Bericht.")
+                                .arg(options.formId)
+                                .arg(int(options.view)));
+    options.formId = route->formId;
+    options.job.report = route->report;
     if (route->report == StatsReport::DailyList) {
-        if (!options->date.isValid() || options->job.staffNr == 0) {
-            *error = QStringLiteral("Die Tagesliste braucht --person und --date.");
-            return false;
-        }
-        options->job.period = {options->date, options->date};
-    } else if (!options->job.period.start.isValid() || !options->job.period.end.isValid()) {
-        *error = QStringLiteral("--from und --to sind anzugeben.");
-        return false;
-    } else if (route->report == StatsReport::StaffTimes && options->job.staffNr == 0) {
-        *error = QStringLiteral("Die Personalzeiten brauchen --person.");
-        return false;
+        if (!options.date.isValid() || options.job.staffNr == 0)
+            return app::failure(QStringLiteral("Die Tagesliste braucht --person und --date."));
+        options.job.period = {options.date, options.date};
+    } else if (!options.job.period.start.isValid() || !options.job.period.end.isValid()) {
+        return app::failure(QStringLiteral("--from und --to sind anzugeben."));
+    } else if (route->report == StatsReport::StaffTimes && options.job.staffNr == 0) {
+        return app::failure(QStringLiteral("Die Personalzeiten brauchen --person."));
     }
-    if (options->output.kind == printforms::PrintOutput::Kind::None) {
-        *error = app::texts::chooseOutput;
-        return false;
-    }
-    options->job.filterText = options->filter;
-    return true;
+    if (options.output.kind == printforms::PrintOutput::Kind::None)
+        return app::failure(app::texts::chooseOutput);
+    options.job.filterText = options.filter;
+    return options;
 }
 
 } // namespace
@@ -152,12 +140,12 @@ int runPrintStats(cli::CliContext &ctx, const QStringList &args)
                                   "Aufruf.\n");
         return cli::ExitOk;
     }
-    Options options;
-    QString error;
-    if (!parseOptions(args, &options, &error)) {
-        ctx.err << error << " (tekvora-cli print stats --help)" << Qt::endl;
+    const app::Result<Options> parsed = parseOptions(args);
+    if (!parsed) {
+        ctx.err << parsed.errorText() << " (tekvora-cli print stats --help)" << Qt::endl;
         return cli::ExitUsage;
     }
+    const Options &options = parsed.value();
     const app::ClientDirs dirs(app::programRoot(ctx.root));
     if (!printforms::openClientStore(ctx, dirs))
         return cli::ExitFailed;

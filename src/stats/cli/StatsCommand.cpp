@@ -41,46 +41,37 @@ QDate parseDate(const QString &text)
     return QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
 }
 
-bool parseOptions(const QStringList &args, Options *options, QString *error)
+app::Result<Options> parseOptions(const QStringList &args)
 {
+    Options options;
     bool haveView = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         if (arg == QLatin1String("--hhmm")) {
-            options->hourMinuteFormat = true;
+            options.hourMinuteFormat = true;
             continue;
         }
-        if (arg != QLatin1String("--view") && arg != QLatin1String("--from") && arg != QLatin1String("--to")) {
-            *error = app::texts::unknownArgument(arg);
-            return false;
-        }
-        if (i + 1 >= args.size()) {
-            *error = app::texts::optionNeedsValue(arg);
-            return false;
-        }
+        if (arg != QLatin1String("--view") && arg != QLatin1String("--from") && arg != QLatin1String("--to"))
+            return app::failure(app::texts::unknownArgument(arg));
+        if (i + 1 >= args.size())
+            return app::failure(app::texts::optionNeedsValue(arg));
         const QString value = args.at(++i);
         if (arg == QLatin1String("--view")) {
             bool ok = false;
             const int number = value.toInt(&ok);
-            if (!ok || !statsViewFromNumber(number, &options->view)) {
-                *error = texts::viewExpected;
-                return false;
-            }
+            if (!ok || !statsViewFromNumber(number, &options.view))
+                return app::failure(texts::viewExpected);
             haveView = true;
             continue;
         }
         const QDate date = parseDate(value);
-        if (!date.isValid()) {
-            *error = texts::invalidDate(value);
-            return false;
-        }
-        (arg == QLatin1String("--from") ? options->period.start : options->period.end) = date;
+        if (!date.isValid())
+            return app::failure(texts::invalidDate(value));
+        (arg == QLatin1String("--from") ? options.period.start : options.period.end) = date;
     }
-    if (!haveView || !options->period.start.isValid() || !options->period.end.isValid()) {
-        *error = QStringLiteral("--view, --from und --to sind anzugeben.");
-        return false;
-    }
-    return true;
+    if (!haveView || !options.period.start.isValid() || !options.period.end.isValid())
+        return app::failure(QStringLiteral("--view, --from und --to sind anzugeben."));
+    return options;
 }
 
 // Shown texts as one CDF line; the captions become the header.
@@ -114,12 +105,12 @@ int runStats(cli::CliContext &ctx, const QStringList &args)
         ctx.out << kUsage;
         return cli::ExitOk;
     }
-    Options options;
-    QString error;
-    if (!parseOptions(args, &options, &error)) {
-        ctx.err << error << " (tekvora-cli stats --help)" << Qt::endl;
+    const app::Result<Options> parsed = parseOptions(args);
+    if (!parsed) {
+        ctx.err << parsed.errorText() << " (tekvora-cli stats --help)" << Qt::endl;
         return cli::ExitUsage;
     }
+    const Options &options = parsed.value();
     const cli::ClientStore opened(ctx);
     if (!opened.isOpen())
         return cli::ExitFailed;
