@@ -119,8 +119,11 @@ QVariant fromStorage(const QVariant &stored, FieldType type)
         return {};
     switch (type) {
     case FieldType::Int32:
-    case FieldType::Int16:
-        return stored.toInt();
+    case FieldType::Int16: {
+        // A sum or product of a result column may exceed 32 bits: it keeps all its digits instead of wrapping.
+        const qint64 whole = stored.toLongLong();
+        return whole == qint64(int(whole)) ? QVariant(int(whole)) : QVariant(whole);
+    }
     case FieldType::Float:
     case FieldType::Money:
         return stored.toDouble();

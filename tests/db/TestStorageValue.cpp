@@ -26,6 +26,9 @@ void TestStorageValue::roundTrip_data()
     QTest::addRow("time") << QVariant(QTime(7, 3)) << QVariant("07:03:00") << int(FieldType::Time);
     QTest::addRow("true") << QVariant(true) << QVariant(1) << int(FieldType::Bool);
     QTest::addRow("false") << QVariant(false) << QVariant(0) << int(FieldType::Bool);
+    QTest::addRow("number") << QVariant(-42) << QVariant(-42) << int(FieldType::Int32);
+    QTest::addRow("number beyond 32 bits")
+        << QVariant(qint64(5000000000)) << QVariant(qint64(5000000000)) << int(FieldType::Int32);
     QTest::addRow("text") << QVariant("a'b;\r\nc") << QVariant("a'b;\r\nc") << int(FieldType::String);
 }
 
