@@ -1,6 +1,5 @@
 #pragma once
 
-#include "db/Database.h"
 #include "app/Result.h"
 #include "db/BulkStatement.h"
 #include "db/Schema.h"
@@ -15,23 +14,22 @@ namespace tekvora::db {
 // Running SQL of the program's dialect: every text goes through translateSql first.
 
 /// Runs one statement; 0 on success, -1 on any error of the store (no message).
-int executeStatement(const QString &sql, QSqlDatabase db = database());
+int executeStatement(const QString &sql, QSqlDatabase db);
 /// Runs one statement; the store's message on failure.
-app::Result<void> execute(const QString &sql, QSqlDatabase db = database());
+app::Result<void> execute(const QString &sql, QSqlDatabase db);
 /// Opens a forward-only query of the text, positioned before its first record; the store's message on failure.
-app::Result<QSqlQuery> openQuery(const QString &sql, QSqlDatabase db = database());
+app::Result<QSqlQuery> openQuery(const QString &sql, QSqlDatabase db);
 
 /// openQuery for text the user typed: the store refuses any change while it runs, and a statement without a
 /// result (an update, say) is refused too.
-app::Result<QSqlQuery> openReadOnlyQuery(const QString &sql, QSqlDatabase db = database());
+app::Result<QSqlQuery> openReadOnlyQuery(const QString &sql, QSqlDatabase db);
 /// The same for reading many rows: the statement stands on the first row, if there is one, and next() hands it
 /// out first.
-app::Result<> openReadOnly(BulkStatement &statement, const QString &sql, QSqlDatabase db = database());
+app::Result<> openReadOnly(BulkStatement &statement, const QString &sql, QSqlDatabase db);
 
 /// The named field of the query's first record as integer; the default without a record or for an empty
 /// field; the store's message when the query fails.
-app::Result<int> lookupInt(const QString &sql, const QString &fieldName, int defaultValue,
-                           QSqlDatabase db = database());
+app::Result<int> lookupInt(const QString &sql, const QString &fieldName, int defaultValue, QSqlDatabase db);
 
 /// The result columns of a query: name, type and declared size (0 when the column declares none).
 QList<FieldDef> resultFields(const QSqlQuery &query);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "db/Database.h"
 #include "app/Result.h"
 
 #include <QSqlDatabase>
@@ -12,16 +11,16 @@ namespace tekvora::db {
 // callers check tableExists first.
 
 /// "FtpDef" with its key and the "I_Desc" index.
-app::Result<void> createFtpDefTable(QSqlDatabase db = database());
+app::Result<void> createFtpDefTable(QSqlDatabase db);
 /// "Scanimp", the raw scan records.
-app::Result<void> createScanimpTable(QSqlDatabase db = database());
+app::Result<void> createScanimpTable(QSqlDatabase db);
 /// "MdeObj" and then, only when that worked, "MdePJ".
-app::Result<void> createMdeObjTables(QSqlDatabase db = database());
+app::Result<void> createMdeObjTables(QSqlDatabase db);
 
 /// "Tmppr" + the lowest three-digit number whose table does not exist + the extension (".db" by callers);
 /// empty when all thousand exist.
-QString freeLabelListName(const QString &extension, QSqlDatabase db = database());
+QString freeLabelListName(const QString &extension, QSqlDatabase db);
 /// Creates the label list table of that name ("Tmppr000.db"); false when that fails, nothing is left then.
-bool createLabelListTable(const QString &name, QSqlDatabase db = database());
+bool createLabelListTable(const QString &name, QSqlDatabase db);
 
 } // namespace tekvora::db

@@ -181,7 +181,7 @@ void TestTF_Tekvora::postingShowsInTheViews()
     QVERIFY(QDir().mkpath(m_state.dirs.scanDir()));
     QVERIFY(db::createDatabase(db::kConnectionName, m_temp->filePath("data")).ok());
     if (!db::database().tables().contains("Scanimp", Qt::CaseInsensitive))
-        QVERIFY(db::createScanimpTable().ok());
+        QVERIFY(db::createScanimpTable(db::database()).ok());
     // One raw visit of today, as the scan processing leaves it.
     const QString now = QDateTime(QDate::currentDate(), QTime(8, 0)).toString("yyyy-MM-dd hh:mm:ss");
     QSqlQuery insert(db::database());

@@ -105,7 +105,7 @@ void TestAutoBackup::failureStopsPosting()
     setWanted(true);
     QVERIFY(db::openDatabase(db::kConnectionName, m_fixture->dirs.dataDir()).ok());
     if (!db::database().tables().contains(QStringLiteral("MdePJ"), Qt::CaseInsensitive))
-        QVERIFY(db::createMdeObjTables().ok());
+        QVERIFY(db::createMdeObjTables(db::database()).ok());
     m_fixture->write(QStringLiteral("keinVerzeichnis"), "a file");
     m_fixture->dirs.setBackupDir(m_fixture->root() + QStringLiteral("keinVerzeichnis/"));
     PresetPrompt prompt;

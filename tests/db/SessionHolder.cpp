@@ -16,14 +16,17 @@ int main(int argc, char **argv)
     if (!tekvora::db::openDatabase(tekvora::db::kConnectionName, dataDir).ok())
         return 1;
     tekvora::db::SessionMarker session(dataDir);
-    if (!tekvora::db::execute("insert into Banken (BankName, BankBLZ) values ('Zweite Kopie', '1')").ok())
+    if (!tekvora::db::execute("insert into Banken (BankName, BankBLZ) values ('Zweite Kopie', '1')",
+                              tekvora::db::database())
+             .ok())
         return 2;
     QTextStream(stdout) << "bereit " << tekvora::db::connectedUsers(dataDir) << Qt::endl;
     char line[64];
     while (std::fgets(line, sizeof line, stdin)) {
         // Reads what the first copy wrote meanwhile.
-        QTextStream(stdout) << tekvora::db::lookupInt("select count(*) as n from Banken", "n", -1).valueOr(-1)
-                            << Qt::endl;
+        QTextStream(stdout)
+            << tekvora::db::lookupInt("select count(*) as n from Banken", "n", -1, tekvora::db::database()).valueOr(-1)
+            << Qt::endl;
     }
     return 0;
 }

@@ -46,66 +46,74 @@ void TestNumbers::nextFreeNumberFromTheCompanyMinimum()
     QFETCH(QList<int>, numbers);
     QFETCH(int, expected);
     tekvora::test::TempDatabase store;
-    QVERIFY(
-        execute(QString("update Firmen set F_MinNrObjekt=%1, F_MinNrPersonal=%1, F_MinNrTaetig=%1").arg(minimum)).ok());
+    QVERIFY(execute(QString("update Firmen set F_MinNrObjekt=%1, F_MinNrPersonal=%1, F_MinNrTaetig=%1").arg(minimum),
+                    store.database())
+                .ok());
     int id = 0;
     for (int number : numbers) {
         ++id;
-        QVERIFY(execute(QString("insert into Objekte (O_ID, O_Nr) values (%1, %2)").arg(id).arg(number)).ok());
-        QVERIFY(execute(QString("insert into Personal (P_ID, P_Nr) values (%1, %2)").arg(id).arg(number)).ok());
-        QVERIFY(execute(QString("insert into Taetig (T_ID, T_Nr) values (%1, %2)").arg(id).arg(number)).ok());
+        QVERIFY(
+            execute(QString("insert into Objekte (O_ID, O_Nr) values (%1, %2)").arg(id).arg(number), store.database())
+                .ok());
+        QVERIFY(
+            execute(QString("insert into Personal (P_ID, P_Nr) values (%1, %2)").arg(id).arg(number), store.database())
+                .ok());
+        QVERIFY(
+            execute(QString("insert into Taetig (T_ID, T_Nr) values (%1, %2)").arg(id).arg(number), store.database())
+                .ok());
     }
-    QCOMPARE(nextFreeSiteNumber(), expected);
-    QCOMPARE(nextFreeStaffNumber(), expected);
-    QCOMPARE(nextFreeActivityNumber(), expected);
+    QCOMPARE(nextFreeSiteNumber(store.database()), expected);
+    QCOMPARE(nextFreeStaffNumber(store.database()), expected);
+    QCOMPARE(nextFreeActivityNumber(store.database()), expected);
 }
 
 void TestNumbers::withoutCompanyRecordFromOne()
 {
     tekvora::test::TempDatabase store;
-    QVERIFY(execute("delete from Firmen").ok());
+    QVERIFY(execute("delete from Firmen", store.database()).ok());
     // Activity numbers need not be unique: a number used twice still leaves no gap.
-    QVERIFY(execute("insert into Taetig (T_ID, T_Nr) values (1, 1), (2, 2), (3, 2), (4, 4)").ok());
-    QCOMPARE(nextFreeActivityNumber(), 3);
-    QCOMPARE(nextFreeValue("Taetig.DB", "T_Nr", 2), 3);
+    QVERIFY(execute("insert into Taetig (T_ID, T_Nr) values (1, 1), (2, 2), (3, 2), (4, 4)", store.database()).ok());
+    QCOMPARE(nextFreeActivityNumber(store.database()), 3);
+    QCOMPARE(nextFreeValue("Taetig.DB", "T_Nr", 2, store.database()), 3);
 }
 
 void TestNumbers::nextKeyIsHighestPlusOne()
 {
     tekvora::test::TempDatabase store;
-    QVERIFY(createFtpDefTable().ok());
-    QCOMPARE(nextKey("FtpDef.DB", "Ftp_ID"), 1);
-    QVERIFY(execute("insert into FtpDef (Ftp_ID) values (1), (7), (2)").ok());
-    QCOMPARE(nextKey("FtpDef.DB", "Ftp_ID"), 8);
+    QVERIFY(createFtpDefTable(store.database()).ok());
+    QCOMPARE(nextKey("FtpDef.DB", "Ftp_ID", store.database()), 1);
+    QVERIFY(execute("insert into FtpDef (Ftp_ID) values (1), (7), (2)", store.database()).ok());
+    QCOMPARE(nextKey("FtpDef.DB", "Ftp_ID", store.database()), 8);
     // Without a primary key the last record is the last one entered.
-    QVERIFY(execute("insert into Banken (BankName) values ('A'), ('B')").ok());
-    QCOMPARE(nextKey("Banken", "BankBLZ"), 1);
+    QVERIFY(execute("insert into Banken (BankName) values ('A'), ('B')", store.database()).ok());
+    QCOMPARE(nextKey("Banken", "BankBLZ", store.database()), 1);
 }
 
 void TestNumbers::lookUpsByNumber()
 {
     tekvora::test::TempDatabase store;
     QVERIFY(execute("insert into Personal (P_ID, P_Nr, P_Name1, P_Match, P_Aktiv) values "
-                    "(5, 12, 'Meier', 'MEI', 'false'), (6, -3, 'Schmidt', 'SCH', 'true'), (7, 13, null, null, 'true')")
+                    "(5, 12, 'Meier', 'MEI', 'false'), (6, -3, 'Schmidt', 'SCH', 'true'), (7, 13, null, null, 'true')",
+                    store.database())
                 .ok());
-    QVERIFY(execute("insert into Taetig (T_ID, T_Nr, T_Match) values (8, 305, 'Fenster')").ok());
-    QVERIFY(execute("insert into Objekte (O_ID, O_Nr, O_Match) values (9, 4711, 'Rathaus')").ok());
-    QCOMPARE(staffNameByNumber(12), QStringLiteral("Meier")); // inactive staff are found too
-    QCOMPARE(staffMatchByNumber(12), QStringLiteral("MEI"));
-    QCOMPARE(staffKeyByNumber(12), 5);
-    QCOMPARE(staffKeyByNumber(-3), 6);
-    QCOMPARE(staffNameByNumber(13), QString());
-    QCOMPARE(staffNameByNumber(99), QString());
-    QCOMPARE(staffKeyByNumber(99), 0);
-    QCOMPARE(activityNameByNumber(305), QStringLiteral("Fenster"));
-    QCOMPARE(activityKeyByNumber(305), 8);
-    QCOMPARE(activityKeyByNumber(306), 0);
-    QCOMPARE(siteNameByNumber(4711), QStringLiteral("Rathaus"));
-    QCOMPARE(siteKeyByNumber(4711), 9);
-    QCOMPARE(siteNameByNumber(1), QString());
+    QVERIFY(execute("insert into Taetig (T_ID, T_Nr, T_Match) values (8, 305, 'Fenster')", store.database()).ok());
+    QVERIFY(execute("insert into Objekte (O_ID, O_Nr, O_Match) values (9, 4711, 'Rathaus')", store.database()).ok());
+    QCOMPARE(staffNameByNumber(12, store.database()), QStringLiteral("Meier")); // inactive staff are found too
+    QCOMPARE(staffMatchByNumber(12, store.database()), QStringLiteral("MEI"));
+    QCOMPARE(staffKeyByNumber(12, store.database()), 5);
+    QCOMPARE(staffKeyByNumber(-3, store.database()), 6);
+    QCOMPARE(staffNameByNumber(13, store.database()), QString());
+    QCOMPARE(staffNameByNumber(99, store.database()), QString());
+    QCOMPARE(staffKeyByNumber(99, store.database()), 0);
+    QCOMPARE(activityNameByNumber(305, store.database()), QStringLiteral("Fenster"));
+    QCOMPARE(activityKeyByNumber(305, store.database()), 8);
+    QCOMPARE(activityKeyByNumber(306, store.database()), 0);
+    QCOMPARE(siteNameByNumber(4711, store.database()), QStringLiteral("Rathaus"));
+    QCOMPARE(siteKeyByNumber(4711, store.database()), 9);
+    QCOMPARE(siteNameByNumber(1, store.database()), QString());
     // The kept statements see later changes.
-    QVERIFY(execute("update Objekte set O_Match='Neu' where O_Nr=4711").ok());
-    QCOMPARE(siteNameByNumber(4711), QStringLiteral("Neu"));
+    QVERIFY(execute("update Objekte set O_Match='Neu' where O_Nr=4711", store.database()).ok());
+    QCOMPARE(siteNameByNumber(4711, store.database()), QStringLiteral("Neu"));
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

@@ -32,7 +32,7 @@ void TestSessions::secondCopyReadsAndWritesAndCounts()
     SessionMarker session(store.dataDir());
     QVERIFY(session.isHeld());
     QCOMPARE(connectedUsers(store.dataDir()), 1);
-    QVERIFY(execute("insert into Banken (BankName) values ('Erste Kopie')").ok());
+    QVERIFY(execute("insert into Banken (BankName) values ('Erste Kopie')", store.database()).ok());
 
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -49,8 +49,10 @@ void TestSessions::secondCopyReadsAndWritesAndCounts()
     QVERIFY(sessions.contains(std::pair(QStringLiteral("zweiter"), second.processId())));
     QVERIFY(sessions.contains(std::pair(QStringLiteral("erster"), QCoreApplication::applicationPid())));
     // Each copy sees what the other wrote, while both run.
-    QCOMPARE(lookupInt("select count(*) as n from Banken where BankName='Zweite Kopie'", "n", -1).valueOr(-1), 1);
-    QVERIFY(execute("insert into Banken (BankName) values ('Noch eine')").ok());
+    QCOMPARE(lookupInt("select count(*) as n from Banken where BankName='Zweite Kopie'", "n", -1, store.database())
+                 .valueOr(-1),
+             1);
+    QVERIFY(execute("insert into Banken (BankName) values ('Noch eine')", store.database()).ok());
     second.write("?\n");
     QVERIFY(second.waitForReadyRead(10000));
     QCOMPARE(second.readLine().trimmed(), QByteArray("3"));

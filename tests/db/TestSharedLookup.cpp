@@ -31,13 +31,16 @@ void TestSharedLookup::init()
     m_store = std::make_unique<tekvora::test::TempDatabase>();
     // Keys and numbers run against each other, so the order shows which one was used.
     QVERIFY(execute("insert into Personal (P_ID, P_Nr, P_Name1, P_Aktiv) values (1, 30, 'Zander', 'true'), "
-                    "(2, 10, 'Abel', 'false'), (3, 20, 'meier', 'true'), (4, 5, 'Müller', null)")
+                    "(2, 10, 'Abel', 'false'), (3, 20, 'meier', 'true'), (4, 5, 'Müller', null)",
+                    m_store->database())
                 .ok());
     QVERIFY(execute("insert into Taetig (T_ID, T_Nr, T_Match, T_Druckabschnitt) values (1, 305, 'Fenster', 1), "
-                    "(2, 12, 'Boden', 0), (3, 7, 'Treppe', 2)")
+                    "(2, 12, 'Boden', 0), (3, 7, 'Treppe', 2)",
+                    m_store->database())
                 .ok());
     QVERIFY(execute("insert into Objekte (O_ID, O_Nr, O_Match) values (1, 100, 'Rathaus'), (2, 9, 'Bahnhof'), "
-                    "(3, 10, 'Schule')")
+                    "(3, 10, 'Schule')",
+                    m_store->database())
                 .ok());
 }
 

@@ -29,7 +29,7 @@ private:
 void TestStatements::init()
 {
     m_store = std::make_unique<tekvora::test::TempDatabase>();
-    QVERIFY(createFtpDefTable().ok());
+    QVERIFY(createFtpDefTable(m_store->database()).ok());
     const char *rows[] = {
         "insert into Objekte (O_ID, O_Nr, O_Match, O_Selected, O_Aktiv) values (1, 4711, 'Rathaus', 0, 1), "
         "(2, 4712, 'Bahnhof', 1, 0)",
@@ -60,7 +60,7 @@ void TestStatements::init()
         "insert into FtpDef (Ftp_ID, Ftp_Description) values (1, 'Zentrale')",
     };
     for (const char *row : rows)
-        QVERIFY2(execute(row).ok(), row);
+        QVERIFY2(execute(row, m_store->database()).ok(), row);
 }
 
 void TestStatements::cleanup()
@@ -305,7 +305,7 @@ void TestStatements::statements()
     if (check.isEmpty()) {
         QCOMPARE(rowsOf(statement, columns, &error), expected);
     } else {
-        const tekvora::app::Result<void> result = execute(statement);
+        const tekvora::app::Result<void> result = execute(statement, m_store->database());
         QVERIFY2(result.ok(), qPrintable(result.errorText()));
         QCOMPARE(rowsOf(check, columns, &error), expected);
     }
@@ -342,8 +342,8 @@ void TestStatements::filters()
     QFETCH(QString, table);
     QFETCH(QString, filter);
     QFETCH(int, count);
-    const tekvora::app::Result<int> counted =
-        lookupInt(QStringLiteral("select count(*) as n from %1 where %2").arg(table, filter), "n", -1);
+    const tekvora::app::Result<int> counted = lookupInt(
+        QStringLiteral("select count(*) as n from %1 where %2").arg(table, filter), "n", -1, m_store->database());
     QVERIFY2(counted.ok(), qPrintable(counted.errorText()));
     QCOMPARE(counted.value(), count);
 }
@@ -352,7 +352,8 @@ void TestStatements::aggregateColumnNames()
 {
     tekvora::app::Result<QSqlQuery> opened =
         openQuery("Select SC_ObjNr,SC_ObjBez,Sum(SC_Dauer),Sum(SC_DauerPers),Sum(SC_DauerJob) from MdeObj "
-                  "where SC_Seq=0 Group By SC_ObjNr,SC_ObjBez order by SC_ObjNr");
+                  "where SC_Seq=0 Group By SC_ObjNr,SC_ObjBez order by SC_ObjNr",
+                  m_store->database());
     QVERIFY2(opened.ok(), qPrintable(opened.errorText()));
     QSqlQuery &query = opened.value();
     QVERIFY(query.next());
@@ -364,16 +365,18 @@ void TestStatements::aggregateColumnNames()
 
 void TestStatements::malformedStatementChangesNothing()
 {
-    const tekvora::app::Result<void> result = execute("Update Objekte set O_Match='x' wher O_Nr=4711");
+    const tekvora::app::Result<void> result =
+        execute("Update Objekte set O_Match='x' wher O_Nr=4711", m_store->database());
     QVERIFY(!result.ok());
     QVERIFY(result.errorText().contains("syntax error"));
-    QCOMPARE(executeStatement("Delete from Objekte where"), -1);
-    QCOMPARE(executeStatement("Delete from Gibtsnicht"), -1);
+    QCOMPARE(executeStatement("Delete from Objekte where", m_store->database()), -1);
+    QCOMPARE(executeStatement("Delete from Gibtsnicht", m_store->database()), -1);
     const tekvora::app::Result<int> found =
-        lookupInt("select count(*) as n from Objekte where O_Match='Rathaus'", "n", -1);
+        lookupInt("select count(*) as n from Objekte where O_Match='Rathaus'", "n", -1, m_store->database());
     QVERIFY2(found.ok(), qPrintable(found.errorText()));
     QCOMPARE(found.value(), 1);
-    const tekvora::app::Result<int> broken = lookupInt("select count(*) from Objekte where", "n", -1);
+    const tekvora::app::Result<int> broken =
+        lookupInt("select count(*) from Objekte where", "n", -1, m_store->database());
     QVERIFY(!broken.ok());
     QVERIFY(!broken.errorText().isEmpty());
 }

@@ -31,7 +31,8 @@ void TestTableCursor::init()
     m_store = std::make_unique<tekvora::test::TempDatabase>();
     QVERIFY(execute("insert into Objekte (O_ID, O_Nr, O_Match, O_Ort, O_Plz, O_Aktiv) values "
                     "(1, 30, 'Rathaus', 'berlin', '10115', 'true'), (2, 10, 'Bahnhof', 'Aachen', '52062', 'false'), "
-                    "(3, 20, 'Schule', 'Celle', '29221', 'true')")
+                    "(3, 20, 'Schule', 'Celle', '29221', 'true')",
+                    m_store->database())
                 .ok());
 }
 
@@ -70,7 +71,7 @@ void TestTableCursor::refreshKeepsTheRecordWhileTheFilterLeavesIt()
     QCOMPARE(cursor.value("O_ID").toInt(), 1);
     QCOMPARE(cursor.value("O_Aktiv"), QVariant(true));
     QCOMPARE(cursor.displayText("O_Aktiv"), QStringLiteral("Ja"));
-    QVERIFY(execute("update Objekte set O_Aktiv='false' where O_ID=1").ok());
+    QVERIFY(execute("update Objekte set O_Aktiv='false' where O_ID=1", m_store->database()).ok());
     QVERIFY(cursor.refresh());
     QCOMPARE(cursor.value("O_ID").toInt(), 3);
     const auto refused = cursor.setFilter("O_Gibtsnicht=1");
@@ -94,10 +95,13 @@ void TestTableCursor::editPostCancel()
     QCOMPARE(cursor.state(), TableCursor::State::Browse);
     QCOMPARE(lookupInt("select count(*) as n from Objekte where O_Match='Bahnhof Süd' "
                        "and O_Lastaccess='06.05.2024 07:08'",
-                       "n", -1)
+                       "n", -1, m_store->database())
                  .valueOr(-1),
              0); // seconds were stored
-    QCOMPARE(lookupInt("select count(*) as n from Objekte where O_Lastaccess='06.05.2024'", "n", -1).valueOr(-1), 1);
+    QCOMPARE(
+        lookupInt("select count(*) as n from Objekte where O_Lastaccess='06.05.2024'", "n", -1, m_store->database())
+            .valueOr(-1),
+        1);
 
     QVERIFY(cursor.ensureEditing());
     QVERIFY(cursor.setValue("O_Match", "verworfen"));
@@ -130,7 +134,7 @@ void TestTableCursor::appendPostAndRemove()
 
     QVERIFY(cursor.remove());
     QVERIFY(!cursor.hasRecord());
-    QCOMPARE(lookupInt("select count(*) as n from Objekte", "n", -1).valueOr(-1), 3);
+    QCOMPARE(lookupInt("select count(*) as n from Objekte", "n", -1, m_store->database()).valueOr(-1), 3);
 }
 
 void TestTableCursor::failedPostKeepsTheEdit()
@@ -146,7 +150,7 @@ void TestTableCursor::failedPostKeepsTheEdit()
     QCOMPARE(cursor.state(), TableCursor::State::Insert);
     QCOMPARE(cursor.value("O_Nr").toInt(), 10);
     cursor.cancel();
-    QCOMPARE(lookupInt("select count(*) as n from Objekte", "n", -1).valueOr(-1), 3);
+    QCOMPARE(lookupInt("select count(*) as n from Objekte", "n", -1, m_store->database()).valueOr(-1), 3);
 }
 
 void TestTableCursor::textsComeBackUnchanged()

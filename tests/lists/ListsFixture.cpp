@@ -95,7 +95,7 @@ void ListsStore::addActivities(int count)
 void ListsStore::exec(const QStringList &statements)
 {
     for (const QString &sql : statements) {
-        const app::Result<void> result = db::execute(sql);
+        const app::Result<void> result = db::execute(sql, db::database());
         QVERIFY2(result.ok(), qPrintable(sql + u'\n' + result.errorText()));
     }
 }

@@ -48,7 +48,8 @@ void TestLabelSets::init()
         "(1, 1, 100, 305, 1), (2, 1, 99, 7, 1), (3, 2, 9, 12, 1), (4, 1, 100, 404, 2)",
     };
     for (const QString &sql : inserts)
-        QVERIFY2(db::execute(sql).ok(), qPrintable(db::execute(sql).errorText()));
+        QVERIFY2(db::execute(sql, m_store->database()).ok(),
+                 qPrintable(db::execute(sql, m_store->database()).errorText()));
 }
 
 void TestLabelSets::cleanup()
@@ -62,7 +63,8 @@ QStringList TestLabelSets::labels(const lists::LabelTable &table)
     tekvora::app::Result<QSqlQuery> opened =
         db::openQuery(QStringLiteral("select L_ID, L_Selected, L_Field1, L_Field2, L_Field3 from %1 "
                                      "order by L_Field1")
-                          .arg(table.name()));
+                          .arg(table.name()),
+                      db::database());
     QStringList result;
     if (!opened)
         return result;
@@ -151,7 +153,7 @@ void TestLabelSets::nothingToPrint()
     QFETCH(LabelSet, set);
     QFETCH(QString, clear);
     QFETCH(QString, message);
-    QVERIFY(db::execute(clear).ok());
+    QVERIFY(db::execute(clear, m_store->database()).ok());
     auto table = lists::collectLabels(db::database(), {set, 1, 100});
     if (message.isEmpty()) {
         QVERIFY(table.ok());

@@ -113,7 +113,8 @@ void TestBankList::namesAreUniqueAndKeepTheFirstCode()
 void TestBankList::importReplacesTheListAndCounts()
 {
     test::TempDatabase store;
-    QVERIFY(db::execute("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Alte Bank', '99999999')").ok());
+    QVERIFY(
+        db::execute("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Alte Bank', '99999999')", db::database()).ok());
     BankFile file;
     // LF line ends and a last line without one are read as well.
     file.write((bankLine("10010010", "Postbank") + "\n" + bankLine("10020030", "Filiale", "10117", "Berlin", u'2')
@@ -150,7 +151,8 @@ void TestBankList::rejectedFilesKeepTheOldList()
     QFETCH(QByteArray, content);
     QFETCH(QString, error);
     test::TempDatabase store;
-    QVERIFY(db::execute("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Alte Bank', '99999999')").ok());
+    QVERIFY(
+        db::execute("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Alte Bank', '99999999')", db::database()).ok());
     BankFile file;
     file.write(content);
     test::RecordingProgress progress;

@@ -24,7 +24,7 @@ inline void createSchemaTables(QSqlDatabase db, const QStringList &names)
 /// Runs a fixture's statement on the program's store; a fixture that cannot be set up ends the test run.
 inline void executeOrDie(const QString &sql)
 {
-    if (const app::Result<void> done = db::execute(sql); !done.ok())
+    if (const app::Result<void> done = db::execute(sql, db::database()); !done.ok())
         qFatal("fixture: %s: %s", qPrintable(sql), qPrintable(done.errorText()));
 }
 

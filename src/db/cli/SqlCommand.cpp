@@ -100,7 +100,7 @@ int runExec(cli::CliContext &ctx, const QStringList &args)
     const cli::ClientStore store(ctx);
     if (!store.isOpen())
         return cli::ExitFailed;
-    const app::Result<void> result = db::execute(args.first());
+    const app::Result<void> result = db::execute(args.first(), db::database());
     if (!result.ok()) {
         ctx.err << result.errorText() << Qt::endl;
         return cli::ExitFailed;

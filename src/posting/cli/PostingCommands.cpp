@@ -56,7 +56,7 @@ int runProcess(CliContext &ctx, const QStringList &args)
     if (!store.isOpen())
         return ExitFailed;
     if (!hasTable(QStringLiteral("Scanimp"))) {
-        const app::Result<void> created = db::createScanimpTable();
+        const app::Result<void> created = db::createScanimpTable(db::database());
         if (!created.ok()) {
             ctx.prompt.error(created.errorText());
             return ExitFailed;
