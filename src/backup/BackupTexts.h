@@ -78,6 +78,11 @@ inline const QString startButton = QStringLiteral("&Start");
 inline const QString destinationBackup = QStringLiteral("Sicherung");
 inline const QString destinationExport = QStringLiteral("Export");
 inline const QString destinationVault = QStringLiteral("Tresor");
+// Column headings of the file grids; the blanks keep them right of the column's edge, as the numbers are.
+inline const QString directoryColumn = QStringLiteral("Verzeichnis");
+inline const QString fileNameColumn = QStringLiteral("Dateiname");
+inline const QString fileSizeColumn = QStringLiteral("  Dateigröße");
+inline const QString compressedColumn = QStringLiteral(" Komprimiert");
 
 // The backup dialog.
 inline const QString saveCaption = QStringLiteral("Datensicherung");

@@ -64,6 +64,10 @@ inline QString backupBeforeImportDescription(const QString &date)
 inline const QString invalidBankFile = QStringLiteral("Keine gültige Importdatei!");
 inline const QString noRecordsFound = QStringLiteral("Es wurden keine Datensätze gefunden!");
 
+// The selection menus of the site and activity editors.
+inline const QString markAll = QStringLiteral("Alle ein");
+inline const QString unmarkAll = QStringLiteral("Alle aus");
+
 // Hints of the editors' fields.
 inline const QString numberSuggestionHint = QStringLiteral("Doppelklick für Nummern-Vorschlag");
 inline const QString searchTermHint = QStringLiteral("Suchbegriff eingeben");

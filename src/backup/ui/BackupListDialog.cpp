@@ -1,6 +1,7 @@
 #include "backup/ui/BackupListDialog.h"
 
 #include "app/Conversions.h"
+#include "backup/BackupTexts.h"
 #include "backup/ui/BackupGrid.h"
 
 #include <QPlainTextEdit>
@@ -16,7 +17,7 @@ BackupListDialog::BackupListDialog(app::ClientDirs &dirs, app::UserPrompt &promp
         widths << 10;
     m_selection = new BackupGrid(QStringLiteral("StringGrid1"),
                                  QStringList{QStringLiteral("Sicherungsname"), QStringLiteral("Version"),
-                                             QStringLiteral("  Dateigröße"), QStringLiteral("Kurzbeschreibung")}
+                                             texts::fileSizeColumn, QStringLiteral("Kurzbeschreibung")}
                                      + extraHeadings,
                                  widths, this);
     m_comment->setObjectName(QStringLiteral("mmKommentar"));

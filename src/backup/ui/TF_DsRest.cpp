@@ -62,11 +62,10 @@ TF_DsRest::TF_DsRest(app::ClientDirs &dirs, app::UserPrompt &prompt, StoreSessio
     : BackupListDialog(dirs, prompt, QStringLiteral("DsRest"), {}, parent),
       m_store(store),
       m_description(new QLineEdit(this)),
-      m_restoreGrid(
-          new BackupGrid(QStringLiteral("StringGrid2"),
-                         {QStringLiteral("Verzeichnis"), QStringLiteral("Dateiname"), QStringLiteral("  Dateigröße"),
-                          QStringLiteral(" Komprimiert"), QStringLiteral("Ergebnis      ")},
-                         {20, 24, 12, 12, 14}, this)),
+      m_restoreGrid(new BackupGrid(QStringLiteral("StringGrid2"),
+                                   {texts::directoryColumn, texts::fileNameColumn, texts::fileSizeColumn,
+                                    texts::compressedColumn, QStringLiteral("Ergebnis      ")},
+                                   {20, 24, 12, 12, 14}, this)),
       m_progress(new QProgressBar(this)),
       m_start(new QPushButton(texts::startButton, this)),
       m_close(new QPushButton(app::texts::closeButtonAltC, this))

@@ -59,8 +59,8 @@ TF_DsSave::TF_DsSave(app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *pa
       m_progress(new QProgressBar(this)),
       m_size(new QLabel(this)),
       m_grid(new BackupGrid(QStringLiteral("StringGrid1"),
-                            {QStringLiteral("Verzeichnis"), QStringLiteral("Dateiname"), QStringLiteral("  Dateigröße"),
-                             QStringLiteral(" Komprimiert"), QStringLiteral("   Gesamtgröße")},
+                            {texts::directoryColumn, texts::fileNameColumn, texts::fileSizeColumn,
+                             texts::compressedColumn, QStringLiteral("   Gesamtgröße")},
                             {20, 24, 12, 12, 14}, this)),
       m_start(new QPushButton(texts::startButton, this)),
       m_close(new QPushButton(app::texts::closeButtonAltC, this))

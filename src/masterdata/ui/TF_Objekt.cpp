@@ -299,8 +299,8 @@ void TF_Objekt::buildMenus()
     db::SortGridView *sites = m_sites->grid();
     m_siteMenu = new QMenu(this);
     m_siteMenu->setObjectName(QStringLiteral("PopupObjekte"));
-    m_siteMenu->addAction(QStringLiteral("Alle ein"), this, [this] { markAllSites(true); });
-    m_siteMenu->addAction(QStringLiteral("Alle aus"), this, [this] { markAllSites(false); });
+    m_siteMenu->addAction(texts::markAll, this, [this] { markAllSites(true); });
+    m_siteMenu->addAction(texts::unmarkAll, this, [this] { markAllSites(false); });
     m_siteMenu->addAction(QStringLiteral("Abbrechen"));
     sites->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sites, &QWidget::customContextMenuRequested, this, &TF_Objekt::showSiteMenu);

@@ -6,6 +6,7 @@
 #include "db/ui/SqlGridModel.h"
 #include "masterdata/ActivityActions.h"
 #include "masterdata/EditorPrints.h"
+#include "masterdata/MasterDataTexts.h"
 #include "masterdata/ui/EditorPrintBar.h"
 #include "masterdata/ui/EditorWindow.h"
 #include "masterdata/ui/FormattedFields.h"
@@ -113,8 +114,8 @@ void TF_Taetig::showGridMenu(const QPoint &position)
     menu.setObjectName(QStringLiteral("PopupMenu1"));
     connect(menu.addAction(QStringLiteral("Leistungssatz kopieren")), &QAction::triggered, this,
             &TF_Taetig::copyCurrentActivity);
-    QAction *allOn = menu.addAction(QStringLiteral("Alle ein"));
-    QAction *allOff = menu.addAction(QStringLiteral("Alle aus"));
+    QAction *allOn = menu.addAction(texts::markAll);
+    QAction *allOff = menu.addAction(texts::unmarkAll);
     allOn->setEnabled(onMark);
     allOff->setEnabled(onMark);
     connect(allOn, &QAction::triggered, this, [this] { markAll(true); });
