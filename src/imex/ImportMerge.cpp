@@ -146,6 +146,12 @@ MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &
         else if (prompt.confirm(texts::rowFailed(written.errorText())))
             outcome.stopped = true;
     }
+    if (const app::Result<> read = staged.finished(); !read) {
+        // A staging row that cannot be read ends the run as a crash would: the target stays as it was.
+        prompt.error(read.errorText());
+        progress.setText(app::texts::recordsTransferred(0));
+        return {0, true, false};
+    }
     if (!transaction.commit()) {
         prompt.error(transaction.errorText());
         outcome.transferred = 0;

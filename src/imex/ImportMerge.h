@@ -21,7 +21,7 @@ struct MergeOutcome
 /// (among all its rows) updates that row, any other row (an empty key too) is appended with the highest
 /// internal key plus 1. Only the fields the kind merges are written, never the internal key, and a null
 /// staging value keeps the existing one. Asks before it starts and on a failing row; one transaction, committed
-/// at the end or when stopped.
+/// at the end or when stopped, and rolled back when a staging row cannot be read.
 MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &prompt, ImportProgress &progress);
 
 } // namespace tekvora::imex

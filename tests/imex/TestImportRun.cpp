@@ -1,8 +1,10 @@
 #include "app/TextFile.h"
 #include "db/ImportTemplateFiles.h"
 #include "db/SqlHelpers.h"
+#include "imex/ImportMerge.h"
 #include "imex/ImportProgress.h"
 #include "imex/ImportRun.h"
+#include "imex/ImportStaging.h"
 #include "support/PresetPrompt.h"
 #include "support/TempDatabase.h"
 
@@ -60,6 +62,7 @@ private slots:
     void keepsWhatWasMergedBeforeCancel();
     void cancelBeforeReadingImportsNothing();
     void survivesMalformedData();
+    void unreadableStagingRowLeavesTheTargetAsItWas();
     void readsUtf8DataFiles();
 
 private:
@@ -323,6 +326,29 @@ void TestImportRun::cancelBeforeReadingImportsNothing()
     QCOMPARE(outcome.status, imex::ImportStatus::Cancelled);
     QCOMPARE(imex::statusText(outcome.status), "Datenimport wurde abgebrochen");
     QCOMPARE(m_prompt.shown, QStringList{"! Der Datenimport wurde abgebrochen!"});
+    QCOMPARE(rows("select count(*) from Objekte"), QStringList({"0"}));
+}
+
+void TestImportRun::unreadableStagingRowLeavesTheTargetAsItWas()
+{
+    // The staging rows seen through a view whose second row fails while it is read (an integer overflow).
+    const db::TableDef sites = *db::tableDef(QStringLiteral("Objekte"));
+    QVERIFY(imex::createStagingTable(sites, m_db->database()).ok());
+    test::executeOrDie("ALTER TABLE Temp RENAME TO Staged");
+    test::executeOrDie("INSERT INTO Staged (O_ID, O_Nr, O_Match) VALUES (1, 1001, 'Erstes'), (2, 1002, 'Zweites')");
+    QStringList columns;
+    for (const db::FieldDef &field : sites.fields)
+        columns << (field.name == "O_Match" ? "CASE WHEN O_ID = 2 THEN abs(-9223372036854775807 - 1) ELSE O_Match END "
+                                              "AS O_Match"
+                                            : field.name);
+    test::executeOrDie("CREATE VIEW Temp AS SELECT " + columns.join(',') + " FROM Staged");
+
+    m_prompt.answers.enqueue(true);
+    const imex::MergeOutcome outcome =
+        imex::mergeStagedRows(imex::ImportKind::Sites, m_db->database(), m_prompt, m_progress);
+    QVERIFY(outcome.stopped);
+    QCOMPARE(outcome.transferred, 0);
+    QVERIFY2(m_prompt.shown.last().contains("integer overflow"), qPrintable(m_prompt.shown.last()));
     QCOMPARE(rows("select count(*) from Objekte"), QStringList({"0"}));
 }
 
