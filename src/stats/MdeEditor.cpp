@@ -17,9 +17,14 @@ namespace {
 constexpr double kLongVisitHours = 10.0;
 constexpr double kMaxDurationHours = 100000.0;
 
-QString dbError(const QSqlQuery &query)
+app::Error storeError(const QSqlQuery &query)
 {
-    return texts::storeFailed(query.lastError().text());
+    return app::failure(texts::storeFailed(query.lastError().text()));
+}
+
+app::Error transactionError(const db::SqlTransaction &transaction)
+{
+    return app::failure(texts::storeFailed(transaction.errorText()));
 }
 
 bool validDuration(double hours)
@@ -49,25 +54,16 @@ db::SqlFilter editPersonsFilter(const QVariant &tourDate, const QVariant &tourId
 
 MdeEditor::MdeEditor(QSqlDatabase db) : m_db(std::move(db)) {}
 
-bool MdeEditor::fail(const QString &text)
+app::Result<qint64> MdeEditor::insertVisit(const QDateTime &start, const VisitValues &values)
 {
-    m_error = text;
-    return false;
-}
-
-std::optional<qint64> MdeEditor::insertVisit(const QDateTime &start, const VisitValues &values)
-{
-    m_error.clear();
-    if (!validDuration(values.dauer)) {
-        fail(texts::durationOutOfRange);
-        return std::nullopt;
-    }
+    if (!validDuration(values.dauer))
+        return app::failure(texts::durationOutOfRange);
     db::SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return transactionError(transaction);
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT COALESCE(MAX(SC_ID), 0) + 1 FROM MdeObj")) || !query.next()) {
-        fail(dbError(query));
-        return std::nullopt;
-    }
+    if (!query.exec(QStringLiteral("SELECT COALESCE(MAX(SC_ID), 0) + 1 FROM MdeObj")) || !query.next())
+        return storeError(query);
     const qint64 id = query.value(0).toLongLong();
     query.prepare(QStringLiteral(
         "INSERT INTO MdeObj (SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr, SC_ObjNr, SC_ObjID, SC_ObjBez, "
@@ -80,26 +76,27 @@ std::optional<qint64> MdeEditor::insertVisit(const QDateTime &start, const Visit
     query.addBindValue(storedDateTime(start));
     query.addBindValue(storedDateTime(endFromDuration(start, values.dauer)));
     query.addBindValue(values.dauer);
-    if (!query.exec() || !transaction.commit()) {
-        fail(dbError(query));
-        return std::nullopt;
-    }
+    if (!query.exec())
+        return storeError(query);
+    if (!transaction.commit())
+        return transactionError(transaction);
     return id;
 }
 
-bool MdeEditor::updateVisit(qint64 visitId, const VisitValues &values)
+app::Result<> MdeEditor::updateVisit(qint64 visitId, const VisitValues &values)
 {
-    m_error.clear();
     if (!validDuration(values.dauer))
-        return fail(texts::durationOutOfRange);
+        return app::failure(texts::durationOutOfRange);
     db::SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return transactionError(transaction);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT SC_StartTime FROM MdeObj WHERE SC_ID = ?"));
     query.addBindValue(visitId);
     if (!query.exec())
-        return fail(dbError(query));
+        return storeError(query);
     if (!query.next())
-        return fail(texts::visitGone);
+        return app::failure(texts::visitGone);
     const QDateTime start = dateTimeFromStored(query.value(0));
     query.prepare(
         QStringLiteral("UPDATE MdeObj SET SC_ObjNr = ?, SC_ObjBez = ?, SC_Dauer = ?, SC_EndTime = ? WHERE SC_ID = ?"));
@@ -108,48 +105,46 @@ bool MdeEditor::updateVisit(qint64 visitId, const VisitValues &values)
     query.addBindValue(values.dauer);
     query.addBindValue(storedDateTime(endFromDuration(start, values.dauer)));
     query.addBindValue(visitId);
-    if (!query.exec() || !transaction.commit())
-        return fail(dbError(query));
-    return true;
+    if (!query.exec())
+        return storeError(query);
+    if (!transaction.commit())
+        return transactionError(transaction);
+    return {};
 }
 
-bool MdeEditor::deleteVisit(qint64 visitId)
+app::Result<> MdeEditor::deleteVisit(qint64 visitId)
 {
-    m_error.clear();
     db::SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return transactionError(transaction);
     QSqlQuery query(m_db);
     for (const QString &sql :
          {QStringLiteral("DELETE FROM MdePJ WHERE SC_Ref = ?"), QStringLiteral("DELETE FROM MdeObj WHERE SC_ID = ?")}) {
         query.prepare(sql);
         query.addBindValue(visitId);
         if (!query.exec())
-            return fail(dbError(query));
+            return storeError(query);
     }
     if (!transaction.commit())
-        return fail(dbError(query));
-    return true;
+        return transactionError(transaction);
+    return {};
 }
 
-std::optional<qint64> MdeEditor::insertPerson(qint64 visitId, const PersonValues &values)
+app::Result<qint64> MdeEditor::insertPerson(qint64 visitId, const PersonValues &values)
 {
-    m_error.clear();
-    if (!validDuration(values.dauerPers) || !validDuration(values.dauerJob)) {
-        fail(texts::durationOutOfRange);
-        return std::nullopt;
-    }
+    if (!validDuration(values.dauerPers) || !validDuration(values.dauerJob))
+        return app::failure(texts::durationOutOfRange);
     db::SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return transactionError(transaction);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral(
         "SELECT SC_TourDate, SC_TourID, SC_ObjNr, SC_ObjID, SC_ObjBez, SC_StartTime FROM MdeObj WHERE SC_ID = ?"));
     query.addBindValue(visitId);
-    if (!query.exec()) {
-        fail(dbError(query));
-        return std::nullopt;
-    }
-    if (!query.next()) {
-        fail(texts::visitGone);
-        return std::nullopt;
-    }
+    if (!query.exec())
+        return storeError(query);
+    if (!query.next())
+        return app::failure(texts::visitGone);
     const QVariant tourDate = query.value(0);
     const QVariant tourId = query.value(1);
     const QVariant objNr = query.value(2);
@@ -157,10 +152,8 @@ std::optional<qint64> MdeEditor::insertPerson(qint64 visitId, const PersonValues
     const QVariant objBez = query.value(4);
     const QDateTime start = dateTimeFromStored(query.value(5));
 
-    if (!query.exec(QStringLiteral("SELECT COALESCE(MAX(SC_ID), 0) + 1 FROM MdePJ")) || !query.next()) {
-        fail(dbError(query));
-        return std::nullopt;
-    }
+    if (!query.exec(QStringLiteral("SELECT COALESCE(MAX(SC_ID), 0) + 1 FROM MdePJ")) || !query.next())
+        return storeError(query);
     const qint64 id = query.value(0).toLongLong();
     query.prepare(QStringLiteral(
         "INSERT INTO MdePJ (SC_ID, SC_Seq, SC_EntryType, SC_TourID, SC_TourNr, SC_ObjNr, SC_ObjID, SC_ObjBez, "
@@ -173,36 +166,35 @@ std::optional<qint64> MdeEditor::insertPerson(qint64 visitId, const PersonValues
           storedDateTime(endFromDuration(start, values.dauerPers)), QVariant(values.dauerPers), storedDateTime(start),
           storedDateTime(endFromDuration(start, values.dauerJob)), QVariant(values.dauerJob), QVariant(visitId)})
         query.addBindValue(value);
-    if (!query.exec()) {
-        fail(dbError(query));
-        return std::nullopt;
-    }
+    if (!query.exec())
+        return storeError(query);
     query.prepare(QStringLiteral(
         "UPDATE MdeObj SET SC_DauerPers = SC_DauerPers + ?, SC_DauerJob = SC_DauerJob + ? WHERE SC_ID = ?"));
     query.addBindValue(values.dauerPers);
     query.addBindValue(values.dauerJob);
     query.addBindValue(visitId);
-    if (!query.exec() || !transaction.commit()) {
-        fail(dbError(query));
-        return std::nullopt;
-    }
+    if (!query.exec())
+        return storeError(query);
+    if (!transaction.commit())
+        return transactionError(transaction);
     return id;
 }
 
-bool MdeEditor::updatePerson(qint64 personId, const PersonValues &values)
+app::Result<> MdeEditor::updatePerson(qint64 personId, const PersonValues &values)
 {
-    m_error.clear();
     if (!validDuration(values.dauerPers) || !validDuration(values.dauerJob))
-        return fail(texts::durationOutOfRange);
+        return app::failure(texts::durationOutOfRange);
     db::SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return transactionError(transaction);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral(
         "SELECT SC_StartPers, SC_StartJob, SC_DauerPers, SC_DauerJob, SC_Ref FROM MdePJ WHERE SC_ID = ?"));
     query.addBindValue(personId);
     if (!query.exec())
-        return fail(dbError(query));
+        return storeError(query);
     if (!query.next())
-        return fail(texts::staffEntryGone);
+        return app::failure(texts::staffEntryGone);
     const QDateTime startPers = dateTimeFromStored(query.value(0));
     const QDateTime startJob = dateTimeFromStored(query.value(1));
     const double oldPers = query.value(2).toDouble();
@@ -218,50 +210,56 @@ bool MdeEditor::updatePerson(qint64 personId, const PersonValues &values)
           QVariant(values.dauerJob), storedDateTime(endFromDuration(startJob, values.dauerJob)), QVariant(personId)})
         query.addBindValue(value);
     if (!query.exec())
-        return fail(dbError(query));
+        return storeError(query);
     // The record's own visit carries its time, also when the list shows it under another visit.
     query.prepare(QStringLiteral(
         "UPDATE MdeObj SET SC_DauerPers = SC_DauerPers + ?, SC_DauerJob = SC_DauerJob + ? WHERE SC_ID = ?"));
     query.addBindValue(values.dauerPers - oldPers);
     query.addBindValue(values.dauerJob - oldJob);
     query.addBindValue(visitId);
-    if (!query.exec() || !transaction.commit())
-        return fail(dbError(query));
-    return true;
+    if (!query.exec())
+        return storeError(query);
+    if (!transaction.commit())
+        return transactionError(transaction);
+    return {};
 }
 
-bool MdeEditor::deletePerson(qint64 personId)
+app::Result<> MdeEditor::deletePerson(qint64 personId)
 {
-    m_error.clear();
     db::SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return transactionError(transaction);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT SC_DauerPers, SC_DauerJob, SC_Ref FROM MdePJ WHERE SC_ID = ?"));
     query.addBindValue(personId);
     if (!query.exec())
-        return fail(dbError(query));
+        return storeError(query);
     if (!query.next())
-        return true;
+        return {};
     const double pers = query.value(0).toDouble();
     const double job = query.value(1).toDouble();
     const qint64 visitId = query.value(2).toLongLong();
     query.prepare(QStringLiteral("DELETE FROM MdePJ WHERE SC_ID = ?"));
     query.addBindValue(personId);
     if (!query.exec())
-        return fail(dbError(query));
+        return storeError(query);
     query.prepare(QStringLiteral(
         "UPDATE MdeObj SET SC_DauerPers = SC_DauerPers - ?, SC_DauerJob = SC_DauerJob - ? WHERE SC_ID = ?"));
     query.addBindValue(pers);
     query.addBindValue(job);
     query.addBindValue(visitId);
-    if (!query.exec() || !transaction.commit())
-        return fail(dbError(query));
-    return true;
+    if (!query.exec())
+        return storeError(query);
+    if (!transaction.commit())
+        return transactionError(transaction);
+    return {};
 }
 
-bool MdeEditor::deleteZeroEntries(const StatsPeriod &period)
+app::Result<> MdeEditor::deleteZeroEntries(const StatsPeriod &period)
 {
-    m_error.clear();
     db::SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return transactionError(transaction);
     QSqlQuery query(m_db);
     for (const QString &sql :
          {QStringLiteral("DELETE FROM MdeObj WHERE (SC_StartTime >= ?) AND (SC_StartTime < ?) AND (SC_Dauer = 0.0)"),
@@ -271,17 +269,18 @@ bool MdeEditor::deleteZeroEntries(const StatsPeriod &period)
         query.addBindValue(storedDateTime(period.from()));
         query.addBindValue(storedDateTime(period.until()));
         if (!query.exec())
-            return fail(dbError(query));
+            return storeError(query);
     }
     if (!transaction.commit())
-        return fail(dbError(query));
-    return true;
+        return transactionError(transaction);
+    return {};
 }
 
-std::optional<int> MdeEditor::deleteLongVisits(const StatsPeriod &period)
+app::Result<int> MdeEditor::deleteLongVisits(const StatsPeriod &period)
 {
-    m_error.clear();
     db::SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return transactionError(transaction);
     QSqlQuery query(m_db);
     const QString inList = QStringLiteral("SELECT SC_ID FROM MdeObj WHERE ") + editVisitsFilter(period).where
                            + QStringLiteral(" AND (SC_Dauer > ?)");
@@ -289,10 +288,8 @@ std::optional<int> MdeEditor::deleteLongVisits(const StatsPeriod &period)
     query.addBindValue(storedDateTime(period.from()));
     query.addBindValue(storedDateTime(period.until()));
     query.addBindValue(kLongVisitHours);
-    if (!query.exec() || !query.next()) {
-        fail(dbError(query));
-        return std::nullopt;
-    }
+    if (!query.exec() || !query.next())
+        return storeError(query);
     const int count = query.value(0).toInt();
     for (const QString &sql : {QStringLiteral("DELETE FROM MdePJ WHERE SC_Ref IN (") + inList + QLatin1Char(')'),
                                QStringLiteral("DELETE FROM MdeObj WHERE SC_ID IN (") + inList + QLatin1Char(')')}) {
@@ -300,15 +297,11 @@ std::optional<int> MdeEditor::deleteLongVisits(const StatsPeriod &period)
         query.addBindValue(storedDateTime(period.from()));
         query.addBindValue(storedDateTime(period.until()));
         query.addBindValue(kLongVisitHours);
-        if (!query.exec()) {
-            fail(dbError(query));
-            return std::nullopt;
-        }
+        if (!query.exec())
+            return storeError(query);
     }
-    if (!transaction.commit()) {
-        fail(dbError(query));
-        return std::nullopt;
-    }
+    if (!transaction.commit())
+        return transactionError(transaction);
     return count;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "stats/StatsPeriod.h"
+#include "app/Result.h"
 #include "db/GridColumn.h"
+#include "stats/StatsPeriod.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
-
-#include <optional>
 
 namespace tekvora::stats {
 
@@ -33,37 +32,32 @@ struct PersonValues
 /// Hand corrections of the statistics tables MdeObj (visits) and MdePJ (person records). Keeps end
 /// times in step with the durations (start + duration, to the whole minute) and each visit's
 /// totals SC_DauerPers and SC_DauerJob in step with the person records that name it in SC_Ref.
-/// Every call is one transaction; on failure nothing is changed and error() holds a German text.
+/// Every call is one transaction; on failure nothing is changed and the result holds a German text.
 class MdeEditor
 {
 public:
     explicit MdeEditor(QSqlDatabase db);
 
     /// A new visit starting at `start` (its date becomes the tour date); returns its SC_ID.
-    std::optional<qint64> insertVisit(const QDateTime &start, const VisitValues &values);
-    bool updateVisit(qint64 visitId, const VisitValues &values);
+    app::Result<qint64> insertVisit(const QDateTime &start, const VisitValues &values);
+    app::Result<> updateVisit(qint64 visitId, const VisitValues &values);
     /// Deletes the visit and every person record whose SC_Ref names it.
-    bool deleteVisit(qint64 visitId);
+    app::Result<> deleteVisit(qint64 visitId);
 
     /// A new person record of the visit: its links, date and start times are the visit's.
-    std::optional<qint64> insertPerson(qint64 visitId, const PersonValues &values);
-    bool updatePerson(qint64 personId, const PersonValues &values);
-    bool deletePerson(qint64 personId);
+    app::Result<qint64> insertPerson(qint64 visitId, const PersonValues &values);
+    app::Result<> updatePerson(qint64 personId, const PersonValues &values);
+    app::Result<> deletePerson(qint64 personId);
 
     /// Deletes the period's visits of duration 0 and person records whose both durations are 0;
     /// visit totals stay as they are.
-    bool deleteZeroEntries(const StatsPeriod &period);
+    app::Result<> deleteZeroEntries(const StatsPeriod &period);
     /// Deletes the editing list's visits longer than 10.0 hours with their person records;
     /// returns how many visits went.
-    std::optional<int> deleteLongVisits(const StatsPeriod &period);
-
-    QString error() const { return m_error; }
+    app::Result<int> deleteLongVisits(const StatsPeriod &period);
 
 private:
-    bool fail(const QString &text);
-
     QSqlDatabase m_db;
-    QString m_error;
 };
 
 /// `start` plus `hours`, to the whole minute (halves to even).

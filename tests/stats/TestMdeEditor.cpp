@@ -59,7 +59,8 @@ void TestMdeEditor::editingVisitMovesItsEnd()
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_EndTime FROM MdeObj")).toString(), stored("01.12.2026 09:30"));
 
     MdeEditor editor(fx.db());
-    QVERIFY2(editor.updateVisit(visit, {12, QStringLiteral("Kirche"), 2.0}), qPrintable(editor.error()));
+    const tekvora::app::Result<> updated = editor.updateVisit(visit, {12, QStringLiteral("Kirche"), 2.0});
+    QVERIFY2(updated, qPrintable(updated.errorText()));
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_EndTime FROM MdeObj")).toString(), stored("01.12.2026 10:00"));
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_ObjNr || SC_ObjBez || SC_Dauer FROM MdeObj")).toString(),
              QStringLiteral("12Kirche2.0"));
@@ -74,16 +75,17 @@ void TestMdeEditor::personRecordsKeepVisitTotals()
     const QString totals = QStringLiteral("SELECT SC_DauerPers || '/' || SC_DauerJob FROM MdeObj");
 
     const auto added = editor.insertPerson(visit, {8, QStringLiteral("Meier"), 4, QStringLiteral("Rasen"), 0.5, 0.25});
-    QVERIFY2(added, qPrintable(editor.error()));
+    QVERIFY2(added, qPrintable(added.errorText()));
     QCOMPARE(fx.value(totals).toString(), QStringLiteral("1.5/1.0"));
 
-    QVERIFY(editor.updatePerson(*added, {8, QStringLiteral("Meier"), 4, QStringLiteral("Rasen"), 2.0, 0.5}));
+    QVERIFY(editor.updatePerson(added.value(), {8, QStringLiteral("Meier"), 4, QStringLiteral("Rasen"), 2.0, 0.5}));
     QCOMPARE(fx.value(totals).toString(), QStringLiteral("3.0/1.25"));
-    QCOMPARE(fx.value(QStringLiteral("SELECT SC_EndPers || '/' || SC_EndJob FROM MdePJ WHERE SC_ID = %1").arg(*added))
-                 .toString(),
-             stored("01.12.2026 10:00") + QLatin1Char('/') + stored("01.12.2026 08:30"));
+    QCOMPARE(
+        fx.value(QStringLiteral("SELECT SC_EndPers || '/' || SC_EndJob FROM MdePJ WHERE SC_ID = %1").arg(added.value()))
+            .toString(),
+        stored("01.12.2026 10:00") + QLatin1Char('/') + stored("01.12.2026 08:30"));
 
-    QVERIFY(editor.deletePerson(*added));
+    QVERIFY(editor.deletePerson(added.value()));
     QCOMPARE(fx.value(totals).toString(), QStringLiteral("1.0/0.75"));
     QCOMPARE(fx.value(QStringLiteral("SELECT COUNT(*) FROM MdePJ")).toInt(), 1);
 }
@@ -111,14 +113,14 @@ void TestMdeEditor::newPersonTakesTheVisitsLinks()
     MdeEditor editor(fx.db());
     const auto visit =
         editor.insertVisit(StatsFixture::at(QStringLiteral("03.12.2026 07:15")), {42, QStringLiteral("Bad"), 1.25});
-    QVERIFY2(visit, qPrintable(editor.error()));
-    QCOMPARE(*visit, 2);
+    QVERIFY2(visit, qPrintable(visit.errorText()));
+    QCOMPARE(visit.value(), 2);
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_EntryType || '|' || SC_Ref || '|' || SC_TourID || '|' || SC_TourDate "
                                      "|| '|' || SC_EndTime FROM MdeObj WHERE SC_ID = 2"))
                  .toString(),
              QStringLiteral("1|0|0|2026-12-03 00:00:00|2026-12-03 08:30:00"));
 
-    const auto person = editor.insertPerson(*visit, {5, QStringLiteral("Kurz"), 0, {}, 0.0, 0.0});
+    const auto person = editor.insertPerson(visit.value(), {5, QStringLiteral("Kurz"), 0, {}, 0.0, 0.0});
     QVERIFY(person);
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_EntryType || '|' || SC_Ref || '|' || SC_ObjNr || '|' || SC_ObjBez || "
                                      "'|' || SC_TourDate || '|' || SC_StartPers || '|' || SC_EndJob FROM MdePJ"))
@@ -152,8 +154,8 @@ void TestMdeEditor::longVisitsGoTenHoursStay()
 
     MdeEditor editor(fx.db());
     const auto count = editor.deleteLongVisits({QDate(2026, 12, 1), QDate(2026, 12, 31)});
-    QVERIFY2(count, qPrintable(editor.error()));
-    QCOMPARE(*count, 2);
+    QVERIFY2(count, qPrintable(count.errorText()));
+    QCOMPARE(count.value(), 2);
     QCOMPARE(fx.value(QStringLiteral("SELECT group_concat(SC_Dauer, '/') FROM MdeObj")).toString(),
              QStringLiteral("10.0/12.0"));
     QCOMPARE(fx.value(QStringLiteral("SELECT COUNT(*) FROM MdePJ")).toInt(), 0);
@@ -190,8 +192,9 @@ void TestMdeEditor::badDurationChangesNothing()
     const qint64 visit = fx.addVisit(QStringLiteral("01.12.2026 08:00"), 1.0, 1, QStringLiteral("Haus"), 1.0, 1.0);
     const qint64 person = fx.addPerson(visit, QStringLiteral("01.12.2026 08:00"), 1.0, 1.0);
     MdeEditor editor(fx.db());
-    QVERIFY(!editor.updateVisit(visit, {1, QStringLiteral("Haus"), hours}));
-    QCOMPARE(editor.error(), QStringLiteral("Die Dauer muss zwischen 0 und 100000 Stunden liegen."));
+    const tekvora::app::Result<> updated = editor.updateVisit(visit, {1, QStringLiteral("Haus"), hours});
+    QVERIFY(!updated);
+    QCOMPARE(updated.errorText(), QStringLiteral("Die Dauer muss zwischen 0 und 100000 Stunden liegen."));
     QVERIFY(!editor.updatePerson(person, {7, QStringLiteral("Müller"), 3, {}, 1.0, hours}));
     QVERIFY(!editor.insertPerson(visit, {7, QStringLiteral("Müller"), 3, {}, hours, 0.0}));
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_Dauer || SC_DauerPers || SC_DauerJob FROM MdeObj")).toString(),

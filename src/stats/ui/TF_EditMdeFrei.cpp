@@ -381,17 +381,19 @@ bool TF_EditMdeFrei::postVisit()
                              m_visits->fieldValue(row, QStringLiteral("SC_Dauer")).toDouble()};
     MdeEditor editor(m_db);
     qint64 id = m_visits->fieldValue(row, QStringLiteral("SC_ID")).toLongLong();
-    bool ok = true;
+    app::Result<> saved;
     if (m_visits->hasNewRow()) {
         const auto start = dateTimeFromStored(m_visits->fieldValue(row, QStringLiteral("SC_StartTime")));
-        const auto added = editor.insertVisit(start, values);
-        ok = added.has_value();
-        id = added.value_or(0);
+        const app::Result<qint64> added = editor.insertVisit(start, values);
+        if (added)
+            id = added.value();
+        else
+            saved = added.error();
     } else {
-        ok = editor.updateVisit(id, values);
+        saved = editor.updateVisit(id, values);
     }
-    if (!ok) {
-        m_prompt.error(editor.error());
+    if (!saved) {
+        m_prompt.error(saved.errorText());
         return false;
     }
     reloadVisits(id);
@@ -410,14 +412,15 @@ bool TF_EditMdeFrei::postPerson()
                               m_persons->fieldValue(row, QStringLiteral("SC_DauerPers")).toDouble(),
                               m_persons->fieldValue(row, QStringLiteral("SC_DauerJob")).toDouble()};
     MdeEditor editor(m_db);
-    bool ok = true;
+    app::Result<> saved;
     if (m_persons->hasNewRow()) {
-        ok = editor.insertPerson(currentVisitId(), values).has_value();
+        if (const app::Result<qint64> added = editor.insertPerson(currentVisitId(), values); !added)
+            saved = added.error();
     } else {
-        ok = editor.updatePerson(m_persons->fieldValue(row, QStringLiteral("SC_ID")).toLongLong(), values);
+        saved = editor.updatePerson(m_persons->fieldValue(row, QStringLiteral("SC_ID")).toLongLong(), values);
     }
-    if (!ok) {
-        m_prompt.error(editor.error());
+    if (!saved) {
+        m_prompt.error(saved.errorText());
         return false;
     }
     m_persons->dropPending();
@@ -480,9 +483,8 @@ void TF_EditMdeFrei::deleteVisit()
         return;
     m_visits->dropPending();
     m_persons->dropPending();
-    MdeEditor editor(m_db);
-    if (!editor.deleteVisit(id))
-        m_prompt.error(editor.error());
+    if (const auto deleted = MdeEditor(m_db).deleteVisit(id); !deleted)
+        m_prompt.error(deleted.errorText());
     const int row = currentRowOf(m_visitGrid);
     reloadVisits(0);
     moveTo(m_visitGrid, row);
@@ -499,9 +501,8 @@ void TF_EditMdeFrei::deletePerson()
     if (id == 0 || !m_prompt.confirm(app::texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
     m_persons->dropPending();
-    MdeEditor editor(m_db);
-    if (!editor.deletePerson(id))
-        m_prompt.error(editor.error());
+    if (const auto deleted = MdeEditor(m_db).deletePerson(id); !deleted)
+        m_prompt.error(deleted.errorText());
     reloadVisits(currentVisitId());
 }
 
@@ -509,9 +510,8 @@ void TF_EditMdeFrei::deleteZeroEntries()
 {
     if (!postAll() || !m_prompt.confirm(texts::deleteZeroEntries, app::UserPrompt::Preset::No))
         return;
-    MdeEditor editor(m_db);
-    if (!editor.deleteZeroEntries(m_period))
-        m_prompt.error(editor.error());
+    if (const auto deleted = MdeEditor(m_db).deleteZeroEntries(m_period); !deleted)
+        m_prompt.error(deleted.errorText());
     reloadVisits(currentVisitId());
 }
 
@@ -522,9 +522,8 @@ void TF_EditMdeFrei::deleteLongVisits()
     const qint64 keep = currentVisitId();
     if (!m_prompt.confirm(texts::deleteLongVisits, app::UserPrompt::Preset::No))
         return;
-    MdeEditor editor(m_db);
-    if (!editor.deleteLongVisits(m_period))
-        m_prompt.error(editor.error());
+    if (const auto deleted = MdeEditor(m_db).deleteLongVisits(m_period); !deleted)
+        m_prompt.error(deleted.errorText());
     reloadVisits(keep);
 }
 
