@@ -127,7 +127,6 @@ void appendValueText(QString &out, const StoredRow &row, int column, FieldType t
     switch (type) {
     case FieldType::Int32:
     case FieldType::Int16:
-        // All the digits: a sum or product beyond 32 bits read as a 32-bit field would come out as a wrong number.
         if (stored == StorageClass::Integer) {
             appendInteger(out, row.integer(column));
             return;

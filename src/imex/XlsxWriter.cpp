@@ -160,8 +160,7 @@ private:
         case Int16:
         case Float:
         case Money: {
-            // A stored integer keeps all its digits, as in the text exports.
-            const QVariant number = value.typeId() == QMetaType::LongLong ? value : db::fromStorage(value, type);
+            const QVariant number = db::fromStorage(value, type);
             worksheet_write_number(m_sheet, m_row, lxw_col_t(col), number.toDouble(),
                                    type == Money ? m_money : nullptr);
             fit(col, int(db::valueText(number, type).size()));
