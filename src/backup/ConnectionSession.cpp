@@ -1,6 +1,6 @@
 #include "backup/ConnectionSession.h"
 
-#include "db/StoreFile.h"
+#include "db/Database.h"
 #include "db/TableCursor.h"
 
 namespace tekvora::backup {

@@ -4,7 +4,6 @@
 #include "db/DbTexts.h"
 #include "db/PreparedStatements.h"
 #include "db/Schema.h"
-#include "db/StoreFile.h"
 #include "db/TemplateDatabase.h"
 
 #include <QDir>

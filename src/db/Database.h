@@ -44,6 +44,14 @@ app::Result<void> openOrCreateClientDatabase(const QString &dataDir, const QStri
 /// Closes the connection and forgets it; queries still holding it become invalid.
 void closeDatabase(const QString &connectionName = kConnectionName);
 
+/// Closes the store's file but keeps its connection: every copy of the store stays valid and reads
+/// again once reopenStoreFile has opened the file anew (around a restore that replaces it).
+void closeStoreFile(QSqlDatabase db);
+
+/// Opens the file of a store closed by closeStoreFile again, checked and set up as openDatabase does;
+/// on failure the store stays closed.
+app::Result<void> reopenStoreFile(QSqlDatabase db);
+
 /// Opens the program's connection on the data directory; on failure shows the alias message through the
 /// prompt and returns false, after which the program ends.
 bool openMainDatabase(const QString &dataDir, app::UserPrompt &prompt);
