@@ -2,6 +2,7 @@
 #include "posting/ScanTestSupport.h"
 #include "posting/ScanPosting.h"
 #include "posting/ScanRunStore.h"
+#include "records/MonthClose.h"
 #include "app/ProgressSink.h"
 
 #include "BenchMain.h"
@@ -37,6 +38,7 @@ static void interpretAndSave(benchmark::State &state)
 }
 BENCHMARK(interpretAndSave)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Argument 1: a month is closed, so every raw record's month is looked at before anything is posted.
 static void postAll(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -48,6 +50,9 @@ static void postAll(benchmark::State &state)
         if (!saveScanRun(store.db, run))
             state.SkipWithError("saving failed");
         store.exec("UPDATE Scanimp SET SC_State = 1");
+        if (state.range(0) == 1
+            && !tekvora::records::closeMonth(store.db, QDate(2020, 1, 1), {QStringLiteral("Bench"), {}}))
+            state.SkipWithError("closing failed");
         state.counters["raw"] = run.records.size();
         state.ResumeTiming();
         tekvora::app::ProgressSink sink;
@@ -55,7 +60,7 @@ static void postAll(benchmark::State &state)
             state.SkipWithError("posting failed");
     }
 }
-BENCHMARK(postAll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(postAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {

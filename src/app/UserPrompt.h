@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace tekvora::app {
 
@@ -19,6 +22,14 @@ public:
     virtual bool confirm(const QString &text, Preset preset = Preset::Yes) = 0;
     virtual void inform(const QString &text) = 0;
     virtual void error(const QString &text) = 0;
+    /// A short text, with earlier answers offered to pick; nothing when the user cancels. A prompt that
+    /// cannot ask (scripts, quiet runs) answers nothing.
+    virtual std::optional<QString> askText(const QString &question, const QStringList &offered)
+    {
+        Q_UNUSED(question);
+        Q_UNUSED(offered);
+        return std::nullopt;
+    }
 };
 
 } // namespace tekvora::app

@@ -8,15 +8,14 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <functional>
+
 namespace tekvora::db {
 
 namespace {
 
-app::Result<void> runInTransaction(QSqlDatabase &db, const QString &sql, const QVariantList &values)
+app::Result<void> run(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
-    SqlTransaction transaction(db);
-    if (!transaction.isActive())
-        return app::failure(transaction.errorText());
     QSqlQuery query(db);
     if (!query.prepare(sql))
         return app::failure(query.lastError().text());
@@ -24,14 +23,12 @@ app::Result<void> runInTransaction(QSqlDatabase &db, const QString &sql, const Q
         query.addBindValue(value);
     if (!query.exec())
         return app::failure(query.lastError().text());
-    if (!transaction.commit())
-        return app::failure(transaction.errorText());
     return {};
 }
 
 } // namespace
 
-app::Result<void> updateRecord(QSqlDatabase db, const RecordKey &record, const QVariantMap &values)
+app::Result<void> updateRecordInTransaction(QSqlDatabase db, const RecordKey &record, const QVariantMap &values)
 {
     if (values.isEmpty())
         return {};
@@ -42,19 +39,33 @@ app::Result<void> updateRecord(QSqlDatabase db, const RecordKey &record, const Q
         bound << toStorage(it.value());
     }
     bound << record.key;
-    return runInTransaction(db,
-                            QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                .arg(quoteIdentifier(record.table), assignments.join(QStringLiteral(", ")),
-                                     quoteIdentifier(record.keyField)),
-                            bound);
+    return run(db,
+               QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                   .arg(quoteIdentifier(record.table), assignments.join(QStringLiteral(", ")),
+                        quoteIdentifier(record.keyField)),
+               bound);
+}
+
+app::Result<void> deleteRecordInTransaction(QSqlDatabase db, const RecordKey &record)
+{
+    return run(db,
+               QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                   .arg(quoteIdentifier(record.table), quoteIdentifier(record.keyField)),
+               {record.key});
+}
+
+app::Result<void> updateRecord(QSqlDatabase db, const RecordKey &record, const QVariantMap &values)
+{
+    if (values.isEmpty())
+        return {};
+    return inTransaction(
+        db, [&] { return updateRecordInTransaction(db, record, values); }, std::identity{});
 }
 
 app::Result<void> deleteRecord(QSqlDatabase db, const RecordKey &record)
 {
-    return runInTransaction(db,
-                            QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                .arg(quoteIdentifier(record.table), quoteIdentifier(record.keyField)),
-                            {record.key});
+    return inTransaction(
+        db, [&] { return deleteRecordInTransaction(db, record); }, std::identity{});
 }
 
 } // namespace tekvora::db

@@ -147,7 +147,9 @@ TableDef firmen()
         .f("F_MahnProzent", Float)
         .f("F_MahnFristTage", Int16)
         .run("F_MahnWartetage", 1, 3, Int16)
-        .run("F_Mahnform", 1, 3, Int32);
+        .run("F_Mahnform", 1, 3, Int32)
+        // Empty (an older store) counts as on, like a new company.
+        .f("F_KorrGrundVerlangt", Bool);
     t.primary({"F_ID"}).ci("F_INameInt", {"F_NameIntern"}).ci("F_IName1", {"F_Name1"}).ci("F_IMAndant", {"F_Mandant"});
     return t.build();
 }
@@ -553,6 +555,39 @@ TableDef mdeTour()
     return t.build();
 }
 
+/// The correction journal: one row per field a person changed in a posted or raw record. The program
+/// only ever appends to it.
+TableDef korrektur()
+{
+    TableBuilder t(QStringLiteral("Korrektur"));
+    t.f("KR_ID", Int32)
+        .f("KR_Zeit", DateTime)
+        .str("KR_Benutzer", 40)
+        .str("KR_Rechner", 64)
+        .str("KR_Quelle", 60)
+        .str("KR_Tabelle", 20)
+        .f("KR_Schluessel", Int32)
+        .str("KR_Feld", 40)
+        .str("KR_Alt", 255)
+        .str("KR_Neu", 255)
+        .str("KR_Grund", 255);
+    t.primary({"KR_ID"}).index("I_KZeit", {"KR_Zeit"}).index("I_KSatz", {"KR_Tabelle", "KR_Schluessel"});
+    return t.build();
+}
+
+/// The state of each month whose records were checked, closed or exported (a month without a row is open).
+TableDef monatsabschluss()
+{
+    TableBuilder t(QStringLiteral("Monatsabschluss"));
+    t.f("MA_Monat", Int32) // yyyymm
+        .f("MA_Zustand", Int16)
+        .str("MA_Benutzer", 40)
+        .f("MA_Zeit", DateTime)
+        .f("MA_Korrekturlauf", Bool);
+    t.primary({"MA_Monat"});
+    return t.build();
+}
+
 /// The small lookup tables that only travel with a client's data.
 QList<TableDef> carriedTables()
 {
@@ -601,8 +636,9 @@ QList<TableDef> carriedTables()
 const QList<TableDef> &schemaTables()
 {
     static const QList<TableDef> kTables = [] {
-        QList<TableDef> all{firmen(), objekte(), otaetNeu(), personal(), taetig(), ausfIV(), banken(), qrFrmDef(),
-                            ftpDef(), scandev(), scanimp(),  scanfile(), mdeObj(), mdePJ(),  mdeTour()};
+        QList<TableDef> all{firmen(), objekte(),  otaetNeu(), personal(),  taetig(),         ausfIV(),
+                            banken(), qrFrmDef(), ftpDef(),   scandev(),   scanimp(),        scanfile(),
+                            mdeObj(), mdePJ(),    mdeTour(),  korrektur(), monatsabschluss()};
         all.append(carriedTables());
         return all;
     }();

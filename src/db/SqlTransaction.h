@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -27,5 +29,20 @@ private:
     bool m_active = false;
     QString m_error;
 };
+
+/// Runs `work` (returning an app::Result) in one transaction, committed only when it succeeds: a
+/// transaction that cannot begin runs nothing, a failed step leaves the store as it was. `describe`
+/// turns the store's message into the caller's German text.
+template<typename Work, typename Describe>
+auto inTransaction(QSqlDatabase &db, Work work, Describe describe) -> decltype(work())
+{
+    SqlTransaction transaction(db);
+    if (!transaction.isActive())
+        return app::failure(describe(transaction.errorText()));
+    auto result = work();
+    if (result && !transaction.commit())
+        return app::failure(describe(transaction.errorText()));
+    return result;
+}
 
 } // namespace tekvora::db

@@ -4,6 +4,7 @@
 #include "db/Schema.h"
 #include "db/SqlQuote.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace tekvora::db {
@@ -16,6 +17,17 @@ app::Result<void> createKnownTable(const QString &name, QSqlDatabase db)
 }
 
 } // namespace
+
+app::Result<void> createTableWhenMissing(const QString &name, QSqlDatabase db)
+{
+    if (tableExists(name, db))
+        return {};
+    QSqlQuery query(db);
+    for (const QString &statement : createStatements(*tableDef(name)))
+        if (!query.exec(statement))
+            return app::failure(query.lastError().text());
+    return {};
+}
 
 app::Result<void> createFtpDefTable(QSqlDatabase db)
 {

@@ -17,6 +17,10 @@ app::Result<void> createScanimpTable(QSqlDatabase db);
 /// "MdeObj" and then, only when that worked, "MdePJ".
 app::Result<void> createMdeObjTables(QSqlDatabase db);
 
+/// Creates the known table when the store lacks it, inside the caller's open transaction, so a rollback takes
+/// it back; tables added to the schema later come into older stores this way.
+app::Result<void> createTableWhenMissing(const QString &name, QSqlDatabase db);
+
 /// "Tmppr" + the lowest three-digit number whose table does not exist + the extension (".db" by callers);
 /// empty when all thousand exist.
 QString freeLabelListName(const QString &extension, QSqlDatabase db);

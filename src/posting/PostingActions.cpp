@@ -2,6 +2,7 @@
 
 #include "app/UserPrompt.h"
 #include "posting/PostingTexts.h"
+#include "posting/ScanCorrections.h"
 #include "posting/ScanCheck.h"
 #include "posting/ScanPosting.h"
 
@@ -51,13 +52,15 @@ bool runScanPosting(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink 
     return true;
 }
 
-bool deleteAllRawScans(QSqlDatabase db, app::UserPrompt &prompt)
+bool deleteAllRawScans(QSqlDatabase db, app::UserPrompt &prompt, const QString &source)
 {
     if (!prompt.confirm(texts::confirmDeleteAll, app::UserPrompt::Preset::No))
         return false;
-    QSqlQuery remove(db);
-    if (!remove.exec(QStringLiteral("DELETE FROM Scanimp"))) {
-        prompt.error(texts::deleteAllFailed);
+    const std::optional<records::CorrectionOrigin> origin = records::askCorrectionOrigin(db, prompt, source);
+    if (!origin)
+        return false;
+    if (const app::Result<> removed = deleteScanRecords(db, QStringLiteral("1 = 1"), {}, *origin); !removed) {
+        prompt.error(texts::deleteAllFailed + u'\r' + removed.errorText());
         return false;
     }
     return true;

@@ -28,8 +28,8 @@ using BeforePosting = std::function<app::Result<>()>;
 bool runScanPosting(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &progress,
                     const BeforePosting &beforePosting = {});
 
-/// "Alle löschen": after the confirmation empties `Scanimp` of every tour type. False when the user
-/// declined or the deletion failed.
-bool deleteAllRawScans(QSqlDatabase db, app::UserPrompt &prompt);
+/// "Alle löschen": after the confirmation and the reason empties `Scanimp` of every tour type, journaled as
+/// coming from `source`. False when the user declined or the deletion failed.
+bool deleteAllRawScans(QSqlDatabase db, app::UserPrompt &prompt, const QString &source);
 
 } // namespace tekvora::posting

@@ -16,6 +16,16 @@ inline const QString scannerTableUpdateFailed = QStringLiteral("Fehler beim Upda
 inline const QString renameFailed = QStringLiteral("Fehler beim Umbenennen der Scannerdatei!");
 /// "Diese Scannerdatei wurde bereits am 02.03.2026 07:05 verarbeitet.\rSie wurde als ... abgelegt."
 QString alreadyProcessed(const QDateTime &when, const QString &archiveName);
+/// One raw record that stays unposted because its month is closed.
+inline QString closedMonthScanLine(int id, const QString &start, int objNr, int persNr, int taetigNr)
+{
+    return QStringLiteral("Satz %1: %2, Objekt %3, Mitarbeiter %4, Tätigkeit %5")
+        .arg(id)
+        .arg(start)
+        .arg(objNr)
+        .arg(persNr)
+        .arg(taetigNr);
+}
 /// The scans of a scanner not registered yet stay as the scan file.
 QString restKept(int scannerId);
 inline const QString saveFailed =

@@ -5,13 +5,20 @@
 #include "db/StorageValue.h"
 #include "posting/ScanStorage.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <functional>
+
 namespace tekvora::posting {
 
 namespace {
 
+const QString kTable = QStringLiteral("Scanimp");
+
 db::RecordKey scanRecord(const QVariant &recordId)
 {
-    return {QStringLiteral("Scanimp"), QStringLiteral("SC_ID"), recordId};
+    return {kTable, records::CorrectionSession::keyField(), recordId};
 }
 
 QVariant toTheMinute(const QVariant &stored)
@@ -19,9 +26,31 @@ QVariant toTheMinute(const QVariant &stored)
     return scanMinuteToStorage(scanMinuteFromStorage(db::toStorage(stored)));
 }
 
+/// Runs `change` on the record with its journal rows in one transaction; a record that is gone changes nothing.
+template<typename Change>
+app::Result<void> correct(QSqlDatabase db, const QVariant &recordId, const records::CorrectionOrigin &origin,
+                          Change change)
+{
+    return records::inCorrection(
+        db, origin,
+        [&](records::CorrectionSession &session) -> app::Result<void> {
+            const app::Result<QVariantMap> before = session.record(kTable, recordId);
+            if (!before || before.value().isEmpty())
+                return before ? app::Result<void>() : before.error();
+            if (app::Result<void> changed = change(); !changed)
+                return changed;
+            const app::Result<QVariantMap> after = session.record(kTable, recordId);
+            if (!after)
+                return after.error();
+            return session.journal(kTable, before.value(), after.value());
+        },
+        std::identity{});
+}
+
 } // namespace
 
-app::Result<void> saveScanCorrection(QSqlDatabase db, const QVariant &recordId, QVariantMap changes)
+app::Result<void> saveScanCorrection(QSqlDatabase db, const QVariant &recordId, QVariantMap changes,
+                                     const records::CorrectionOrigin &origin)
 {
     for (const char *field : {"SC_StartTime", "SC_EndTime"}) {
         const auto time = changes.find(QLatin1String(field));
@@ -31,12 +60,37 @@ app::Result<void> saveScanCorrection(QSqlDatabase db, const QVariant &recordId, 
     const auto hours = changes.find(QStringLiteral("SC_Dauer"));
     if (hours != changes.end())
         *hours = hoursToStorage(hours->toDouble());
-    return db::updateRecord(std::move(db), scanRecord(recordId), changes);
+    if (changes.isEmpty())
+        return {};
+    return correct(db, recordId, origin,
+                   [&] { return db::updateRecordInTransaction(db, scanRecord(recordId), changes); });
 }
 
-app::Result<void> deleteScanRecord(QSqlDatabase db, const QVariant &recordId)
+app::Result<void> deleteScanRecord(QSqlDatabase db, const QVariant &recordId, const records::CorrectionOrigin &origin)
 {
-    return db::deleteRecord(std::move(db), scanRecord(recordId));
+    return deleteScanRecords(db, records::CorrectionSession::keyField() + QStringLiteral(" = ?"), {recordId}, origin);
+}
+
+app::Result<void> deleteScanRecords(QSqlDatabase db, const QString &where, const QVariantList &values,
+                                    const records::CorrectionOrigin &origin)
+{
+    return records::inCorrection(
+        db, origin,
+        [&](records::CorrectionSession &session) -> app::Result<void> {
+            const app::Result<QList<QVariantMap>> going = session.records(kTable, where, values);
+            if (!going)
+                return going.error();
+            if (app::Result<> journaled = session.journalDeleted(kTable, going.value()); !journaled)
+                return journaled;
+            QSqlQuery remove(db);
+            remove.prepare(QStringLiteral("DELETE FROM Scanimp WHERE ") + where);
+            for (const QVariant &value : values)
+                remove.addBindValue(value);
+            if (!remove.exec())
+                return app::failure(remove.lastError().text());
+            return {};
+        },
+        std::identity{});
 }
 
 double recalculatedDuration(const QVariant &storedStart, const QVariant &storedEnd)

@@ -6,6 +6,9 @@
 #include "posting/RawScanRecord.h"
 #include "posting/ScanCheck.h"
 #include "db/SqlTransaction.h"
+#include "db/StorageValue.h"
+#include "records/ClosedMonths.h"
+#include "records/RecordsTexts.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -81,6 +84,8 @@ public:
     explicit PostingRun(QSqlDatabase &db) : m_db(db) {}
 
     app::Result<> loadRawRecords();
+    /// Nothing is posted while a raw record starts in a closed month: names the month and lists those records.
+    app::Result<> refuseClosedMonths() const;
     app::Result<> prepareStatements();
     app::Result<> post(app::ProgressSink &progress);
     app::Result<int> deletePosted();
@@ -162,6 +167,28 @@ app::Result<> PostingRun::loadRawRecords()
         row.ref = raw.value(13).toInt();
     }
     return {};
+}
+
+app::Result<> PostingRun::refuseClosedMonths() const
+{
+    const app::Result<records::ClosedMonths> closed = records::ClosedMonths::read(m_db);
+    if (!closed)
+        return closed.error();
+    QString refusal;
+    QStringList lines;
+    for (const RawRow &row : m_raw) {
+        const QDate month = closed.value().closedMonthOf(row.start);
+        if (!month.isValid())
+            continue;
+        const QDateTime start = db::fromStorage(row.start, db::FieldType::DateTime).toDateTime();
+        if (refusal.isEmpty())
+            refusal = records::texts::scansInClosedMonth(start.date(), month);
+        lines << texts::closedMonthScanLine(row.id, start.toString(QStringLiteral("dd.MM.yyyy hh:mm")), row.objNr,
+                                            row.persNr, row.taetigNr);
+    }
+    if (refusal.isEmpty())
+        return {};
+    return app::failure(refusal + u'\r' + lines.join(u'\r'));
 }
 
 app::Result<> PostingRun::prepareStatements()
@@ -413,6 +440,8 @@ app::Result<PostedCounts> postRawScanRecords(QSqlDatabase db, app::ProgressSink 
     PostingRun posting(db);
     if (const app::Result<> loaded = posting.loadRawRecords(); !loaded)
         return failed(loaded);
+    if (const app::Result<> open = posting.refuseClosedMonths(); !open)
+        return open.error();
     if (const app::Result<> prepared = posting.prepareStatements(); !prepared)
         return failed(prepared);
     if (const app::Result<> posted = posting.post(progress); !posted)

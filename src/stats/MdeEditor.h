@@ -2,7 +2,9 @@
 
 #include "app/Result.h"
 #include "db/GridColumn.h"
+#include "records/CorrectionSession.h"
 #include "stats/StatsPeriod.h"
+#include "stats/StatsTexts.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -32,11 +34,13 @@ struct PersonValues
 /// Hand corrections of the statistics tables MdeObj (visits) and MdePJ (person records). Keeps end
 /// times in step with the durations (start + duration, to the whole minute) and each visit's
 /// totals SC_DauerPers and SC_DauerJob in step with the person records that name it in SC_Ref.
-/// Every call is one transaction; on failure nothing is changed and the result holds a German text.
+/// Every call is one transaction with one journal row per changed field (the visit totals it moves
+/// included), refused when a record belongs to a closed month; on failure neither the change nor its
+/// journal rows are written and the result holds a German text.
 class MdeEditor
 {
 public:
-    explicit MdeEditor(QSqlDatabase db);
+    MdeEditor(QSqlDatabase db, records::CorrectionOrigin origin);
 
     /// A new visit starting at `start` (its date becomes the tour date); returns its SC_ID.
     app::Result<qint64> insertVisit(const QDateTime &start, const VisitValues &values);
@@ -49,6 +53,11 @@ public:
     app::Result<> updatePerson(qint64 personId, const PersonValues &values);
     app::Result<> deletePerson(qint64 personId);
 
+    /// One field of a visit (MdeObj: SC_ObjNr, SC_ObjBez, SC_Dauer) or person record (MdePJ: SC_PersNr,
+    /// SC_Persname, SC_TaetigNr, SC_TaetigText, SC_DauerPers, SC_DauerJob) set from typed text, by the
+    /// same rules as the editing dialog.
+    app::Result<> correctField(const QString &table, qint64 id, const QString &field, const QString &text);
+
     /// Deletes the period's visits of duration 0 and person records whose both durations are 0;
     /// visit totals stay as they are.
     app::Result<> deleteZeroEntries(const StatsPeriod &period);
@@ -57,7 +66,15 @@ public:
     app::Result<int> deleteLongVisits(const StatsPeriod &period);
 
 private:
+    /// Runs `work` with the correction session in one transaction.
+    template<typename Work>
+    auto correct(Work work)
+    {
+        return records::inCorrection(m_db, m_origin, work, texts::storeFailed);
+    }
+
     QSqlDatabase m_db;
+    records::CorrectionOrigin m_origin;
 };
 
 /// `start` plus `hours`, to the whole minute (halves to even).

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace tekvora::stats::texts {
 
@@ -8,6 +10,17 @@ namespace tekvora::stats::texts {
 inline const QString deleteZeroEntries = QStringLiteral("Alle Einträge mit Dauer=0.0 Std löschen?");
 inline const QString deleteLongVisits = QStringLiteral("Alle Einträge mit Dauer>10.0 Std löschen?");
 inline const QString emptyTables = QStringLiteral("Alle Datentabellen leeren?");
+inline QString emptyTablesKeeping(const QDate &keptFrom)
+{
+    return emptyTables
+           + QStringLiteral("\rDie Daten ab dem %1 bleiben erhalten: sie werden zwei volle Kalenderjahre "
+                            "nach ihrem Monat aufbewahrt.")
+                 .arg(keptFrom.toString(QStringLiteral("dd.MM.yyyy")));
+}
+inline QString tablesEmptied(int records)
+{
+    return QStringLiteral("%1 Datensätze gelöscht.").arg(records);
+}
 inline QString emptyTablesFailed(const QString &detail)
 {
     return QStringLiteral("Die Datentabellen konnten nicht geleert werden:\n") + detail;
@@ -23,6 +36,16 @@ inline const QString containsOnlyForText = QStringLiteral("\"enthält\" gibt es 
 inline const QString durationOutOfRange = QStringLiteral("Die Dauer muss zwischen 0 und 100000 Stunden liegen.");
 inline const QString visitGone = QStringLiteral("Der Objekteintrag ist nicht mehr vorhanden.");
 inline const QString staffEntryGone = QStringLiteral("Der Mitarbeitereintrag ist nicht mehr vorhanden.");
+inline const QString correctableTables = QStringLiteral("Korrigieren lassen sich nur die Tabellen MdeObj und MdePJ.");
+inline QString correctableFields(const QStringList &fields)
+{
+    return QStringLiteral("Korrigieren lassen sich nur die Felder ") + fields.join(QStringLiteral(", ")) + u'.';
+}
+inline const QString correctOptionsNeeded = QStringLiteral("--table, --id (Zahl), --field und --value sind anzugeben.");
+inline QString corrected(const QString &table, qint64 id, const QString &field)
+{
+    return QStringLiteral("Geändert: %1 %2 %3").arg(table).arg(id).arg(field);
+}
 inline QString storeFailed(const QString &detail)
 {
     return QStringLiteral("Datenbankfehler: ") + detail;

@@ -92,7 +92,7 @@ void TestDestructiveQuestions::enterKeepsTheData()
         QVERIFY(!site.proposeNumber());
         break;
     case Question::DeleteAllRawScans:
-        QVERIFY(!posting::deleteAllRawScans(db, prompt));
+        QVERIFY(!posting::deleteAllRawScans(db, prompt, QStringLiteral("Test")));
         break;
     case Question::DiscardScanFile:
         QVERIFY(!scanner::discardScanFile(file, prompt));

@@ -174,6 +174,7 @@ void TestTF_ScanImp::editsAndRecalculates()
     QVERIFY(!model->setData(model->index(1, model->columnOf("SC_ObjNr")), 7, Qt::EditRole));
     auto *grid = m_dialog->findChild<QTableView *>("grdScanImp");
     grid->setCurrentIndex(model->index(1, 0));
+    m_prompt.texts << QStringLiteral("Uhrzeit falsch");
     m_dialog->findChild<QAction *>("mnuRecalcDuration")->trigger();
     QCOMPARE(m_store->rows("SELECT SC_EndTime, SC_TaetigNr, SC_Dauer, SC_ObjNr FROM Scanimp WHERE SC_ID = 2"),
              QStringList{"2026-03-02 00:15:00|7|16.25|100"});
@@ -182,6 +183,7 @@ void TestTF_ScanImp::editsAndRecalculates()
 void TestTF_ScanImp::deletesAllAfterConfirmation()
 {
     m_prompt.answers << false << true;
+    m_prompt.texts << QStringLiteral("Testdaten");
     auto *btnDeleteAll = m_dialog->findChild<QPushButton *>("btnDeleteAll");
     btnDeleteAll->click();
     QCOMPARE(m_store->rows("SELECT count(*) FROM Scanimp"), QStringList{"4"});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Database.h"
+#include "records/CorrectionSession.h"
 #include "support/TempDatabase.h"
 
 #include <QDateTime>
@@ -39,6 +40,12 @@ public:
     QSqlDatabase db() const { return QSqlDatabase::database(m_name); }
     /// The data root whose client 1 holds this database.
     QString root() const { return m_dir.path(); }
+
+    /// Who corrects in a test, and why.
+    static records::CorrectionOrigin origin(const QString &reason = QStringLiteral("Tippfehler"))
+    {
+        return {QStringLiteral("Test"), reason, QStringLiteral("prüfer"), QStringLiteral("büro-1")};
+    }
 
     static QString stored(const QDateTime &t) { return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
     static QDateTime at(const QString &text) { return QDateTime::fromString(text, QStringLiteral("dd.MM.yyyy hh:mm")); }

@@ -104,10 +104,21 @@ void TestEditMdeFrei::editsKeepEndsAndTotals()
     tekvora::db::SqlGridModel *visits = dialog.visits();
     tekvora::db::SqlGridModel *persons = dialog.persons();
 
+    // A save without a reason saves nothing and keeps the edit; each save asks once, offering earlier reasons.
     type(visits, 0, QStringLiteral("SC_Dauer"), QStringLiteral("2,0"));
     click(&dialog, QStringLiteral("navObjekte"), RecordNavigator::Post);
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_EndTime FROM MdeObj")).toString(),
+             QStringLiteral("2026-12-02 09:30:00"));
+    QCOMPARE(visits->pendingRow(), 0);
+    prompt.texts << QStringLiteral("Karte vergessen") << QStringLiteral("Nachtrag") << QStringLiteral("Irrtum")
+                 << QStringLiteral("Nachtrag");
+    click(&dialog, QStringLiteral("navObjekte"), RecordNavigator::Post);
+    QCOMPARE(fx.value(QStringLiteral("SELECT SC_EndTime FROM MdeObj")).toString(),
              QStringLiteral("2026-12-02 10:00:00"));
+    QCOMPARE(fx.value(QStringLiteral("SELECT KR_Grund || '|' || KR_Quelle || '|' || KR_Feld FROM Korrektur "
+                                     "ORDER BY KR_ID LIMIT 1"))
+                 .toString(),
+             QStringLiteral("Karte vergessen|TF_EditMdeFrei|SC_Dauer"));
 
     click(&dialog, QStringLiteral("navPersonen"), RecordNavigator::Insert);
     QCOMPARE(persons->rowCount(), 2);
@@ -128,6 +139,11 @@ void TestEditMdeFrei::editsKeepEndsAndTotals()
     type(persons, 0, QStringLiteral("SC_DauerJob"), QStringLiteral("0:45"));
     dialog.accept();
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_DauerJob FROM MdeObj")).toDouble(), 0.75);
+    QCOMPARE(prompt.asked,
+             (QStringList{QStringLiteral("Grund der Änderung []"), QStringLiteral("Grund der Änderung []"),
+                          QStringLiteral("Grund der Änderung [Karte vergessen]"),
+                          QStringLiteral("Grund der Änderung [Nachtrag|Karte vergessen]"),
+                          QStringLiteral("Grund der Änderung [Irrtum|Nachtrag|Karte vergessen]")}));
 }
 
 void TestEditMdeFrei::badInputIsRefused()
@@ -173,6 +189,7 @@ void TestEditMdeFrei::aDurationLeftAsShownKeepsItsValue()
     StatsFixture fx;
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 0.9833333);
     PresetPrompt prompt;
+    prompt.texts << QStringLiteral("Tippfehler");
     TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
     tekvora::db::SqlGridModel *visits = dialog.visits();
     const QModelIndex duration = visits->index(0, column(visits, QStringLiteral("SC_Dauer")));
@@ -181,6 +198,7 @@ void TestEditMdeFrei::aDurationLeftAsShownKeepsItsValue()
     dialog.accept();
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_Dauer FROM MdeObj")).toDouble(), stored);
     QVERIFY(prompt.shown.isEmpty());
+    QCOMPARE(prompt.asked.size(), changed ? 1 : 0); // a value left as it was is no change to give a reason for
 }
 
 void TestEditMdeFrei::bulkDeletesAsk()
@@ -190,6 +208,7 @@ void TestEditMdeFrei::bulkDeletesAsk()
     const qint64 kept = fx.addVisit(QStringLiteral("03.12.2026 08:00"), 10.0);
     fx.addVisit(QStringLiteral("04.12.2026 08:00"), 10.5);
     PresetPrompt prompt({false, true, true});
+    prompt.texts << QStringLiteral("Leere Einträge") << QStringLiteral("Vergessen auszustempeln");
     TF_EditMdeFrei dialog(fx.db(), prompt, kept, kDecember, nullptr);
 
     dialog.findChild<QPushButton *>(QStringLiteral("btnNullEintraege"))->click();
@@ -244,6 +263,7 @@ void TestEditMdeFrei::doubleClickChoices()
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.0, 1, QStringLiteral("Haus"), 1.0, 1.0);
     fx.addPerson(visit, QStringLiteral("02.12.2026 08:00"), 1.0, 1.0, 7, 1, 3);
     PresetPrompt prompt;
+    prompt.texts << QStringLiteral("Falsches Objekt");
     TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
     QStringList asked;
     const auto answer = [&](const QString &kind) {

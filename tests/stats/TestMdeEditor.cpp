@@ -58,7 +58,7 @@ void TestMdeEditor::editingVisitMovesItsEnd()
     const qint64 visit = fx.addVisit(QStringLiteral("01.12.2026 08:00"), 1.5);
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_EndTime FROM MdeObj")).toString(), stored("01.12.2026 09:30"));
 
-    MdeEditor editor(fx.db());
+    MdeEditor editor(fx.db(), StatsFixture::origin());
     const tekvora::app::Result<> updated = editor.updateVisit(visit, {12, QStringLiteral("Kirche"), 2.0});
     QVERIFY2(updated, qPrintable(updated.errorText()));
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_EndTime FROM MdeObj")).toString(), stored("01.12.2026 10:00"));
@@ -71,7 +71,7 @@ void TestMdeEditor::personRecordsKeepVisitTotals()
     StatsFixture fx;
     const qint64 visit = fx.addVisit(QStringLiteral("01.12.2026 08:00"), 3.0, 1, QStringLiteral("Haus"), 1.0, 0.75);
     fx.addPerson(visit, QStringLiteral("01.12.2026 08:00"), 1.0, 0.75);
-    MdeEditor editor(fx.db());
+    MdeEditor editor(fx.db(), StatsFixture::origin());
     const QString totals = QStringLiteral("SELECT SC_DauerPers || '/' || SC_DauerJob FROM MdeObj");
 
     const auto added = editor.insertPerson(visit, {8, QStringLiteral("Meier"), 4, QStringLiteral("Rasen"), 0.5, 0.25});
@@ -99,7 +99,7 @@ void TestMdeEditor::personEditCountsForItsOwnVisit()
     fx.addPerson(first, QStringLiteral("01.12.2026 08:00"), 1.0, 1.0);
     const qint64 person = fx.addPerson(second, QStringLiteral("01.12.2026 14:00"), 1.0, 1.0);
 
-    MdeEditor editor(fx.db());
+    MdeEditor editor(fx.db(), StatsFixture::origin());
     QVERIFY(editor.updatePerson(person, {7, QStringLiteral("Müller"), 3, QStringLiteral("x"), 1.5, 0.5}));
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_DauerPers FROM MdeObj WHERE SC_ID = %1").arg(first)).toDouble(), 1.0);
     QCOMPARE(fx.value(QStringLiteral("SELECT SC_DauerPers FROM MdeObj WHERE SC_ID = %1").arg(second)).toDouble(), 1.5);
@@ -110,7 +110,7 @@ void TestMdeEditor::newPersonTakesTheVisitsLinks()
 {
     StatsFixture fx;
     fx.addVisit(QStringLiteral("01.12.2026 08:00"), 1.0);
-    MdeEditor editor(fx.db());
+    MdeEditor editor(fx.db(), StatsFixture::origin());
     const auto visit =
         editor.insertVisit(StatsFixture::at(QStringLiteral("03.12.2026 07:15")), {42, QStringLiteral("Bad"), 1.25});
     QVERIFY2(visit, qPrintable(visit.errorText()));
@@ -137,7 +137,7 @@ void TestMdeEditor::deletingVisitDeletesItsPersons()
     fx.addPerson(visit, QStringLiteral("02.12.2026 08:00"), 1.0, 1.0, 7, 99); // another day and site
     fx.addPerson(other, QStringLiteral("01.12.2026 10:00"), 1.0, 1.0, 7, 1);
 
-    MdeEditor editor(fx.db());
+    MdeEditor editor(fx.db(), StatsFixture::origin());
     QVERIFY(editor.deleteVisit(visit));
     QCOMPARE(fx.value(QStringLiteral("SELECT group_concat(SC_Ref) FROM MdePJ")).toString(), QString::number(other));
     QCOMPARE(fx.value(QStringLiteral("SELECT group_concat(SC_ID) FROM MdeObj")).toString(), QString::number(other));
@@ -152,7 +152,7 @@ void TestMdeEditor::longVisitsGoTenHoursStay()
     fx.addVisit(QStringLiteral("01.01.2027 00:00"), 11.0); // the day after the end still counts here
     fx.addVisit(QStringLiteral("01.01.2027 00:01"), 12.0);
 
-    MdeEditor editor(fx.db());
+    MdeEditor editor(fx.db(), StatsFixture::origin());
     const auto count = editor.deleteLongVisits({QDate(2026, 12, 1), QDate(2026, 12, 31)});
     QVERIFY2(count, qPrintable(count.errorText()));
     QCOMPARE(count.value(), 2);
@@ -170,7 +170,7 @@ void TestMdeEditor::zeroEntriesGo()
     fx.addPerson(empty, QStringLiteral("01.12.2026 08:00"), 0.5, 0.0);
     fx.addPerson(kept, QStringLiteral("02.12.2026 08:00"), 0.0, 0.0);
 
-    MdeEditor editor(fx.db());
+    MdeEditor editor(fx.db(), StatsFixture::origin());
     QVERIFY(editor.deleteZeroEntries({QDate(2026, 12, 1), QDate(2026, 12, 31)}));
     QCOMPARE(fx.value(QStringLiteral("SELECT group_concat(SC_StartTime, '/') FROM MdeObj")).toString(),
              stored("02.12.2026 08:00") + QLatin1Char('/') + stored("01.01.2027 00:00"));
@@ -191,7 +191,7 @@ void TestMdeEditor::badDurationChangesNothing()
     StatsFixture fx;
     const qint64 visit = fx.addVisit(QStringLiteral("01.12.2026 08:00"), 1.0, 1, QStringLiteral("Haus"), 1.0, 1.0);
     const qint64 person = fx.addPerson(visit, QStringLiteral("01.12.2026 08:00"), 1.0, 1.0);
-    MdeEditor editor(fx.db());
+    MdeEditor editor(fx.db(), StatsFixture::origin());
     const tekvora::app::Result<> updated = editor.updateVisit(visit, {1, QStringLiteral("Haus"), hours});
     QVERIFY(!updated);
     QCOMPARE(updated.errorText(), QStringLiteral("Die Dauer muss zwischen 0 und 100000 Stunden liegen."));

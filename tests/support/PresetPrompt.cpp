@@ -25,4 +25,10 @@ void PresetPrompt::error(const QString &text)
     shown << QStringLiteral("! ") + text;
 }
 
+std::optional<QString> PresetPrompt::askText(const QString &question, const QStringList &offered)
+{
+    asked << question + QStringLiteral(" [") + offered.join(u'|') + u']';
+    return texts.isEmpty() ? std::nullopt : texts.dequeue();
+}
+
 } // namespace tekvora::test

@@ -18,10 +18,14 @@ public:
     bool confirm(const QString &text, Preset preset = Preset::Yes) override;
     void inform(const QString &text) override;
     void error(const QString &text) override;
+    /// Records the question and the offered texts ("|"-separated) in `asked`, answers from `texts`.
+    std::optional<QString> askText(const QString &question, const QStringList &offered) override;
 
     QStringList shown;
     QList<Preset> presets; ///< the preset of each question, in order
     QQueue<bool> answers;
+    QStringList asked;                    ///< what askText was asked: "question [offer|offer]"
+    QQueue<std::optional<QString>> texts; ///< answers of askText; empty: cancelled
 };
 
 } // namespace tekvora::test

@@ -2,6 +2,8 @@
 
 #include "app/ui/MessageDialogs.h"
 
+#include <QInputDialog>
+
 namespace tekvora::app {
 
 bool DialogPrompt::confirm(const QString &text, Preset preset)
@@ -17,6 +19,17 @@ void DialogPrompt::inform(const QString &text)
 void DialogPrompt::error(const QString &text)
 {
     showError(text, m_parent);
+}
+
+std::optional<QString> DialogPrompt::askText(const QString &question, const QStringList &offered)
+{
+    bool ok = false;
+    // An empty first entry, so Enter without typing gives no text rather than the last answer.
+    const QString text =
+        QInputDialog::getItem(m_parent, question, question, QStringList{QString()} + offered, 0, true, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace tekvora::app

@@ -15,6 +15,7 @@ public:
     bool confirm(const QString &text, Preset preset = Preset::Yes) override;
     void inform(const QString &text) override;
     void error(const QString &text) override;
+    std::optional<QString> askText(const QString &question, const QStringList &offered) override;
 
 private:
     QWidget *m_parent;

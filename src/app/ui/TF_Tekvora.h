@@ -63,6 +63,7 @@ private:
     QAction *addButton(QToolBar *bar, const QString &hint, const std::function<void()> &open);
     void openImport(imex::ImportKind kind);
     void openExport();
+    void openMonthClose();
     void openScanner();
     void openPosting();
     void openFreeEditing();

@@ -32,6 +32,9 @@
 #include "printforms/ui/TF_Repgen.h"
 #include "scanner/ui/TF_Scanner.h"
 #include "stats/StatsQuery.h"
+#include "records/RecordsTexts.h"
+#include "records/Retention.h"
+#include "records/ui/MonthCloseDialog.h"
 #include "stats/StatsTables.h"
 #include "stats/StatsTexts.h"
 #include "stats/ui/MasterDataChoices.h"
@@ -90,6 +93,7 @@ void TF_Tekvora::buildMenus()
     addItem(functions, QStringLiteral("Scannerdaten verbuchen"), [this] { openPosting(); });
     m_editMenuItem = addItem(functions, QStringLiteral("Statistikdaten bearbeiten"), [this] { openFreeEditing(); });
     addItem(functions, QStringLiteral("Daten exportieren"), [this] { openExport(); });
+    addItem(functions, records::texts::monthCloseCaption, [this] { openMonthClose(); });
     addItem(functions, QStringLiteral("Formulare Grundeinstellung"),
             [this] { app::resetWindowSettings(m_state.dirs, true); });
     functions->addSeparator();
@@ -187,6 +191,13 @@ void TF_Tekvora::openExport()
     view.exec();
 }
 
+void TF_Tekvora::openMonthClose()
+{
+    records::MonthCloseDialog dialog(m_store, m_prompt, {}, this);
+    dialog.exec();
+    m_panel->refresh();
+}
+
 void TF_Tekvora::openScanner()
 {
     scanner::TF_Scanner dialog(m_store, m_state.dirs, m_prompt, this);
@@ -279,11 +290,18 @@ void TF_Tekvora::openPrintForms()
 
 void TF_Tekvora::emptyTables()
 {
-    if (!m_prompt.confirm(stats::texts::emptyTables, app::UserPrompt::Preset::No))
+    const QDate today = QDate::currentDate();
+    if (!m_prompt.confirm(stats::texts::emptyTablesKeeping(records::retainedFrom(today)), app::UserPrompt::Preset::No))
+        return;
+    const std::optional<records::CorrectionOrigin> origin =
+        records::askCorrectionOrigin(m_store, m_prompt, stats::texts::emptyTables.chopped(1));
+    if (!origin)
         return;
     m_panel->closeCurrentView();
-    if (const app::Result<void> emptied = stats::emptyStatisticsTables(m_store); !emptied)
+    if (const app::Result<int> emptied = stats::emptyStatisticsTables(m_store, *origin, today); !emptied)
         m_prompt.error(emptied.errorText());
+    else
+        m_prompt.inform(stats::texts::tablesEmptied(emptied.value()));
     m_panel->refresh();
 }
 

@@ -90,7 +90,9 @@ int runExec(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
         ctx.out << "Aufruf: tekvora-cli exec \"ANWEISUNG\"\n"
-                   "Führt eine SQL-Anweisung (Insert, Update, Delete, ...) aus.\n";
+                   "Führt eine SQL-Anweisung (Insert, Update, Delete, ...) aus.\n"
+                   "Rohes SQL für Administratoren: es umgeht den Monatsabschluss und steht nicht im\n"
+                   "Änderungsprotokoll. Korrekturen der Statistik mit \"tekvora-cli correct\".\n";
         return cli::ExitOk;
     }
     if (args.size() != 1 || args.first().trimmed().isEmpty()) {

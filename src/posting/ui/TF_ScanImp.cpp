@@ -162,11 +162,19 @@ void TF_ScanImp::reloadKeeping(const QVariant &recordId)
     navigate(row < 0 ? 0 : row);
 }
 
+std::optional<records::CorrectionOrigin> TF_ScanImp::askOrigin()
+{
+    return records::askCorrectionOrigin(m_db, m_prompt, objectName());
+}
+
 void TF_ScanImp::saveEdit(int row)
 {
-    const auto saved = saveScanCorrection(m_db, m_model->keyAt(row), m_model->pendingChanges());
-    if (!saved)
-        m_prompt.error(saved.errorText());
+    const std::optional<records::CorrectionOrigin> origin = askOrigin();
+    if (origin) {
+        if (const auto saved = saveScanCorrection(m_db, m_model->keyAt(row), m_model->pendingChanges(), *origin);
+            !saved)
+            m_prompt.error(saved.errorText());
+    }
     m_model->rereadValues();
 }
 
@@ -175,9 +183,10 @@ void TF_ScanImp::deleteCurrent()
     const int row = currentRow();
     if (row < 0 || !m_prompt.confirm(app::texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
-    const auto removed = deleteScanRecord(m_db, m_model->keyAt(row));
-    if (!removed)
-        m_prompt.error(removed.errorText());
+    if (const std::optional<records::CorrectionOrigin> origin = askOrigin()) {
+        if (const auto removed = deleteScanRecord(m_db, m_model->keyAt(row), *origin); !removed)
+            m_prompt.error(removed.errorText());
+    }
     if (const app::Result<> read = m_model->refresh(); !read)
         m_prompt.error(read.errorText());
     navigate(row);
@@ -207,7 +216,7 @@ void TF_ScanImp::btnPostClick()
 
 void TF_ScanImp::btnDeleteAllClick()
 {
-    if (deleteAllRawScans(m_db, m_prompt))
+    if (deleteAllRawScans(m_db, m_prompt, objectName()))
         reloadKeeping({});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "posting/PostingActions.h"
+#include "records/CorrectionSession.h"
 
 #include <QDialog>
 #include <QSqlDatabase>
@@ -45,6 +46,8 @@ public:
 private:
     void buildControls();
     void reloadKeeping(const QVariant &recordId);
+    /// "Grund der Änderung" for one save; nothing when cancelled.
+    std::optional<records::CorrectionOrigin> askOrigin();
     void saveEdit(int row);
     void navigate(int row);
     void deleteCurrent();

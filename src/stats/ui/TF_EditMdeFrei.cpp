@@ -1,6 +1,5 @@
 #include "stats/ui/TF_EditMdeFrei.h"
 
-#include "app/AppTexts.h"
 #include "app/AppState.h"
 #include "app/AppTexts.h"
 #include "app/ui/WindowPlacement.h"
@@ -230,6 +229,11 @@ bool TF_EditMdeFrei::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+std::optional<records::CorrectionOrigin> TF_EditMdeFrei::askOrigin()
+{
+    return records::askCorrectionOrigin(m_db, m_prompt, objectName());
+}
+
 bool TF_EditMdeFrei::postAll()
 {
     return postVisit() && postPerson();
@@ -379,7 +383,10 @@ bool TF_EditMdeFrei::postVisit()
     const VisitValues values{m_visits->fieldValue(row, QStringLiteral("SC_ObjNr")).toInt(),
                              m_visits->fieldValue(row, QStringLiteral("SC_ObjBez")).toString(),
                              m_visits->fieldValue(row, QStringLiteral("SC_Dauer")).toDouble()};
-    MdeEditor editor(m_db);
+    const std::optional<records::CorrectionOrigin> origin = askOrigin();
+    if (!origin)
+        return false;
+    MdeEditor editor(m_db, *origin);
     qint64 id = m_visits->fieldValue(row, QStringLiteral("SC_ID")).toLongLong();
     app::Result<> saved;
     if (m_visits->hasNewRow()) {
@@ -411,7 +418,10 @@ bool TF_EditMdeFrei::postPerson()
                               m_persons->fieldValue(row, QStringLiteral("SC_TaetigText")).toString(),
                               m_persons->fieldValue(row, QStringLiteral("SC_DauerPers")).toDouble(),
                               m_persons->fieldValue(row, QStringLiteral("SC_DauerJob")).toDouble()};
-    MdeEditor editor(m_db);
+    const std::optional<records::CorrectionOrigin> origin = askOrigin();
+    if (!origin)
+        return false;
+    MdeEditor editor(m_db, *origin);
     app::Result<> saved;
     if (m_persons->hasNewRow()) {
         if (const app::Result<qint64> added = editor.insertPerson(currentVisitId(), values); !added)
@@ -481,9 +491,12 @@ void TF_EditMdeFrei::deleteVisit()
     const qint64 id = currentVisitId();
     if (id == 0 || !m_prompt.confirm(app::texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
+    const std::optional<records::CorrectionOrigin> origin = askOrigin();
+    if (!origin)
+        return;
     m_visits->dropPending();
     m_persons->dropPending();
-    if (const auto deleted = MdeEditor(m_db).deleteVisit(id); !deleted)
+    if (const auto deleted = MdeEditor(m_db, *origin).deleteVisit(id); !deleted)
         m_prompt.error(deleted.errorText());
     const int row = currentRowOf(m_visitGrid);
     reloadVisits(0);
@@ -500,8 +513,11 @@ void TF_EditMdeFrei::deletePerson()
     const qint64 id = currentPersonId();
     if (id == 0 || !m_prompt.confirm(app::texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
+    const std::optional<records::CorrectionOrigin> origin = askOrigin();
+    if (!origin)
+        return;
     m_persons->dropPending();
-    if (const auto deleted = MdeEditor(m_db).deletePerson(id); !deleted)
+    if (const auto deleted = MdeEditor(m_db, *origin).deletePerson(id); !deleted)
         m_prompt.error(deleted.errorText());
     reloadVisits(currentVisitId());
 }
@@ -510,7 +526,10 @@ void TF_EditMdeFrei::deleteZeroEntries()
 {
     if (!postAll() || !m_prompt.confirm(texts::deleteZeroEntries, app::UserPrompt::Preset::No))
         return;
-    if (const auto deleted = MdeEditor(m_db).deleteZeroEntries(m_period); !deleted)
+    const std::optional<records::CorrectionOrigin> origin = askOrigin();
+    if (!origin)
+        return;
+    if (const auto deleted = MdeEditor(m_db, *origin).deleteZeroEntries(m_period); !deleted)
         m_prompt.error(deleted.errorText());
     reloadVisits(currentVisitId());
 }
@@ -522,7 +541,10 @@ void TF_EditMdeFrei::deleteLongVisits()
     const qint64 keep = currentVisitId();
     if (!m_prompt.confirm(texts::deleteLongVisits, app::UserPrompt::Preset::No))
         return;
-    if (const auto deleted = MdeEditor(m_db).deleteLongVisits(m_period); !deleted)
+    const std::optional<records::CorrectionOrigin> origin = askOrigin();
+    if (!origin)
+        return;
+    if (const auto deleted = MdeEditor(m_db, *origin).deleteLongVisits(m_period); !deleted)
         m_prompt.error(deleted.errorText());
     reloadVisits(keep);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/CorrectionSession.h"
 #include "stats/StatsPeriod.h"
 #include "app/ui/RecordNavigator.h"
 
@@ -51,6 +52,8 @@ public:
     QTableView *personGrid() const { return m_personGrid; }
 
     /// Saves pending changes of both grids; false (with the message shown) when a save failed.
+    /// "Grund der Änderung" for one save; nothing when cancelled.
+    std::optional<records::CorrectionOrigin> askOrigin();
     bool postAll();
 
     void setChoices(EditChoices choices) { m_choices = std::move(choices); }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace tekvora::records::texts {
+
+inline const QString reasonQuestion = QStringLiteral("Grund der Änderung");
+inline const QString reasonRequiredSetting = QStringLiteral("Grund für Korrekturen verlangen");
+inline const QString reasonMissing =
+    QStringLiteral("Bitte einen Grund der Änderung angeben: \"Grund für Korrekturen verlangen\" ist eingeschaltet.");
+
+inline QString monthText(const QDate &month)
+{
+    return month.toString(QStringLiteral("MM.yyyy"));
+}
+
+inline QString monthClosed(const QDate &month)
+{
+    return QStringLiteral("Der Monat %1 ist abgeschlossen: seine Daten lassen sich nicht mehr ändern.")
+        .arg(monthText(month));
+}
+
+inline QString monthExpected(const QString &text)
+{
+    return QStringLiteral("Ungültiger Monat: %1 (erwartet MM.JJJJ)").arg(text);
+}
+inline QString alreadyClosed(const QDate &month)
+{
+    return QStringLiteral("Der Monat %1 ist bereits abgeschlossen.").arg(monthText(month));
+}
+inline QString notClosed(const QDate &month)
+{
+    return QStringLiteral("Der Monat %1 ist nicht abgeschlossen.").arg(monthText(month));
+}
+inline const QString reopenNeedsReason = QStringLiteral("Zum Wiederöffnen eines Monats bitte einen Grund angeben.");
+inline QString monthNowClosed(const QDate &month)
+{
+    return QStringLiteral("Der Monat %1 ist abgeschlossen.").arg(monthText(month));
+}
+inline QString monthReopened(const QDate &month)
+{
+    return QStringLiteral("Der Monat %1 ist wieder offen.").arg(monthText(month));
+}
+inline QString scansInClosedMonth(const QDate &day, const QDate &month)
+{
+    return QStringLiteral("Die Scans vom %1 gehören zum abgeschlossenen Monat %2.")
+        .arg(day.toString(QStringLiteral("dd.MM.yyyy")), monthText(month));
+}
+inline const QString stateOpen = QStringLiteral("offen");
+inline const QString stateChecked = QStringLiteral("geprüft");
+inline const QString stateClosed = QStringLiteral("abgeschlossen");
+inline const QString stateExported = QStringLiteral("exportiert");
+inline const QString correctionRun = QStringLiteral("Korrekturlauf");
+inline const QString monthCloseCaption = QStringLiteral("Monatsabschluss");
+inline const QStringList monthCloseHeadings{QStringLiteral("Monat"), QStringLiteral("Zustand"),
+                                            QStringLiteral("Benutzer"), QStringLiteral("Zeitpunkt"),
+                                            QStringLiteral("Korrekturlauf")};
+inline const QString closeMonthButton = QStringLiteral("Abschließen");
+inline const QString reopenMonthButton = QStringLiteral("Wieder öffnen");
+
+inline QString journalFailed(const QString &reason)
+{
+    return QStringLiteral("Das Änderungsprotokoll konnte nicht geschrieben werden.\r") + reason;
+}
+
+} // namespace tekvora::records::texts

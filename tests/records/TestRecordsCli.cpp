@@ -1,0 +1,106 @@
+#include "JournalFixture.h"
+#include "support/CliRun.h"
+
+#include <QTest>
+
+using tekvora::test::JournalFixture;
+
+/// tekvora-cli correct and month, one call after the other on the same store, as an office would.
+class TestRecordsCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void correctsClosesAndReopens();
+    void wrongCalls_data();
+    void wrongCalls();
+};
+
+namespace {
+
+tekvora::test::CliRun cli(const JournalFixture &fx, const QStringList &args)
+{
+    return tekvora::test::runCli(QStringList{QStringLiteral("--root"), fx.root()} + args);
+}
+
+const QStringList kCorrectDuration{"correct", "--table",  "MdeObj",  "--id", "1",
+                                   "--field", "SC_Dauer", "--value", "2,0"};
+
+} // namespace
+
+void TestRecordsCli::correctsClosesAndReopens()
+{
+    JournalFixture fx;
+    struct Step
+    {
+        QStringList args;
+        int exitCode;
+        QString out; ///< the first line of stdout, or of stderr when it failed
+    };
+    const QList<Step> steps{
+        {kCorrectDuration, 1,
+         "Bitte einen Grund der Änderung angeben: \"Grund für Korrekturen verlangen\" ist eingeschaltet."},
+        {kCorrectDuration + QStringList{"--reason", "Karte vergessen"}, 0, "Geändert: MdeObj 1 SC_Dauer"},
+        {{"correct", "--table", "MdePJ", "--id", "1", "--field", "SC_ObjNr", "--value", "3", "--reason", "x"},
+         1,
+         "Korrigieren lassen sich nur die Felder SC_PersNr, SC_Persname, SC_TaetigNr, SC_TaetigText, "
+         "SC_DauerPers, SC_DauerJob."},
+        {{"correct", "--table", "MdePJ", "--id", "1", "--field", "SC_DauerPers", "--value", "1:30", "--reason", "x"},
+         0,
+         "Geändert: MdePJ 1 SC_DauerPers"},
+        {{"month", "close", "12.2026"}, 0, "Der Monat 12.2026 ist abgeschlossen."},
+        {{"month", "list"}, 0, "12.2026;abgeschlossen;"},
+        {kCorrectDuration + QStringList{"--reason", "Nachtrag"}, 1,
+         "Der Monat 12.2026 ist abgeschlossen: seine Daten lassen sich nicht mehr ändern."},
+        {{"month", "reopen", "12.2026"}, 1, "Zum Wiederöffnen eines Monats bitte einen Grund angeben."},
+        {{"month", "reopen", "12.2026", "--reason", "Nachtrag"}, 0, "Der Monat 12.2026 ist wieder offen."},
+        {{"month", "list"}, 0, "12.2026;offen;"},
+    };
+    for (const Step &step : steps) {
+        const tekvora::test::CliRun run = cli(fx, step.args);
+        const QString shown = (step.exitCode == 0 ? run.out : run.err).section(u'\n', 0, 0).trimmed();
+        QVERIFY2(run.exitCode == step.exitCode, qPrintable(step.args.join(u' ') + QStringLiteral(": ") + run.err));
+        QVERIFY2(shown.startsWith(step.out), qPrintable(shown));
+    }
+    QCOMPARE(fx.value(QStringLiteral("SELECT SC_EndTime FROM MdeObj WHERE SC_ID = 1")).toString(),
+             QStringLiteral("2026-12-02 10:00:00"));
+    QCOMPARE(fx.value(QStringLiteral("SELECT SC_DauerPers FROM MdeObj WHERE SC_ID = 1")).toDouble(), 1.5);
+    QCOMPARE(fx.journal(),
+             (QStringList{"MdeObj 1 SC_Dauer 1.5>2", "MdeObj 1 SC_DauerPers 1>1.5",
+                          "MdeObj 1 SC_EndTime 2026-12-02 09:30:00>2026-12-02 10:00:00", "MdePJ 1 SC_DauerPers 1>1.5",
+                          "MdePJ 1 SC_EndPers 2026-12-02 09:00:00>2026-12-02 09:30:00",
+                          "Monatsabschluss 202612 MA_Zustand abgeschlossen>offen",
+                          "Monatsabschluss 202612 MA_Zustand offen>abgeschlossen"}));
+    QCOMPARE(fx.value(QStringLiteral("SELECT KR_Quelle || '|' || KR_Grund FROM Korrektur ORDER BY KR_ID LIMIT 1"))
+                 .toString(),
+             QStringLiteral("tekvora-cli correct|Karte vergessen"));
+}
+
+void TestRecordsCli::wrongCalls_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("no id") << QStringList{"correct", "--table", "MdeObj", "--field", "SC_Dauer", "--value", "1"}
+                           << "--table, --id (Zahl), --field und --value sind anzugeben. (tekvora-cli correct --help)";
+    QTest::addRow("unknown option") << QStringList{"correct", "--tabel", "MdeObj"}
+                                    << "Unbekanntes Argument: --tabel (tekvora-cli correct --help)";
+    QTest::addRow("month without value") << QStringList{"month", "close", "12.2026", "--reason"}
+                                         << "--reason braucht einen Wert. (tekvora-cli month --help)";
+    QTest::addRow("bad month") << QStringList{"month", "close", "2026-12"}
+                               << "Ungültiger Monat: 2026-12 (erwartet MM.JJJJ) (tekvora-cli month --help)";
+    QTest::addRow("unknown verb") << QStringList{"month", "lock", "12.2026"}
+                                  << "Unbekanntes Argument: lock (tekvora-cli month --help)";
+}
+
+void TestRecordsCli::wrongCalls()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    JournalFixture fx;
+    const tekvora::test::CliRun run = cli(fx, args);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err.trimmed(), message);
+}
+
+QTEST_GUILESS_MAIN(TestRecordsCli)
+#include "TestRecordsCli.moc"
