@@ -26,6 +26,14 @@ app::Result<void> run(QSqlDatabase db, const QString &sql, const QVariantList &v
     return {};
 }
 
+app::Result<void> deleteInTransaction(QSqlDatabase db, const RecordKey &record)
+{
+    return run(db,
+               QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                   .arg(quoteIdentifier(record.table), quoteIdentifier(record.keyField)),
+               {record.key});
+}
+
 } // namespace
 
 app::Result<void> updateRecordInTransaction(QSqlDatabase db, const RecordKey &record, const QVariantMap &values)
@@ -46,14 +54,6 @@ app::Result<void> updateRecordInTransaction(QSqlDatabase db, const RecordKey &re
                bound);
 }
 
-app::Result<void> deleteRecordInTransaction(QSqlDatabase db, const RecordKey &record)
-{
-    return run(db,
-               QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                   .arg(quoteIdentifier(record.table), quoteIdentifier(record.keyField)),
-               {record.key});
-}
-
 app::Result<void> updateRecord(QSqlDatabase db, const RecordKey &record, const QVariantMap &values)
 {
     if (values.isEmpty())
@@ -65,7 +65,7 @@ app::Result<void> updateRecord(QSqlDatabase db, const RecordKey &record, const Q
 app::Result<void> deleteRecord(QSqlDatabase db, const RecordKey &record)
 {
     return inTransaction(
-        db, [&] { return deleteRecordInTransaction(db, record); }, std::identity{});
+        db, [&] { return deleteInTransaction(db, record); }, std::identity{});
 }
 
 } // namespace tekvora::db

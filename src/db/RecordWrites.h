@@ -23,8 +23,7 @@ app::Result<void> updateRecord(QSqlDatabase db, const RecordKey &record, const Q
 /// Deletes the record in one transaction; the store's message when it fails.
 app::Result<void> deleteRecord(QSqlDatabase db, const RecordKey &record);
 
-/// As updateRecord and deleteRecord, inside the caller's open transaction.
+/// As updateRecord, inside the caller's open transaction.
 app::Result<void> updateRecordInTransaction(QSqlDatabase db, const RecordKey &record, const QVariantMap &values);
-app::Result<void> deleteRecordInTransaction(QSqlDatabase db, const RecordKey &record);
 
 } // namespace tekvora::db

@@ -26,27 +26,6 @@ QVariant toTheMinute(const QVariant &stored)
     return scanMinuteToStorage(scanMinuteFromStorage(db::toStorage(stored)));
 }
 
-/// Runs `change` on the record with its journal rows in one transaction; a record that is gone changes nothing.
-template<typename Change>
-app::Result<void> correct(QSqlDatabase db, const QVariant &recordId, const records::CorrectionOrigin &origin,
-                          Change change)
-{
-    return records::inCorrection(
-        db, origin,
-        [&](records::CorrectionSession &session) -> app::Result<void> {
-            const app::Result<QVariantMap> before = session.record(kTable, recordId);
-            if (!before || before.value().isEmpty())
-                return before ? app::Result<void>() : before.error();
-            if (app::Result<void> changed = change(); !changed)
-                return changed;
-            const app::Result<QVariantMap> after = session.record(kTable, recordId);
-            if (!after)
-                return after.error();
-            return session.journal(kTable, before.value(), after.value());
-        },
-        std::identity{});
-}
-
 } // namespace
 
 app::Result<void> saveScanCorrection(QSqlDatabase db, const QVariant &recordId, QVariantMap changes,
@@ -62,8 +41,20 @@ app::Result<void> saveScanCorrection(QSqlDatabase db, const QVariant &recordId, 
         *hours = hoursToStorage(hours->toDouble());
     if (changes.isEmpty())
         return {};
-    return correct(db, recordId, origin,
-                   [&] { return db::updateRecordInTransaction(db, scanRecord(recordId), changes); });
+    return records::inCorrection(
+        db, origin,
+        [&](records::CorrectionSession &session) -> app::Result<void> {
+            const app::Result<QVariantMap> before = session.record(kTable, recordId);
+            if (!before || before.value().isEmpty()) // a record that is gone changes nothing
+                return before ? app::Result<void>() : before.error();
+            if (app::Result<void> changed = db::updateRecordInTransaction(db, scanRecord(recordId), changes); !changed)
+                return changed;
+            const app::Result<QVariantMap> after = session.record(kTable, recordId);
+            if (!after)
+                return after.error();
+            return session.journal(kTable, before.value(), after.value());
+        },
+        std::identity{});
 }
 
 app::Result<void> deleteScanRecord(QSqlDatabase db, const QVariant &recordId, const records::CorrectionOrigin &origin)

@@ -60,6 +60,17 @@ inline const QStringList monthCloseHeadings{QStringLiteral("Monat"), QStringLite
 inline const QString closeMonthButton = QStringLiteral("Abschließen");
 inline const QString reopenMonthButton = QStringLiteral("Wieder öffnen");
 
+inline const QString auditPeriodNeeded = QStringLiteral("--from und --to sind als TT.MM.JJJJ anzugeben.");
+inline const QString auditFormats = QStringLiteral("--format erwartet cdf oder xlsx.");
+inline QString numberExpected(const QString &option)
+{
+    return option + QStringLiteral(" erwartet eine Zahl.");
+}
+inline QString auditWritten(qint64 rows)
+{
+    return QStringLiteral("%1 Zeilen geschrieben").arg(rows);
+}
+
 inline QString journalFailed(const QString &reason)
 {
     return QStringLiteral("Das Änderungsprotokoll konnte nicht geschrieben werden.\r") + reason;

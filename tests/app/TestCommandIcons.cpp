@@ -33,6 +33,7 @@ void TestCommandIcons::commandsHaveThemeIcons_data()
                                 "Scannerdaten verbuchen",
                                 "Statistikdaten bearbeiten",
                                 "Daten exportieren",
+                                "Monatsabschluss",
                                 "Formulare Grundeinstellung",
                                 "Daten sichern",
                                 "Daten wieder herstellen",

@@ -31,7 +31,7 @@ void TestSchema::fieldCounts_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("last");
-    QTest::addRow("Firmen") << "Firmen" << 116 << "F_Mahnform3";
+    QTest::addRow("Firmen") << "Firmen" << 117 << "F_KorrGrundVerlangt";
     QTest::addRow("Objekte") << "Objekte" << 99 << "O_Std07";
     QTest::addRow("OTaetNeu") << "OTaetNeu" << 25 << "TS_OldTeamNr";
     QTest::addRow("Personal") << "Personal" << 59 << "P_OptTourplan";
@@ -43,6 +43,8 @@ void TestSchema::fieldCounts_data()
     QTest::addRow("MdePJ") << "MdePJ" << 25 << "SC_Ref";
     QTest::addRow("AusfIV") << "AusfIV" << 4 << "A_Sort";
     QTest::addRow("QrFrmDef") << "QrFrmDef" << 6 << "Q_SelectGroup";
+    QTest::addRow("Korrektur") << "Korrektur" << 11 << "KR_Grund";
+    QTest::addRow("Monatsabschluss") << "Monatsabschluss" << 5 << "MA_Korrekturlauf";
     QTest::addRow("label list") << "Tmppr000" << 10 << "L_Field8";
 }
 

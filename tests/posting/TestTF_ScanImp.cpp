@@ -166,6 +166,7 @@ void TestTF_ScanImp::checksThenPosts()
 
 void TestTF_ScanImp::editsAndRecalculates()
 {
+    m_prompt.texts.fill(QStringLiteral("Uhrzeit falsch"), 3); // each saved edit asks once
     db::SqlGridModel *model = m_dialog->model();
     QVERIFY(model->setData(model->index(1, model->columnOf("SC_EndTime")),
                            QDateTime(QDate(2026, 3, 2), QTime(0, 15, 30)), Qt::EditRole));
@@ -174,10 +175,11 @@ void TestTF_ScanImp::editsAndRecalculates()
     QVERIFY(!model->setData(model->index(1, model->columnOf("SC_ObjNr")), 7, Qt::EditRole));
     auto *grid = m_dialog->findChild<QTableView *>("grdScanImp");
     grid->setCurrentIndex(model->index(1, 0));
-    m_prompt.texts << QStringLiteral("Uhrzeit falsch");
     m_dialog->findChild<QAction *>("mnuRecalcDuration")->trigger();
     QCOMPARE(m_store->rows("SELECT SC_EndTime, SC_TaetigNr, SC_Dauer, SC_ObjNr FROM Scanimp WHERE SC_ID = 2"),
              QStringList{"2026-03-02 00:15:00|7|16.25|100"});
+    QCOMPARE(m_store->rows("SELECT DISTINCT KR_Quelle || '|' || KR_Grund FROM Korrektur"),
+             QStringList{"TF_ScanImp|Uhrzeit falsch"});
 }
 
 void TestTF_ScanImp::deletesAllAfterConfirmation()

@@ -1,6 +1,7 @@
 #include "JournalFixture.h"
 #include "support/CliRun.h"
 
+#include <QFile>
 #include <QTest>
 
 using tekvora::test::JournalFixture;
@@ -74,6 +75,22 @@ void TestRecordsCli::correctsClosesAndReopens()
     QCOMPARE(fx.value(QStringLiteral("SELECT KR_Quelle || '|' || KR_Grund FROM Korrektur ORDER BY KR_ID LIMIT 1"))
                  .toString(),
              QStringLiteral("tekvora-cli correct|Karte vergessen"));
+
+    // The audit of today names each record by its start, site and employee; the staff filter keeps the person's.
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const tekvora::test::CliRun audit = cli(fx, {"audit", "--from", today, "--to", today, "--staff", "7"});
+    QCOMPARE(audit.exitCode, 0);
+    const QStringList lines = audit.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).contains(
+                 QStringLiteral(";tekvora-cli correct;MdePJ;1;2026-12-02 08:00:00;1;7;SC_DauerPers;1;1.5;x;")),
+             qPrintable(lines.at(0)));
+    const QString workbook = fx.root() + QStringLiteral("/audit.xlsx");
+    const tekvora::test::CliRun written =
+        cli(fx, {"audit", "--from", today, "--to", today, "--format", "xlsx", "--out", workbook});
+    QCOMPARE(written.exitCode, 0);
+    QCOMPARE(written.out.trimmed(), QStringLiteral("7 Zeilen geschrieben"));
+    QVERIFY(QFile::exists(workbook));
 }
 
 void TestRecordsCli::wrongCalls_data()
@@ -88,6 +105,12 @@ void TestRecordsCli::wrongCalls_data()
                                          << "--reason braucht einen Wert. (tekvora-cli month --help)";
     QTest::addRow("bad month") << QStringList{"month", "close", "2026-12"}
                                << "Ungültiger Monat: 2026-12 (erwartet MM.JJJJ) (tekvora-cli month --help)";
+    QTest::addRow("audit without period")
+        << QStringList{"audit", "--to", "31.12.2026"}
+        << "--from und --to sind als TT.MM.JJJJ anzugeben. (tekvora-cli audit --help)";
+    QTest::addRow("audit as fixed width")
+        << QStringList{"audit", "--from", "01.12.2026", "--to", "31.12.2026", "--format", "fixed", "--out", "x"}
+        << "--format erwartet cdf oder xlsx. (tekvora-cli audit --help)";
     QTest::addRow("unknown verb") << QStringList{"month", "lock", "12.2026"}
                                   << "Unbekanntes Argument: lock (tekvora-cli month --help)";
 }

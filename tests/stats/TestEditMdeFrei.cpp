@@ -1,6 +1,7 @@
 #include "StatsFixture.h"
 #include "app/AppState.h"
 #include "db/ui/SqlGridModel.h"
+#include "records/MonthClose.h"
 #include "stats/ui/TF_EditMdeFrei.h"
 #include "support/PresetPrompt.h"
 
@@ -52,6 +53,7 @@ private slots:
     void opensOnTheVisitPlacedUnderTheMainWindow();
     void editsKeepEndsAndTotals();
     void badInputIsRefused();
+    void aClosedMonthKeepsItsRecords();
     void aDurationLeftAsShownKeepsItsValue_data();
     void aDurationLeftAsShownKeepsItsValue();
     void bulkDeletesAsk();
@@ -163,6 +165,27 @@ void TestEditMdeFrei::badInputIsRefused()
     dialog.findChild<QPushButton *>(QStringLiteral("btnAnwenden"))->click();
     QCOMPARE(prompt.shown.last(), QStringLiteral("! Bitte die Daten \"von\" und \"bis\" als TT.MM.JJJJ eingeben."));
     QCOMPARE(dialog.period(), kDecember);
+}
+
+void TestEditMdeFrei::aClosedMonthKeepsItsRecords()
+{
+    StatsFixture fx;
+    const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.5, 1, QStringLiteral("Haus"), 1.0, 1.0);
+    fx.addPerson(visit, QStringLiteral("02.12.2026 08:00"), 1.0, 1.0);
+    QVERIFY(tekvora::records::closeMonth(fx.db(), QDate(2026, 12, 1), StatsFixture::origin()).ok());
+    PresetPrompt prompt({true});
+    prompt.texts << QStringLiteral("Nachtrag") << QStringLiteral("Nachtrag");
+    TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
+
+    type(dialog.visits(), 0, QStringLiteral("SC_Dauer"), QStringLiteral("2,0"));
+    click(&dialog, QStringLiteral("navObjekte"), RecordNavigator::Post);
+    dialog.visits()->dropPending();
+    click(&dialog, QStringLiteral("navPersonen"), RecordNavigator::Delete);
+    const QString refused =
+        QStringLiteral("! Der Monat 12.2026 ist abgeschlossen: seine Daten lassen sich nicht mehr ändern.");
+    QCOMPARE(prompt.shown, (QStringList{refused, QStringLiteral("? Datensatz löschen?"), refused}));
+    QCOMPARE(fx.value(QStringLiteral("SELECT SC_Dauer FROM MdeObj")).toDouble(), 1.5);
+    QCOMPARE(fx.value(QStringLiteral("SELECT COUNT(*) FROM MdePJ")).toInt(), 1);
 }
 
 void TestEditMdeFrei::aDurationLeftAsShownKeepsItsValue_data()

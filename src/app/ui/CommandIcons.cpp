@@ -41,6 +41,7 @@ const std::array kCommandIcons{
     CommandIconEntry{"Drucken", "document-print", QStyle::SP_DialogSaveButton},
     CommandIconEntry{"Druckvorschau", "document-print-preview", QStyle::SP_FileDialogContentsView},
     CommandIconEntry{"Daten exportieren", "document-export", QStyle::SP_ArrowUp},
+    CommandIconEntry{"Monatsabschluss", "object-locked", QStyle::SP_DialogApplyButton},
     CommandIconEntry{"Formulare Grundeinstellung", "view-restore", QStyle::SP_RestoreDefaultsButton},
     CommandIconEntry{"Daten sichern", "backup", QStyle::SP_DialogSaveButton},
     CommandIconEntry{"Daten wieder herstellen", "document-revert", QStyle::SP_DialogResetButton},

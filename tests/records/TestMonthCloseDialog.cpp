@@ -1,0 +1,68 @@
+#include "JournalFixture.h"
+#include "records/ui/MonthCloseDialog.h"
+#include "support/PresetPrompt.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using tekvora::test::JournalFixture;
+using tekvora::test::PresetPrompt;
+
+class TestMonthCloseDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closesAndReopensTheChosenMonth();
+};
+
+namespace {
+
+QStringList rows(const QTableWidget *grid)
+{
+    QStringList lines;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column : {0, 1, 2, 4})
+            cells << grid->item(row, column)->text();
+        lines << cells.join(u'|');
+    }
+    return lines;
+}
+
+} // namespace
+
+void TestMonthCloseDialog::closesAndReopensTheChosenMonth()
+{
+    JournalFixture fx;
+    fx.addVisit(QStringLiteral("05.11.2026 08:00"), 1.0);
+    PresetPrompt prompt;
+    QDate checked;
+    tekvora::records::MonthCloseDialog dialog(fx.db(), prompt, [&](QSqlDatabase, const QDate &month) {
+        checked = month;
+        return tekvora::app::Result<>();
+    });
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Monatsabschluss"));
+    QCOMPARE(rows(dialog.grid()), (QStringList{"12.2026|offen||", "11.2026|offen||"}));
+
+    dialog.grid()->selectRow(1);
+    dialog.findChild<QPushButton *>(QStringLiteral("btnAbschliessen"))->click();
+    QCOMPARE(checked, QDate(2026, 11, 1));
+    const QString user = tekvora::records::CorrectionOrigin::operatingSystemUser();
+    QCOMPARE(rows(dialog.grid()), (QStringList{"12.2026|offen||", "11.2026|abgeschlossen|" + user + '|'}));
+    QCOMPARE(dialog.grid()->currentRow(), 1);
+
+    // Reopening asks for the reason; cancelled, the month stays closed.
+    dialog.findChild<QPushButton *>(QStringLiteral("btnWiederOeffnen"))->click();
+    QCOMPARE(rows(dialog.grid()).at(1), "11.2026|abgeschlossen|" + user + '|');
+    prompt.texts << QStringLiteral("Nachtrag");
+    dialog.findChild<QPushButton *>(QStringLiteral("btnWiederOeffnen"))->click();
+    QCOMPARE(rows(dialog.grid()).at(1), "11.2026|offen|" + user + '|');
+    QCOMPARE(prompt.shown,
+             (QStringList{"i Der Monat 11.2026 ist abgeschlossen.", "i Der Monat 11.2026 ist wieder offen."}));
+    QCOMPARE(prompt.asked, (QStringList{"Grund der Änderung []", "Grund der Änderung []"}));
+}
+
+QTEST_MAIN(TestMonthCloseDialog)
+#include "TestMonthCloseDialog.moc"
