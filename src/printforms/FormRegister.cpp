@@ -170,6 +170,17 @@ app::Result<void> FormRegister::setTitle(int formId, const QString &title)
 
 app::Result<void> FormRegister::deleteForm(int formId)
 {
+    QSqlQuery form(m_db);
+    form.prepare(QStringLiteral("SELECT Q_Protect FROM QrFrmDef WHERE QF_ID = ?"));
+    form.addBindValue(formId);
+    if (!form.exec())
+        return storeFailure(form);
+    if (!form.next())
+        return app::failure(texts::noSuchForm(formId));
+    // A built-in form is what its type prints; without it the type cannot print at all.
+    if (form.value(0).toBool())
+        return app::failure(texts::builtInFormKept(formId));
+    form.finish();
     const QString path = filePath(formId);
     QFile file(path);
     if (file.exists() && !file.remove())

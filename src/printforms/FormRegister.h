@@ -38,7 +38,8 @@ public:
     app::Result<int> copyForm(int formId);
     /// Sets a user form's title; refuses one longer than kMaxTitleLength.
     app::Result<void> setTitle(int formId, const QString &title);
-    /// Removes the form's definition file, then its row; the row stays when the file cannot go.
+    /// Removes a user form's definition file, then its row; the row stays when the file cannot go.
+    /// Refuses a built-in form and a form that is not registered.
     app::Result<void> deleteForm(int formId);
     /// Copies the first invoice form's definition onto the form's, for the types with an invoice head.
     /// Asks first; false when the user declined.

@@ -113,6 +113,21 @@ inline QString importDirMissing(const QString &dir)
     return QStringLiteral("Das Verzeichnis %1 existiert nicht!").arg(dir);
 }
 
+inline QString builtInFormKept(int formId)
+{
+    return QStringLiteral("Das Formular %1 ist ein Grundformular und kann nicht gelöscht werden.").arg(formId);
+}
+
+inline QString noSuchForm(int formId)
+{
+    return QStringLiteral("Das Formular %1 gibt es nicht.").arg(formId);
+}
+
+inline QString formDeleted(int formId)
+{
+    return QStringLiteral("Das Formular %1 wurde gelöscht.").arg(formId);
+}
+
 inline QString registerNotChanged(const QString &storeMessage)
 {
     return QStringLiteral("Die Formularliste kann nicht geändert werden:\r") + storeMessage;

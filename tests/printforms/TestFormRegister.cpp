@@ -31,6 +31,8 @@ private slots:
     void titles();
     void deleteRemovesFileThenRow();
     void deleteKeepsTheRowWhenTheFileStays();
+    void deleteRefuses_data();
+    void deleteRefuses();
     void invoiceHeadCopy_data();
     void invoiceHeadCopy();
     void importCopiesOrCounts();
@@ -214,6 +216,33 @@ void TestFormRegister::deleteKeepsTheRowWhenTheFileStays()
     QVERIFY(!deleted.ok());
     QVERIFY(deleted.errorText().startsWith("Datei " + m_register->filePath(16001) + "\nkann nicht gelöscht werden!"));
     QCOMPARE(userIds(), QList<int>{16001});
+}
+
+void TestFormRegister::deleteRefuses_data()
+{
+    QTest::addColumn<int>("formId");
+    QTest::addColumn<QString>("error");
+
+    QTest::addRow("built-in form") << 38000
+                                   << "Das Formular 38000 ist ein Grundformular und kann nicht gelöscht werden.";
+    QTest::addRow("no such form") << 4711 << "Das Formular 4711 gibt es nicht.";
+    QTest::addRow("a file without its row") << 38001 << "Das Formular 38001 gibt es nicht.";
+}
+
+void TestFormRegister::deleteRefuses()
+{
+    QFETCH(int, formId);
+    QFETCH(QString, error);
+
+    const QString file = QStringLiteral("ORM%1.QFD").arg(formId, 5, 10, QLatin1Char('0'));
+    writeFile(file, "FRMTITLE:Eigenes Layout\r\n");
+    const QString title = titleOf(formId);
+    const app::Result<void> deleted = m_register->deleteForm(formId);
+    QVERIFY(!deleted.ok());
+    QCOMPARE(deleted.errorText(), error);
+    QVERIFY(QFile::exists(m_register->filePath(formId)));
+    QCOMPARE(titleOf(formId), title);
+    QCOMPARE(titleOf(38000), QStringLiteral("Firmendaten"));
 }
 
 void TestFormRegister::invoiceHeadCopy_data()

@@ -53,7 +53,9 @@ void TestFormsCommand::importNewCopyAndDelete()
     QCOMPARE(forms({"copy", "20003"}).out.trimmed(), QStringLiteral("20002"));
     QVERIFY(QFile::exists(m_root + "/QRFD0001/ORM20002.QFD"));
     QCOMPARE(forms({"delete", "20003"}).exitCode, 1); // not confirmed
-    QCOMPARE(forms({"--yes", "delete", "20003"}).exitCode, 0);
+    run = forms({"--yes", "delete", "20003"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("Das Formular 20003 wurde gelöscht."), qPrintable(run.out));
     QCOMPARE(forms({"list", "20000"}).out,
              QStringLiteral("20000\t20000\tGrundformular\tORM20000.QFD\tMitarbeiterliste\n"
                             "20001\t20000\tBenutzer\tORM20001.QFD\tNeu\n"
@@ -75,6 +77,11 @@ void TestFormsCommand::wrongCalls_data()
     QTest::addRow("type without a report") << QStringList{"new", "77000"} << 1 << "Ungültige Formular-Identifizierung!";
     QTest::addRow("title too long") << QStringList{"title", "15000", QString(61, u'x')} << 1
                                     << "Der Formularname darf höchstens 60 Zeichen lang sein!";
+    QTest::addRow("delete a built-in form")
+        << QStringList{"--yes", "delete", "38000"} << 1
+        << "Das Formular 38000 ist ein Grundformular und kann nicht gelöscht werden.";
+    QTest::addRow("delete a missing form")
+        << QStringList{"--yes", "delete", "4711"} << 1 << "Das Formular 4711 gibt es nicht.";
 }
 
 void TestFormsCommand::wrongCalls()

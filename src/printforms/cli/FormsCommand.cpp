@@ -31,7 +31,7 @@ const QString kUsage = QStringLiteral(
     "  new       neues Benutzerformular mit der ersten freien ID des Typs\n"
     "  copy      Kopie eines Formulars mit neuer ID und Kopie seiner Datei\n"
     "  title     Titel eines Formulars ändern (höchstens 60 Zeichen)\n"
-    "  delete    Formulardatei und Formular löschen (fragt; --yes bestätigt)\n"
+    "  delete    Formulardatei und Benutzerformular löschen (fragt; --yes bestätigt)\n"
     "  import    Formulardateien eines Verzeichnisses übernehmen und registrieren (fragt; --yes bestätigt)\n"
     "  register  Formulardateien des Formularverzeichnisses registrieren (--yes ersetzt vorhandene Titel)\n\n"
     "Exit-Code 0: erledigt; 1: Datenbank- oder Dateifehler, abgelehnt; 2: falscher Aufruf.\n");
@@ -123,6 +123,7 @@ int runCommand(CliContext &ctx, FormRegister &forms, const QString &command, con
             return cli::ExitFailed;
         if (const app::Result<void> deleted = forms.deleteForm(*number); !deleted)
             return failed(ctx, deleted.error());
+        ctx.prompt.inform(texts::formDeleted(*number));
         return cli::ExitOk;
     }
     return usageFailure(ctx, QStringLiteral("Unbekannter Aufruf: forms ") + command);
