@@ -46,9 +46,7 @@ app::Result<std::unique_ptr<LabelTable>> collectLabels(QSqlDatabase db, const La
         return appended.error();
     if (table.value()->count() > 0)
         return std::move(table).value();
-    if (request.set == LabelSet::Staff)
-        return std::unique_ptr<LabelTable>();
-    return app::failure(texts::noRecordsChosen);
+    return app::failure(request.set == LabelSet::Staff ? texts::noActiveStaff : texts::noRecordsChosen);
 }
 
 } // namespace tekvora::lists

@@ -25,8 +25,7 @@ struct LabelRequest
 };
 
 /// A fresh label table filled with the labels of the request. Without any label: the error
-/// "Keine Datensätze gewählt", except for staff, where nothing is printed without a word (a null
-/// table).
+/// "Keine Datensätze gewählt", for staff "Es gibt keine aktiven Mitarbeiter.".
 app::Result<std::unique_ptr<LabelTable>> collectLabels(QSqlDatabase db, const LabelRequest &request);
 
 } // namespace tekvora::lists

@@ -5,6 +5,7 @@
 namespace tekvora::lists::texts {
 
 inline const QString noRecordsChosen = QStringLiteral("Keine Datensätze gewählt");
+inline const QString noActiveStaff = QStringLiteral("Es gibt keine aktiven Mitarbeiter.");
 inline QString labelTableNotCreated(const QString &detail)
 {
     return QStringLiteral("Die Tabelle für die Etiketten kann nicht angelegt werden.\n") + detail;

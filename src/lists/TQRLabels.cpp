@@ -82,8 +82,6 @@ app::Result<std::unique_ptr<Report>> createLabelSheet(LabelSet set, const Report
     auto table = collectLabels(request.db, labels.value());
     if (!table)
         return table.error();
-    if (!table.value())
-        return app::failure(QString());
     return createLabelSheetOf(std::move(table).value(), request.db);
 }
 

@@ -144,8 +144,8 @@ void TestLabelSets::nothingToPrint_data()
                                              << "Keine Datensätze gewählt";
     QTest::addRow("no activity marked") << LabelSet::Activities << "update Taetig set T_Druckabschnitt=0"
                                         << "Keine Datensätze gewählt";
-    QTest::addRow("no active employee, silently") << LabelSet::Staff << "update Personal set P_Aktiv='false'"
-                                                  << "";
+    QTest::addRow("no active employee") << LabelSet::Staff << "update Personal set P_Aktiv='false'"
+                                        << "Es gibt keine aktiven Mitarbeiter.";
 }
 
 void TestLabelSets::nothingToPrint()
@@ -155,13 +155,8 @@ void TestLabelSets::nothingToPrint()
     QFETCH(QString, message);
     QVERIFY(db::execute(clear, m_store->database()).ok());
     auto table = lists::collectLabels(db::database(), {set, 1, 100});
-    if (message.isEmpty()) {
-        QVERIFY(table.ok());
-        QVERIFY(!table.value());
-    } else {
-        QVERIFY(!table.ok());
-        QCOMPARE(table.errorText(), message);
-    }
+    QVERIFY(!table.ok());
+    QCOMPARE(table.errorText(), message);
     // The table made for the attempt is gone again.
     QVERIFY(!db::tableExists(QStringLiteral("Tmppr000"), db::database()));
 }

@@ -123,7 +123,7 @@ void TestLabelSheet::nothingToPrint_data()
     QTest::addRow("sites") << LabelSet::Sites << "Keine Datensätze gewählt";
     QTest::addRow("activities of a site") << LabelSet::SiteActivities << "Keine Datensätze gewählt";
     QTest::addRow("activities") << LabelSet::Activities << "Keine Datensätze gewählt";
-    QTest::addRow("staff, silently") << LabelSet::Staff << "";
+    QTest::addRow("staff") << LabelSet::Staff << "Es gibt keine aktiven Mitarbeiter.";
 }
 
 void TestLabelSheet::nothingToPrint()

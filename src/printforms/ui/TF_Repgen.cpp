@@ -413,8 +413,7 @@ void TF_Repgen::preview()
 {
     auto report = m_design->previewReport();
     if (!report) {
-        if (!report.errorText().isEmpty())
-            m_prompt.error(report.errorText());
+        m_prompt.error(report.errorText());
         return;
     }
     report::ReportLayout layout(*report.value());
