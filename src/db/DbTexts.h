@@ -49,6 +49,10 @@ inline const QString journalBackupVersion =
 // Queries the user types.
 inline const QString notASelect = QStringLiteral("Die Anweisung liefert keine Datensätze.");
 inline const QString oneStatementOnly = QStringLiteral("Es kann nur eine Anweisung auf einmal ausgeführt werden.");
+inline QString pictureSize(qsizetype bytes)
+{
+    return QStringLiteral("(Bild, %1 Bytes)").arg(bytes);
+}
 
 // A table, field or record that is not there.
 inline const QString tableNotFound = QStringLiteral("Tabelle %1 nicht gefunden");

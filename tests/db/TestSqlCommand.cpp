@@ -13,6 +13,8 @@ class TestSqlCommand : public QObject
 private slots:
     void initTestCase();
     void writesCdfLines();
+    void writesEveryColumn_data();
+    void writesEveryColumn();
     void writesWindows1252File();
     void errorsExitWithTheStoresMessage_data();
     void errorsExitWithTheStoresMessage();
@@ -40,21 +42,55 @@ void TestSqlCommand::initTestCase()
                  .exitCode,
              0);
     QCOMPARE(run({"exec", "update Scandev set SV_Name='x'"}).exitCode, 0);
+    QCOMPARE(run({"exec", "insert into Personal (P_ID, P_Nr, P_Name1, P_Memo, P_Passfoto) "
+                          "values (3, 14, 'Bild', 'erste Zeile\r\nzweite\nZeile', X'FFD8FFE0')"})
+                 .exitCode,
+             0);
 }
 
 void TestSqlCommand::writesCdfLines()
 {
     const tekvora::test::CliRun all =
-        run({"sql", "select P_Nr, P_Name1, P_Aktiv, P_Eintritt, P_Kinder, P_Memo from Personal.DB order by P_Nr",
+        run({"sql",
+             "select P_Nr, P_Name1, P_Aktiv, P_Eintritt, P_Kinder, P_Memo from Personal.DB where P_Nr < 14 "
+             "order by P_Nr",
              "--header"});
     QCOMPARE(all.exitCode, 0);
-    // The memo field is left out, separator included.
-    QCOMPARE(all.out, QStringLiteral("P_Nr;P_Name1;P_Aktiv;P_Eintritt;P_Kinder;\r\n"
-                                     "12;Müller; O'Neill;J;01.02.2024;1,5;\r\n"
-                                     "13;Ärger €;N;;;\r\n"));
+    QCOMPARE(all.out, QStringLiteral("P_Nr;P_Name1;P_Aktiv;P_Eintritt;P_Kinder;P_Memo;\r\n"
+                                     "12;Müller; O'Neill;J;01.02.2024;1,5;Notiz;\r\n"
+                                     "13;Ärger €;N;;;;\r\n"));
     const tekvora::test::CliRun count = run({"sql", "select count(*) from Personal where P_Aktiv='true'"});
     QCOMPARE(count.exitCode, 0);
     QCOMPARE(count.out, "1;\r\n");
+}
+
+void TestSqlCommand::writesEveryColumn_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QString>("out");
+
+    QTest::addRow("a constant beside text columns")
+        << "select 'abc', name, type from sqlite_master where name = 'Personal'" << false << "abc;Personal;table;\r\n";
+    QTest::addRow("a memo on its record's line")
+        << "select P_Nr, P_Memo from Personal where P_Nr = 14" << false << "14;erste Zeile zweite Zeile;\r\n";
+    QTest::addRow("a picture by its size, an empty one empty")
+        << "select P_Passfoto, P_Nr from Personal where P_Nr >= 13 order by P_Nr" << false
+        << ";13;\r\n(Bild, 4 Bytes);14;\r\n";
+    QTest::addRow("no rows, the header only")
+        << "select P_Nr, P_Memo from Personal where P_Nr = 0" << true << "P_Nr;P_Memo;\r\n";
+}
+
+void TestSqlCommand::writesEveryColumn()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, header);
+    QFETCH(QString, out);
+
+    const tekvora::test::CliRun result =
+        run(header ? QStringList{"sql", query, "--header"} : QStringList{"sql", query});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, out);
 }
 
 void TestSqlCommand::writesWindows1252File()
@@ -86,7 +122,7 @@ void TestSqlCommand::errorsExitWithTheStoresMessage()
     QVERIFY2(failed.err.contains(message), qPrintable(failed.err));
     const tekvora::test::CliRun count = run({"sql", "select count(*) from Personal"});
     QCOMPARE(count.exitCode, 0);
-    QCOMPARE(count.out, "2;\r\n");
+    QCOMPARE(count.out, "3;\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestSqlCommand)

@@ -6,22 +6,51 @@
 #include "cli/ClientStore.h"
 #include "db/CdfLine.h"
 #include "db/Database.h"
+#include "db/DbTexts.h"
 #include "db/SqlHelpers.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlError>
+#include <QSqlRecord>
 
 namespace {
 
 using namespace tekvora;
+
+// Unlike the CDF export, which leaves memos and pictures out, the command shows every column: a memo as
+// its text on the one line of its record, a picture by its size.
+QString resultLine(const QSqlRecord &record, const QList<db::FieldType> &types)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n]"));
+    const db::StoredValues row(record);
+    QString line;
+    for (int i = 0; i < row.columnCount() && i < types.size(); ++i) {
+        if (types[i] == db::FieldType::Graphic && row.storageClass(i) != db::StorageClass::Null)
+            line += db::texts::pictureSize(row.value(i).toByteArray().size());
+        else
+            db::appendExportText(line, row, i, types[i]);
+        line += u';';
+    }
+    return line.replace(lineBreak, QStringLiteral(" "));
+}
+
+QString resultHeader(const QSqlRecord &record)
+{
+    QString line;
+    for (int i = 0; i < record.count(); ++i)
+        line += record.fieldName(i) + u';';
+    return line;
+}
 
 int runSql(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
         ctx.out << "Aufruf: tekvora-cli sql \"ABFRAGE\" [--out DATEI] [--header]\n"
                    "Führt eine Abfrage aus und schreibt jede Ergebniszeile im CDF-Format (Felder mit \";\"\n"
-                   "abgeschlossen, Zeilenende CR LF).\n"
+                   "abgeschlossen, Zeilenende CR LF), mit allen Spalten: Memos als Text in der Zeile,\n"
+                   "Bilder mit ihrer Größe.\n"
                    "  --out DATEI  in die Datei schreiben (Windows-1252) statt auf die Ausgabe (UTF-8)\n"
                    "  --header     als erste Zeile die Spaltennamen\n";
         return cli::ExitOk;
@@ -57,21 +86,16 @@ int runSql(cli::CliContext &ctx, const QStringList &args)
     QSqlQuery &query = opened.value();
     QStringList lines;
     QList<db::FieldType> types;
+    if (header && query.isSelect())
+        lines.append(resultHeader(query.record()));
     while (query.next()) {
-        if (types.isEmpty()) {
+        if (types.isEmpty())
             types = db::resultFieldTypes(query);
-            if (header)
-                lines.append(db::cdfHeader(query.record(), types));
-        }
-        lines.append(db::cdfLine(db::StoredValues(query.record()), types));
+        lines.append(resultLine(query.record(), types));
     }
     if (query.lastError().isValid()) {
         ctx.err << query.lastError().text() << Qt::endl;
         return cli::ExitFailed;
-    }
-    if (types.isEmpty() && header && query.isSelect()) {
-        types = db::resultFieldTypes(query);
-        lines.append(db::cdfHeader(query.record(), types));
     }
     const QString text = lines.isEmpty() ? QString() : lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
     if (outFile.isEmpty()) {
