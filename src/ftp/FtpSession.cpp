@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "ftp/FtpTexts.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <curl/curl.h>
@@ -26,6 +27,13 @@ bool isActiveModeFailure(CURLcode code, long reply)
 {
     return code == CURLE_FTP_PORT_FAILED || code == CURLE_FTP_ACCEPT_FAILED || code == CURLE_FTP_ACCEPT_TIMEOUT
            || (code != CURLE_OK && reply == 425);
+}
+
+// The codes with which a server refuses to hand out a file (RETR answered 550 and the like).
+bool isRetrieveRefused(int code)
+{
+    return code == CURLE_REMOTE_FILE_NOT_FOUND || code == CURLE_FTP_COULDNT_RETR_FILE
+           || code == CURLE_REMOTE_ACCESS_DENIED;
 }
 
 } // namespace
@@ -54,8 +62,9 @@ struct FtpSession::Transfer
     bool createDirs = false;
     QFile *source = nullptr;
     QFile *target = nullptr;
+    QCryptographicHash *hash = nullptr;
     QByteArray *buffer = nullptr;
-    QByteArray postQuote;
+    QByteArrayList postQuote;
 
     static size_t write(char *data, size_t size, size_t count, void *self)
     {
@@ -63,6 +72,10 @@ struct FtpSession::Transfer
         const qint64 bytes = static_cast<qint64>(size * count);
         if (transfer->target)
             return transfer->target->write(data, bytes) == bytes ? size * count : 0;
+        if (transfer->hash) {
+            transfer->hash->addData(QByteArrayView(data, bytes));
+            return size * count;
+        }
         // Without a target only a listing is kept; what libcurl reports of a file without fetching it
         // (its size, as header lines) is of no use here.
         if (!transfer->buffer)
@@ -96,6 +109,8 @@ struct FtpSession::Transfer
             return false;
         if (target && (!target->seek(0) || !target->resize(0)))
             return false;
+        if (hash)
+            hash->reset();
         if (buffer)
             buffer->clear();
         return true;
@@ -154,7 +169,9 @@ app::Result<void> FtpSession::perform(const QString &url, Transfer &transfer, bo
     curl_easy_setopt(curl, CURLOPT_READDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_slist_free_all(m_handle->postQuote);
-    m_handle->postQuote = transfer.postQuote.isEmpty() ? nullptr : curl_slist_append(nullptr, transfer.postQuote);
+    m_handle->postQuote = nullptr;
+    for (const QByteArray &command : std::as_const(transfer.postQuote))
+        m_handle->postQuote = curl_slist_append(m_handle->postQuote, command.constData());
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, m_handle->postQuote);
 
     const bool active = !m_passive;
@@ -250,11 +267,35 @@ app::Result<void> FtpSession::retrieve(const QString &name, const QString &local
     return result;
 }
 
+app::Result<QByteArray> FtpSession::checksum(const QString &name)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Transfer transfer;
+    transfer.hash = &hash;
+    const auto result = perform(m_options.endpoint.url(m_options.remoteDir, name), transfer, true);
+    if (!result && isRetrieveRefused(result.errorCode()))
+        return QByteArray();
+    if (!result)
+        return result.error();
+    return hash.result();
+}
+
+app::Result<void> FtpSession::rename(const QString &from, const QString &to)
+{
+    Transfer transfer;
+    transfer.noBody = true;
+    transfer.postQuote = {QByteArrayLiteral("RNFR ") + from.toUtf8(), QByteArrayLiteral("RNTO ") + to.toUtf8()};
+    const auto result = perform(m_options.endpoint.url(m_options.remoteDir), transfer, false);
+    if (!result && result.errorCode() == CURLE_QUOTE_ERROR)
+        return app::failure(texts::renameRefused, CURLE_QUOTE_ERROR);
+    return result;
+}
+
 app::Result<void> FtpSession::remove(const QString &name)
 {
     Transfer transfer;
     transfer.noBody = true;
-    transfer.postQuote = QByteArrayLiteral("DELE ") + name.toUtf8();
+    transfer.postQuote = {QByteArrayLiteral("DELE ") + name.toUtf8()};
     return perform(m_options.endpoint.url(m_options.remoteDir), transfer, false);
 }
 

@@ -64,6 +64,12 @@ public:
     app::Result<void> store(const QString &localPath, const QString &name);
     /// Retrieves `name` of the remote directory into the local file (created anew).
     app::Result<void> retrieve(const QString &name, const QString &localPath);
+    /// Reads `name` of the remote directory back and gives its SHA-256; empty when the server does not
+    /// let the file be read.
+    app::Result<QByteArray> checksum(const QString &name);
+    /// Renames `from` to `to` in the remote directory (RNFR, RNTO); whether an existing `to` is replaced
+    /// is the server's choice.
+    app::Result<void> rename(const QString &from, const QString &to);
     /// Deletes `name` in the remote directory.
     app::Result<void> remove(const QString &name);
     /// Closes the connection; errors are of no interest then.

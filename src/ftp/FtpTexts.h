@@ -178,6 +178,10 @@ inline QString fileError(const QString &name)
 }
 inline const QString incompleteOnServer =
     QStringLiteral("Die Datei %1 ist auf dem Server unvollständig (%2 statt %3 Bytes).");
+inline const QString changedOnServer =
+    QStringLiteral("Die Datei %1 ist auf dem Server nicht dieselbe wie die gesendete.");
+inline const QString notReadBack =
+    QStringLiteral("Der Server lässt die Datei %1 nicht zurücklesen; geprüft wurde ihre Größe.");
 inline const QString uploadFinished = QStringLiteral("Upload beendet: %1 um %2 Uhr");
 inline const QString uploadDone = QStringLiteral("Datentransfer beendet");
 inline const QString uploadFailed = QStringLiteral("Beim DatenTransfer ist ein Fehler aufgetreten!");
@@ -217,6 +221,7 @@ inline const QString endedAt = QStringLiteral("Beendet: %1 um %2 Uhr");
 inline const QString hostUnreachable = QStringLiteral("Der FTP-Server %1 ist nicht erreichbar.");
 inline const QString uploadRefused = QStringLiteral("Der FTP-Server nimmt die Datei nicht an.");
 inline const QString deleteRefused = QStringLiteral("Der FTP-Server kann die Datei nicht löschen.");
+inline const QString renameRefused = QStringLiteral("Der FTP-Server kann die Datei nicht umbenennen.");
 inline const QString serverTimeout = QStringLiteral("Der FTP-Server antwortet nicht (Zeitüberschreitung).");
 inline const QString connectionLost = QStringLiteral("Die Verbindung zum FTP-Server ist abgebrochen.");
 inline const QString loginRefused = QStringLiteral("Der FTP-Server lehnt Benutzername oder Passwort ab.");

@@ -9,6 +9,7 @@
 #include "ftp/ListingLine.h"
 #include "ftp/VaultCipher.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -200,6 +201,8 @@ std::optional<qint64> VaultTransfer::freeSpace()
     return static_cast<qint64>(m_account.maxCapacityMb) * kBytesPerQuotaMb - used;
 }
 
+// The archive travels under a temporary name and takes its own only once the server holds it whole, so
+// an interrupted upload never replaces the copy that is there.
 app::Result<void> VaultTransfer::sendRow(const TransferRow &row)
 {
     const QString temp = tempFile(row.name);
@@ -210,14 +213,74 @@ app::Result<void> VaultTransfer::sendRow(const TransferRow &row)
     const qint64 expected = QFileInfo(temp).size();
     m_view.setRange(0, expected);
     m_view.setValue(0);
-    const auto stored = blocking<void>([&] { return m_session->store(temp, row.name); });
-    if (!stored)
-        return stored;
-    // A server that took less than was sent keeps a damaged copy; that is found out now, not on the day it is needed.
-    const auto arrived = blocking<qint64>([&] { return m_session->size(row.name); });
-    if (arrived && arrived.value() >= 0 && arrived.value() != expected)
-        return app::failure(texts::incompleteOnServer.arg(row.name).arg(arrived.value()).arg(expected));
+    const QString partial = partialName(row.name);
+    auto sent = blocking<void>([&] { return m_session->store(temp, partial); });
+    if (sent)
+        sent = checkArrived(temp, partial, expected);
+    if (sent)
+        sent = replaceRemote(partial, row.name);
+    if (!sent)
+        discardRemote(partial);
+    return sent;
+}
+
+QString VaultTransfer::partialName(const QString &name)
+{
+    // A leading dot keeps it out of the download list.
+    return u'.' + name + QStringLiteral(".part");
+}
+
+// A server that took less than was sent keeps a damaged copy; that is found out now, not on the day it is
+// needed. Where the server lets the file be read, its bytes are compared too.
+app::Result<void> VaultTransfer::checkArrived(const QString &localPath, const QString &remoteName, qint64 expected)
+{
+    const auto arrived = blocking<qint64>([&] { return m_session->size(remoteName); });
+    if (!arrived)
+        return arrived.error();
+    if (arrived.value() >= 0 && arrived.value() != expected)
+        return app::failure(texts::incompleteOnServer.arg(remoteName).arg(arrived.value()).arg(expected));
+    const auto remote = blocking<QByteArray>([&] { return m_session->checksum(remoteName); });
+    if (!remote)
+        return remote.error();
+    if (remote.value().isEmpty()) {
+        m_view.setText(texts::notReadBack.arg(remoteName));
+        return {};
+    }
+    QFile local(localPath);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!local.open(QIODevice::ReadOnly) || !hash.addData(&local))
+        return app::failure(app::texts::fileNotRead(localPath));
+    if (hash.result() != remote.value())
+        return app::failure(texts::changedOnServer.arg(remoteName));
     return {};
+}
+
+// Servers that refuse to rename onto an existing file get the old copy set aside first and put back
+// when the new one cannot take its place.
+app::Result<void> VaultTransfer::replaceRemote(const QString &partial, const QString &name)
+{
+    const auto renamed = blocking<void>([&] { return m_session->rename(partial, name); });
+    if (renamed || wasAborted(renamed.error()))
+        return renamed;
+    const QString previous = u'.' + name + QStringLiteral(".old");
+    if (!blocking<void>([&] { return m_session->rename(name, previous); }))
+        return renamed;
+    const auto replaced = blocking<void>([&] { return m_session->rename(partial, name); });
+    if (!replaced) {
+        [[maybe_unused]] const auto restored = blocking<void>([&] { return m_session->rename(previous, name); });
+        return replaced;
+    }
+    [[maybe_unused]] const auto removed = blocking<void>([&] { return m_session->remove(previous); });
+    return {};
+}
+
+// What arrived under the temporary name is of no use. An abort must not stop its removal, and whether the
+// removal succeeds changes nothing for the user.
+void VaultTransfer::discardRemote(const QString &name)
+{
+    m_session->setCancel({});
+    [[maybe_unused]] const auto removed = blocking<void>([&] { return m_session->remove(name); });
+    m_session->setCancel([this] { return m_view.cancelRequested(); });
 }
 
 bool VaultTransfer::upload(const QString &archivePath)
@@ -265,10 +328,6 @@ bool VaultTransfer::upload(const QString &archivePath)
             m_view.setText(texts::freeSpace(*free));
         } else if (wasAborted(sent.error())) {
             noteAbort(true);
-            // The server keeps what arrived; a partial archive must not look like a backup. Whether that
-            // succeeds changes nothing for the user.
-            m_session->setCancel({});
-            [[maybe_unused]] const auto removed = blocking<void>([&] { return m_session->remove(row.name); });
         } else {
             protocolReason(sent.error());
         }

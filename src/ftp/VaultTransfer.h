@@ -31,7 +31,8 @@ struct VaultPaths
 using BlockingRunner = std::function<void(const std::function<void()> &step)>;
 
 /// The runs of the transfer dialog: the upload of an archive, the list of archives ready for download
-/// and the download of the marked ones. Archives are enciphered on the way out and deciphered and checked
+/// and the download of the marked ones. Archives are enciphered on the way out, sent under a temporary
+/// name, checked on the server and only then renamed onto their own name; they are deciphered and checked
 /// on the way in; a downloaded archive replaces a local one only when it deciphered into an archive. The
 /// temporary file is always removed and the connection always closed. Each failure is reported once,
 /// through the prompt; the protocol goes to the view.
@@ -86,6 +87,10 @@ private:
     bool moveMarkedRows(const QString &movingChoice, const std::function<bool(const TransferRow &)> &move);
     std::optional<qint64> freeSpace();
     app::Result<void> sendRow(const TransferRow &row);
+    static QString partialName(const QString &name);
+    app::Result<void> checkArrived(const QString &localPath, const QString &remoteName, qint64 expected);
+    app::Result<void> replaceRemote(const QString &partial, const QString &name);
+    void discardRemote(const QString &name);
     app::Result<void> fetchRow(const TransferRow &row);
     QString tempFile(const QString &name) const;
 

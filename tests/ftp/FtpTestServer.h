@@ -20,9 +20,11 @@ class FtpTestServer
 public:
     struct Options
     {
-        bool tls = false;      ///< TLS required on control and data connections
-        bool noActive = false; ///< PORT/EPRT refused, as behind a router
-        int rate = 0;          ///< bytes per second on data connections; 0: no limit
+        bool tls = false;               ///< TLS required on control and data connections
+        bool noActive = false;          ///< PORT/EPRT refused, as behind a router
+        int rate = 0;                   ///< bytes per second on data connections; 0: no limit
+        bool writeOnly = false;         ///< RETR refused, as by a drop box
+        bool renameKeepsTarget = false; ///< RNTO onto an existing file refused
     };
 
     static constexpr const char *kUser = "tresor";
@@ -42,6 +44,10 @@ public:
             args << QStringLiteral("--tls-cert") << QStringLiteral(TEKVORA_TEST_DATA "/ftp/server.pem");
         if (options.noActive)
             args << QStringLiteral("--no-active");
+        if (options.writeOnly)
+            args << QStringLiteral("--write-only");
+        if (options.renameKeepsTarget)
+            args << QStringLiteral("--rename-keeps-target");
         if (options.rate > 0)
             args << QStringLiteral("--rate") << QString::number(options.rate);
         m_process.setStandardErrorFile(QProcess::nullDevice());

@@ -20,6 +20,8 @@ private slots:
     void serverStopsDuringTransfer();
     void abortDuringTransfer_data();
     void abortDuringTransfer();
+    void uploadReplacesTheEarlierCopy_data();
+    void uploadReplacesTheEarlierCopy();
     void passiveWhenActiveIsBlocked();
     void ftps();
     void ftpsNeedsATrustedCertificate();
@@ -32,16 +34,28 @@ const QString kArchive = QStringLiteral("FB20260105Bv000.CC9");
 constexpr int kSlowRate = 256 * 1024;
 constexpr int kArchiveSize = 1024 * 1024;
 
-// Puts the vault form of an archive onto the server; returns the archive's bytes.
-QByteArray putVaultFile(const FtpTestServer &server, const QString &dir, const QString &key)
+// The archive as the vault keeps it.
+QByteArray vaultForm(const QByteArray &archive, const QString &key)
 {
     QTemporaryDir work;
-    const QByteArray archive = test::archiveBytes("x", kArchiveSize);
     test::writeFile(work.path() + "/a", archive);
     if (!ftp::encipherArchive(work.path() + "/a", work.path() + "/v", key))
         return {};
-    server.putFile(dir + u'/' + kArchive, test::readAll(work.path() + "/v"));
-    return archive;
+    return test::readAll(work.path() + "/v");
+}
+
+// Puts the vault form of an archive onto the server as an earlier upload; returns what the server holds.
+QByteArray putVaultFile(const FtpTestServer &server, const QString &dir, const QString &key)
+{
+    const QByteArray stored = vaultForm(test::archiveBytes("vorher", kArchiveSize), key);
+    server.putFile(dir + u'/' + kArchive, stored);
+    return stored;
+}
+
+// The files of a remote directory, hidden ones included.
+QStringList remoteFiles(const FtpTestServer &server, const QString &dir)
+{
+    return QDir(server.home() + dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 // Runs an upload, or a listing and the download of the one archive listed.
@@ -60,15 +74,20 @@ bool runTransfer(ftp::VaultTransfer &transfer, bool upload, const QString &archi
 void TestVaultFaults::serverStopsDuringTransfer_data()
 {
     QTest::addColumn<bool>("upload");
+    QTest::addColumn<int>("stopAt");
     QTest::addColumn<QString>("message");
 
-    QTest::addRow("upload") << true << "! Beim DatenTransfer ist ein Fehler aufgetreten!";
-    QTest::addRow("download") << false << "! Fehler beim Decodieren:\nDie Verbindung zum FTP-Server ist abgebrochen.";
+    const QString uploadFailed = "! Beim DatenTransfer ist ein Fehler aufgetreten!";
+    QTest::addRow("upload, early") << true << 200 * 1024 << uploadFailed;
+    QTest::addRow("upload, near the end") << true << kArchiveSize - 64 * 1024 << uploadFailed;
+    QTest::addRow("download") << false << 200 * 1024
+                              << "! Fehler beim Decodieren:\nDie Verbindung zum FTP-Server ist abgebrochen.";
 }
 
 void TestVaultFaults::serverStopsDuringTransfer()
 {
     QFETCH(bool, upload);
+    QFETCH(int, stopAt);
     QFETCH(QString, message);
 
     FtpTestServer server({.rate = kSlowRate});
@@ -76,10 +95,10 @@ void TestVaultFaults::serverStopsDuringTransfer()
     VaultFixture local;
     const ftp::TFtpInfoRec account = server.account(2, QStringLiteral("halt"));
     const QString archive = upload ? local.archive(kArchive, kArchiveSize) : QString();
-    if (!upload)
-        QVERIFY(!putVaultFile(server, QStringLiteral("halt"), account.cryptKey).isEmpty());
+    const QByteArray earlier = putVaultFile(server, QStringLiteral("halt"), account.cryptKey);
+    QVERIFY(!earlier.isEmpty());
     local.view.onValue = [&](qint64 value) {
-        if (value > 200 * 1024)
+        if (value > stopAt)
             server.stop();
     };
     ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
@@ -92,6 +111,8 @@ void TestVaultFaults::serverStopsDuringTransfer()
         QVERIFY(QFile::exists(archive));
     else
         QVERIFY(QDir(local.backup.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // The earlier upload is still there, whole.
+    QCOMPARE(test::readAll(server.home() + "halt/" + kArchive), earlier);
 }
 
 void TestVaultFaults::abortDuringTransfer_data()
@@ -110,8 +131,8 @@ void TestVaultFaults::abortDuringTransfer()
     VaultFixture local;
     const ftp::TFtpInfoRec account = server.account(2, QStringLiteral("abbruch"));
     const QString archive = upload ? local.archive(kArchive, kArchiveSize) : QString();
-    if (!upload)
-        QVERIFY(!putVaultFile(server, QStringLiteral("abbruch"), account.cryptKey).isEmpty());
+    const QByteArray earlier = putVaultFile(server, QStringLiteral("abbruch"), account.cryptKey);
+    QVERIFY(!earlier.isEmpty());
     local.view.onValue = [&](qint64 value) {
         if (value > 100 * 1024)
             local.view.cancel = true;
@@ -127,11 +148,46 @@ void TestVaultFaults::abortDuringTransfer()
     QVERIFY(local.view.logged("Beendet: "));
     QVERIFY(local.view.closeButton);
     QVERIFY(local.noTemporaryFiles());
-    // A partial archive is neither left on the server nor in the backup directory.
-    if (upload)
-        QVERIFY(!QFile::exists(server.home() + "abbruch/" + kArchive));
-    else
+    // A partial archive is neither left on the server nor in the backup directory, and the earlier upload
+    // stays as it was.
+    QCOMPARE(remoteFiles(server, QStringLiteral("abbruch")), QStringList{kArchive});
+    QCOMPARE(test::readAll(server.home() + "abbruch/" + kArchive), earlier);
+    if (!upload)
         QVERIFY(QDir(local.backup.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(server.allConnectionsClosed());
+}
+
+void TestVaultFaults::uploadReplacesTheEarlierCopy_data()
+{
+    QTest::addColumn<bool>("writeOnly");
+    QTest::addColumn<bool>("renameKeepsTarget");
+    QTest::addColumn<bool>("readBack");
+
+    QTest::addRow("read back, renamed over the earlier copy") << false << false << true;
+    QTest::addRow("a drop box: size checked only") << true << false << false;
+    QTest::addRow("rename refuses an existing file") << false << true << true;
+}
+
+void TestVaultFaults::uploadReplacesTheEarlierCopy()
+{
+    QFETCH(bool, writeOnly);
+    QFETCH(bool, renameKeepsTarget);
+    QFETCH(bool, readBack);
+
+    FtpTestServer server({.writeOnly = writeOnly, .renameKeepsTarget = renameKeepsTarget});
+    QVERIFY(server.isRunning());
+    VaultFixture local;
+    const ftp::TFtpInfoRec account = server.account(2, QStringLiteral("ersatz"));
+    QVERIFY(!putVaultFile(server, QStringLiteral("ersatz"), account.cryptKey).isEmpty());
+    const QString archive = local.archive(kArchive, kArchiveSize, QStringLiteral("neuer"));
+    ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
+    QVERIFY(transfer.upload(archive));
+    QCOMPARE(local.prompt.shown, QStringList{"i Datentransfer beendet"});
+    QCOMPARE(test::readAll(server.home() + "ersatz/" + kArchive), vaultForm(test::readAll(archive), account.cryptKey));
+    QCOMPARE(remoteFiles(server, QStringLiteral("ersatz")), QStringList{kArchive});
+    QCOMPARE(local.view.logged("Der Server lässt die Datei ." + kArchive
+                               + ".part nicht zurücklesen; geprüft wurde ihre Größe."),
+             !readBack);
     QVERIFY(server.allConnectionsClosed());
 }
 

@@ -81,6 +81,8 @@ void TestVaultTransfer::roundTrip()
     const QByteArray stored = test::readAll(m_server->home() + "runde/tresor/" + kArchive);
     QCOMPARE(stored.size(), ftp::vaultSize(original.size()));
     QVERIFY(!stored.contains("Manuelle Datensicherung"));
+    // Nothing is left of the way there.
+    QCOMPARE(QDir(m_server->home() + "runde/tresor").entryList(QDir::Files | QDir::Hidden), QStringList{kArchive});
 
     QFile::remove(archive);
     VaultFixture other;

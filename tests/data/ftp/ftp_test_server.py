@@ -22,6 +22,9 @@ def main():
     parser.add_argument("--tls-cert", help="PEM file with certificate and key: TLS is required")
     parser.add_argument("--no-active", action="store_true", help="refuse PORT and EPRT")
     parser.add_argument("--rate", type=int, default=0, help="bytes per second on data connections")
+    parser.add_argument("--write-only", action="store_true", help="refuse RETR, as a drop box does")
+    parser.add_argument("--rename-keeps-target", action="store_true",
+                        help="refuse RNTO onto an existing file, as some Windows servers do")
     args = parser.parse_args()
 
     base = FTPHandler
@@ -60,6 +63,22 @@ def main():
 
         Handler.ftp_PORT = refuse
         Handler.ftp_EPRT = refuse
+    if args.write_only:
+        def refuse_retrieve(self, file):
+            self.respond("550 Permission denied.")
+
+        Handler.ftp_RETR = refuse_retrieve
+    if args.rename_keeps_target:
+        rename = Handler.ftp_RNTO
+
+        def rename_unless_taken(self, path):
+            if self.fs.lexists(path):
+                self._rnfr = None
+                self.respond("553 File exists.")
+                return
+            return rename(self, path)
+
+        Handler.ftp_RNTO = rename_unless_taken
     if args.rate:
         # Sleeps after every chunk, both ways; the server does nothing else meanwhile, which a test
         # with one client does not mind.
