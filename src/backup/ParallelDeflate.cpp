@@ -157,8 +157,9 @@ bool StreamVerifier::feed(QByteArrayView compressed, QByteArrayView expected, bo
         result = inflate(&stream, Z_NO_FLUSH);
     const qsizetype produced = m_state->scratch.size() - qsizetype(stream.avail_out);
     const bool streamOk = last ? result == Z_STREAM_END : result == Z_OK || result == Z_BUF_ERROR;
+    // An empty file has no bytes to compare, and memcmp must not see its null pointer.
     return streamOk && stream.avail_in == 0 && produced == expected.size()
-           && std::memcmp(m_state->scratch.constData(), expected.data(), size_t(produced)) == 0;
+           && (produced == 0 || std::memcmp(m_state->scratch.constData(), expected.data(), size_t(produced)) == 0);
 }
 
 } // namespace tekvora::backup

@@ -82,10 +82,15 @@ TF_EditFtpDef::TF_EditFtpDef(QSqlDatabase db, const QString &settingsFile, app::
     buildWindow();
     resize(720, 680);
     m_storage.restorePlacement(*this, app::PlacementKind::WithoutState);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showHint(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showHint(now); });
 }
 
-TF_EditFtpDef::~TF_EditFtpDef() = default;
+// The base class destroys the controls, and the focus moving away from them would otherwise reach
+// showHint of a window whose members are already gone.
+TF_EditFtpDef::~TF_EditFtpDef()
+{
+    disconnect(m_focusWatch);
+}
 
 bool TF_EditFtpDef::open(const QString &clientName)
 {

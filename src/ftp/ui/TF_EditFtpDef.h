@@ -74,6 +74,8 @@ private:
     QPlainTextEdit *m_mailText = nullptr;
     QPlainTextEdit *m_hint = nullptr;
     bool m_syncing = false;
+    /// The application's focus changes reach the window only while it is whole.
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace tekvora::ftp

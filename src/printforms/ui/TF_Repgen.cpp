@@ -124,7 +124,11 @@ TF_Repgen::TF_Repgen(std::unique_ptr<FormDesign> design, const app::ClientDirs &
     qApp->installEventFilter(this);
 }
 
-TF_Repgen::~TF_Repgen() = default;
+// The filter sees the whole application's keys; none may reach a window whose members are going.
+TF_Repgen::~TF_Repgen()
+{
+    qApp->removeEventFilter(this);
+}
 
 void TF_Repgen::buildWindow()
 {
