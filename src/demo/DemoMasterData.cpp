@@ -154,12 +154,17 @@ bool Writer::registerScanners()
             m_error = id.errorText();
             return false;
         }
-        if (!exec(QStringLiteral("UPDATE Scandev SET SV_Name = ?, SV_ScannerID = ?, SV_Pers = ?, SV_ErhaltenAm = ?,"
-                                 " SV_Bindung = ?, SV_Kommentar = ? WHERE SV_ID = ?"),
-                  {QStringLiteral("Opticon OPN-2001"), crewScannerId(crew),
-                   staffNumber(m_catalog, crew.members.first()), m_catalog.planStart, crew.bound, crew.name,
-                   id.value()}))
+        const app::Result<> described =
+            scanners.updateRow(id.value(), {{QStringLiteral("SV_Name"), QStringLiteral("Opticon OPN-2001")},
+                                            {QStringLiteral("SV_ScannerID"), crewScannerId(crew)},
+                                            {QStringLiteral("SV_Pers"), staffNumber(m_catalog, crew.members.first())},
+                                            {QStringLiteral("SV_ErhaltenAm"), m_catalog.planStart},
+                                            {QStringLiteral("SV_Bindung"), crew.bound},
+                                            {QStringLiteral("SV_Kommentar"), crew.name}});
+        if (!described) {
+            m_error = described.errorText();
             return false;
+        }
     }
     return true;
 }

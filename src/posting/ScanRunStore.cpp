@@ -4,6 +4,7 @@
 #include "db/SqlTransaction.h"
 #include "posting/PostingTexts.h"
 #include "posting/ScanStorage.h"
+#include "scanner/ScannerRegister.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -65,13 +66,9 @@ app::Result<> saveScanRun(QSqlDatabase db, const Interpretation &run, const std:
     if (const app::Result<> inserted = insertRecords(db, run.records); !inserted)
         return failed(inserted.errorText());
 
-    // Bound, never spliced: the line is raw scanner text and may hold quotes or anything else.
-    QSqlQuery update(db);
-    update.prepare(QStringLiteral("UPDATE Scandev SET SV_LetzterScan = ? WHERE SV_ScannerID = ?"));
-    update.addBindValue(run.lastScanLine);
-    update.addBindValue(run.lastScanScannerId);
-    if (!update.exec())
-        return app::failure(texts::scannerTableUpdateFailed + u'\n' + update.lastError().text());
+    if (const app::Result<> noted = scanner::ScandevRegister(db).noteLastScan(run.lastScanScannerId, run.lastScanLine);
+        !noted)
+        return app::failure(texts::scannerTableUpdateFailed + u'\n' + noted.errorText());
 
     if (file) {
         const app::Result<> recorded = recordProcessedScanFile(db, *file);

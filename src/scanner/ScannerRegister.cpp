@@ -1,9 +1,29 @@
 #include "scanner/ScannerRegister.h"
 
+#include "db/RecordWrites.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace tekvora::scanner {
+
+namespace {
+
+/// Sets one field of the row that answers for the scanner, leaving any later row of the same id alone.
+app::Result<void> setOnAnsweringRow(QSqlDatabase &db, const QString &field, const QVariant &value, qint64 scannerId)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("UPDATE Scandev SET %1 = ? WHERE SV_ID ="
+                                 " (SELECT MIN(SV_ID) FROM Scandev WHERE SV_ScannerID = ? AND SV_ID > 0)")
+                      .arg(field));
+    query.addBindValue(value);
+    query.addBindValue(scannerId);
+    if (!query.exec())
+        return app::failure(query.lastError().text());
+    return {};
+}
+
+} // namespace
 
 app::Result<std::optional<RegisteredScanner>> ScandevRegister::find(qint64 scannerId)
 {
@@ -25,13 +45,14 @@ app::Result<std::optional<RegisteredScanner>> ScandevRegister::find(qint64 scann
 
 app::Result<void> ScandevRegister::markRead(qint64 scannerId, const QDateTime &when)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE Scandev SET SV_Zuletztgelesen = ? WHERE SV_ScannerID = ?"));
-    query.addBindValue(when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    query.addBindValue(scannerId);
-    if (!query.exec())
-        return app::failure(query.lastError().text());
-    return {};
+    return setOnAnsweringRow(m_db, QStringLiteral("SV_Zuletztgelesen"),
+                             when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), scannerId);
+}
+
+app::Result<void> ScandevRegister::noteLastScan(qint64 scannerId, const QString &line)
+{
+    // Bound, never spliced: the line is raw scanner text and may hold quotes or anything else.
+    return setOnAnsweringRow(m_db, QStringLiteral("SV_LetzterScan"), line, scannerId);
 }
 
 app::Result<int> ScandevRegister::appendScanner()
@@ -42,6 +63,17 @@ app::Result<int> ScandevRegister::appendScanner()
         || !query.exec(QStringLiteral("SELECT MAX(SV_ID) FROM Scandev")) || !query.next())
         return app::failure(query.lastError().text());
     return query.value(0).toInt();
+}
+
+app::Result<void> ScandevRegister::updateRow(int svId, const QVariantMap &values)
+{
+    // One statement, atomic by itself, so it also runs inside a caller's transaction.
+    return db::updateRecordInTransaction(m_db, {kTable, kKey, svId}, values);
+}
+
+app::Result<void> ScandevRegister::removeRow(int svId)
+{
+    return db::deleteRecord(m_db, {kTable, kKey, svId});
 }
 
 } // namespace tekvora::scanner

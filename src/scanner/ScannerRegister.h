@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -28,18 +29,27 @@ public:
     virtual app::Result<std::optional<RegisteredScanner>> find(qint64 scannerId) = 0;
 };
 
-/// The register in table `Scandev`. A scanner is registered when a row with `SV_ID` above 0 carries
-/// its id; of several such rows the one with the lowest `SV_ID` answers.
+/// The register in table `Scandev`, and the only code that reads or writes that table. A scanner is
+/// registered when a row with `SV_ID` above 0 carries its id; of several such rows the one with the
+/// lowest `SV_ID` answers, and only that row learns of reads and processed scans.
 class ScandevRegister : public ScannerRegister
 {
 public:
+    inline static const QString kTable = QStringLiteral("Scandev");
+    inline static const QString kKey = QStringLiteral("SV_ID");
+
     explicit ScandevRegister(QSqlDatabase db) : m_db(std::move(db)) {}
 
     app::Result<std::optional<RegisteredScanner>> find(qint64 scannerId) override;
     /// Notes the time of the last read in `SV_Zuletztgelesen`.
     app::Result<void> markRead(qint64 scannerId, const QDateTime &when);
+    /// Notes the scan line processed last in `SV_LetzterScan`, where the next processing goes on.
+    app::Result<void> noteLastScan(qint64 scannerId, const QString &line);
     /// Appends a row with the next `SV_ID`, type 1, no binding and scanner id 0; returns its `SV_ID`.
     app::Result<int> appendScanner();
+    /// Writes `values` (field -> value) into the row `svId`: the register grid's edits, a new scanner's details.
+    app::Result<void> updateRow(int svId, const QVariantMap &values);
+    app::Result<void> removeRow(int svId);
 
 private:
     QSqlDatabase m_db;

@@ -500,8 +500,10 @@ void TestScanProcessing::registerRowZeroRegistersNothing()
     writeScanFile(m_scanFile, crlf(scanFileLines({"SC_ID:00004713", "08:00 ON100", "09:00 ON100"})));
     PresetPrompt prompt;
     QVERIFY(process(prompt).ok());
-    // The binding of row 5, not of row 0.
+    // The binding of row 5, not of row 0; and only row 5 learns where processing goes on.
     QCOMPARE(m_store->rows("SELECT DISTINCT SC_PersNr FROM Scanimp WHERE SC_EntryType = 3"), QStringList{"7"});
+    QCOMPARE(m_store->rows("SELECT SV_ID, SV_LetzterScan FROM Scandev WHERE SV_ScannerID = 4713 ORDER BY SV_ID"),
+             (QStringList{"0|", "5|01.03.2026 09:00 ON100"}));
 
     // A scanner whose only row is row 0 is not registered.
     m_store->exec(QStringLiteral("UPDATE Scandev SET SV_ScannerID = 4714 WHERE SV_ID = 0"));

@@ -5,7 +5,6 @@
 #include "app/UserPrompt.h"
 #include "app/ui/RecordNavigator.h"
 #include "app/ui/WaitCursor.h"
-#include "db/RecordWrites.h"
 #include "db/StorageValue.h"
 #include "db/ui/SqlGridModel.h"
 #include "posting/ScanProcessing.h"
@@ -187,8 +186,7 @@ void TF_Scanner::buildReadingTab(QWidget *tab)
 
 void TF_Scanner::buildRegisterTab(QWidget *tab)
 {
-    m_model =
-        new db::SqlGridModel(m_db, QStringLiteral("Scandev"), QStringLiteral("SV_ID"), registerColumns(), {}, this);
+    m_model = new db::SqlGridModel(m_db, ScandevRegister::kTable, ScandevRegister::kKey, registerColumns(), {}, this);
     m_model->editInPlace();
     m_model->setBoldTitles(true);
     connect(m_model, &db::SqlGridModel::inputRejected, this, [this](const QString &text) { m_prompt.error(text); });
@@ -284,8 +282,7 @@ void TF_Scanner::deleteScanner()
     if (row < 0 || !m_prompt.confirm(app::texts::deleteRecord, app::UserPrompt::Preset::No))
         return;
     m_model->dropPending();
-    const auto removed =
-        db::deleteRecord(m_db, {QStringLiteral("Scandev"), QStringLiteral("SV_ID"), m_model->keyAt(row)});
+    const auto removed = ScandevRegister(m_db).removeRow(m_model->keyAt(row).toInt());
     if (!removed)
         m_prompt.error(texts::error + QLatin1Char(' ') + removed.errorText());
     reloadRegister();
@@ -297,8 +294,7 @@ bool TF_Scanner::postScanners()
     const int row = m_model->pendingRow();
     if (row < 0)
         return true;
-    const auto saved = db::updateRecord(m_db, {QStringLiteral("Scandev"), QStringLiteral("SV_ID"), m_model->keyAt(row)},
-                                        m_model->pendingChanges());
+    const auto saved = ScandevRegister(m_db).updateRow(m_model->keyAt(row).toInt(), m_model->pendingChanges());
     if (!saved) {
         m_prompt.error(texts::error + QLatin1Char(' ') + saved.errorText());
         return false;
