@@ -50,32 +50,36 @@ ScannerOperations::ScannerOperations(Csp2Link &link, ScandevRegister &scanners, 
 {
 }
 
-std::optional<QString> ScannerOperations::openLink(const ScannerSetup &setup)
+app::Result<QString> ScannerOperations::openLink(const ScannerSetup &setup)
 {
     const QStringList ports = setup.detectPorts ? setup.detectPorts() : platform::detectSerialPorts();
-    const auto device = scannerDevicePath(setup.portField, ports, m_prompt);
+    const app::Result<QString> device = scannerDevicePath(setup.portField, ports);
     if (!device)
-        return std::nullopt;
-    const int result = m_link.csp2Init(*device);
+        return device;
+    const int result = m_link.csp2Init(device.value());
     if (result == Csp2Link::AccessDenied) {
         // Not "no scanner": it is there, the user only needs the right to it.
-        const QString group = QFileInfo(*device).group();
-        m_prompt.error(texts::accessDenied(*device, group.isEmpty() ? QStringLiteral("dialout") : group,
-                                           qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"))));
-        return std::nullopt;
+        const QString group = QFileInfo(device.value()).group();
+        return app::failure(texts::accessDenied(device.value(), group.isEmpty() ? QStringLiteral("dialout") : group,
+                                                qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"))));
     }
-    if (result != 0) {
-        m_prompt.error(withReason(texts::initError + QString::number(result), result));
-        return std::nullopt;
-    }
+    if (result != 0)
+        return app::failure(withReason(texts::initError + QString::number(result), result));
     return device;
 }
 
-bool ScannerOperations::openLinkWithEmptyLabels(const ScannerSetup &setup)
+template<typename Work>
+auto ScannerOperations::withCountedScanner(const ScannerSetup &setup, Work work) -> decltype(work(0))
 {
     m_monitor.showBarcodeCount(QString());
     m_monitor.showDeviceId(QString());
-    return openLink(setup).has_value();
+    if (const app::Result<QString> opened = openLink(setup); !opened)
+        return opened.error();
+    OpenLink open(m_link);
+    const int count = readData();
+    if (count < 0)
+        return readError(count);
+    return work(count);
 }
 
 int ScannerOperations::readData()
@@ -86,47 +90,41 @@ int ScannerOperations::readData()
     return count;
 }
 
-void ScannerOperations::reportReadError(int result)
+app::Error ScannerOperations::readError(int result)
 {
-    m_prompt.error(withReason(texts::readDataError + QString::number(result), result));
+    return app::failure(withReason(texts::readDataError + QString::number(result), result));
 }
 
-std::optional<QDateTime> ScannerOperations::syncClock()
+app::Result<QDateTime> ScannerOperations::syncClock()
 {
     const QDateTime now = m_now();
     const auto bytes = csp2::clockBytes(now);
-    if (!bytes) {
-        m_prompt.error(texts::clockRange.arg(now.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
-        return std::nullopt;
-    }
+    if (!bytes)
+        return app::failure(texts::clockRange.arg(now.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
     const int result = m_link.csp2SetTime(*bytes);
     const auto readBack = result == 0 ? m_link.csp2GetTime() : std::nullopt;
-    if (!readBack) {
-        m_prompt.error(withReason(texts::error, result != 0 ? result : int(Csp2Link::NoReply)));
-        return std::nullopt;
-    }
+    if (!readBack)
+        return app::failure(withReason(texts::error, result != 0 ? result : int(Csp2Link::NoReply)));
     const QDateTime time = csp2::clockTime(*readBack);
     m_monitor.showClock(clockDisplayText(time));
     return time;
 }
 
-bool ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions &options)
+app::Result<bool> ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions &options)
 {
     m_monitor.clearListing();
     // A copy processing the scan file may write the scans of an unregistered scanner back to it.
     ScanFileLock lock(setup.scanFile);
-    if (const app::Result<> locked = lock.acquire(); !locked) {
-        m_prompt.error(locked.errorText());
-        return false;
-    }
+    if (const app::Result<> locked = lock.acquire(); !locked)
+        return locked.error();
     // An unprocessed scan file must never be overwritten.
-    if (QFile::exists(setup.scanFile)) {
-        m_prompt.error(texts::scanFileExists.arg(setup.scanFile));
-        return false;
-    }
-    if (!openLink(setup))
-        return false;
+    if (QFile::exists(setup.scanFile))
+        return app::failure(texts::scanFileExists.arg(setup.scanFile));
+    if (const app::Result<QString> opened = openLink(setup); !opened)
+        return opened.error();
     bool written = false;
+    // Once the scans are read, the clock and the clearing still run when a step before them failed.
+    QStringList failures;
     {
         OpenLink open(m_link);
         const int count = readData();
@@ -139,16 +137,13 @@ bool ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions
 
         const qint64 scannerId = scannerIdOf(idText);
         const auto registered = m_scanners.find(scannerId);
-        if (!registered || !registered.value()) {
-            m_prompt.error(registered ? texts::notRegistered + QString::number(scannerId)
-                                      : texts::error + QLatin1Char(' ') + registered.errorText());
-            return false;
-        }
+        if (!registered)
+            return app::failure(texts::error + QLatin1Char(' ') + registered.errorText());
+        if (!registered.value())
+            return app::failure(texts::notRegistered + QString::number(scannerId));
         // A link error is no empty scanner: say so and leave the scanner alone.
-        if (count < 0) {
-            reportReadError(count);
-            return false;
-        }
+        if (count < 0)
+            return readError(count);
         for (int index = 0; index < count; ++index) {
             const QByteArray packet = m_link.csp2GetPacket(index);
             if (packet.size() > kLongestPacket || packet.size() < kShortestPacket)
@@ -161,85 +156,73 @@ bool ScannerOperations::readScanner(const ScannerSetup &setup, const ReadOptions
         if (count == 0) {
             m_prompt.inform(texts::noBarcodes);
         } else if (const app::Result<void> stored = writeScanFile(setup.scanFile, lines); !stored) {
-            m_prompt.error(texts::error + QLatin1Char(' ') + stored.errorText());
+            failures << texts::error + QLatin1Char(' ') + stored.errorText();
         } else {
             written = QFile::exists(setup.scanFile);
             if (const app::Result<void> marked =
                     written ? m_scanners.markRead(scannerId, m_now()) : app::Result<void>();
                 !marked)
-                m_prompt.error(texts::updateFailed + marked.errorText());
+                failures << texts::updateFailed + marked.errorText();
         }
         if (options.syncClock) {
-            if (const auto time = syncClock()) {
+            if (const app::Result<QDateTime> time = syncClock(); !time) {
+                failures << time.errorText();
+            } else {
                 m_monitor.addListingLine(texts::clockSynced);
-                m_monitor.addListingLine(texts::clockSetLinePrefix + clockDisplayText(*time)
+                m_monitor.addListingLine(texts::clockSetLinePrefix + clockDisplayText(time.value())
                                          + texts::clockSetLineSuffix);
             }
         }
     }
-    if (written && options.clearAfterRead && clearMemory(setup))
-        m_monitor.addListingLine(texts::memoryClearedLine);
+    if (written && options.clearAfterRead) {
+        if (const app::Result<> cleared = clearMemory(setup); !cleared)
+            failures << cleared.errorText();
+        else
+            m_monitor.addListingLine(texts::memoryClearedLine);
+    }
+    if (!failures.isEmpty())
+        return app::failure(failures.join(QStringLiteral("\r\r")));
     return written;
 }
 
-bool ScannerOperations::clearMemory(const ScannerSetup &setup)
+app::Result<> ScannerOperations::clearMemory(const ScannerSetup &setup)
 {
-    if (!openLinkWithEmptyLabels(setup))
-        return false;
-    OpenLink open(m_link);
-    const int count = readData();
-    if (count < 0) {
-        reportReadError(count);
-        return false;
-    }
-    if (count == 0) {
-        m_prompt.error(texts::nothingStored);
-        return false;
-    }
-    const int cleared = m_link.csp2ClearData();
-    if (readData() != 0) {
-        m_prompt.error(texts::clearFailedPrefix + QString::number(cleared) + texts::clearFailedSuffix);
-        return false;
-    }
-    m_prompt.inform(texts::memoryCleared);
-    return true;
+    return withCountedScanner(setup, [this](int count) -> app::Result<> {
+        if (count == 0)
+            return app::failure(texts::nothingStored);
+        const int cleared = m_link.csp2ClearData();
+        if (readData() != 0)
+            return app::failure(texts::clearFailedPrefix + QString::number(cleared) + texts::clearFailedSuffix);
+        m_prompt.inform(texts::memoryCleared);
+        return {};
+    });
 }
 
-bool ScannerOperations::setClock(const ScannerSetup &setup)
+app::Result<> ScannerOperations::setClock(const ScannerSetup &setup)
 {
-    if (!openLinkWithEmptyLabels(setup))
-        return false;
-    OpenLink open(m_link);
-    const int count = readData();
-    if (count < 0) {
-        reportReadError(count);
-        return false;
-    }
-    const auto time = syncClock();
-    if (!time)
-        return false;
-    m_prompt.inform(texts::clockSetPrefix + clockDisplayText(*time) + texts::clockSetSuffix);
-    return true;
+    return withCountedScanner(setup, [this](int) -> app::Result<> {
+        const app::Result<QDateTime> time = syncClock();
+        if (!time)
+            return time.error();
+        m_prompt.inform(texts::clockSetPrefix + clockDisplayText(time.value()) + texts::clockSetSuffix);
+        return {};
+    });
 }
 
-bool discardScanFile(const QString &scanFile, app::UserPrompt &prompt, const QDateTime &now)
+app::Result<bool> discardScanFile(const QString &scanFile, app::UserPrompt &prompt, const QDateTime &now)
 {
     if (!prompt.confirm(texts::confirmDiscard, app::UserPrompt::Preset::No))
         return false;
     ScanFileLock lock(scanFile);
-    if (const app::Result<> locked = lock.acquire(); !locked) {
-        prompt.error(locked.errorText());
-        return false;
-    }
+    if (const app::Result<> locked = lock.acquire(); !locked)
+        return locked.error();
     if (!QFile::exists(scanFile))
         return true;
     // The import slot is emptied, but the scans stay in the scanner directory.
     const app::Result<QString> archived =
         archiveScanFile(scanFile, scannerIdOfScanFile(scanFile), now, ArchiveKind::Discarded);
-    if (!archived) {
-        prompt.error(texts::discardFailed.arg(scanFile) + u'\r' + archived.errorText());
-        return false;
-    }
+    if (!archived)
+        return app::failure(texts::discardFailed.arg(scanFile) + u'\r' + archived.errorText());
     return true;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 namespace tekvora::app {
 class UserPrompt;
@@ -32,7 +33,7 @@ struct ReadOptions
 };
 
 /// "Scanner lesen", "Scannerspeicher löschen" and "Scanner-Uhrzeit setzen", each opening and closing its own
-/// connection. Messages go to the prompt, labels and listing to the monitor.
+/// connection. Notes go to the prompt, labels and listing to the monitor, failures into the result.
 class ScannerOperations
 {
 public:
@@ -41,20 +42,22 @@ public:
     /// The computer's clock; tests set their own.
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
 
-    /// True when the scan file was written.
-    bool readScanner(const ScannerSetup &setup, const ReadOptions &options = {});
-    /// True when the memory was cleared.
-    bool clearMemory(const ScannerSetup &setup);
-    /// True when the clock was set.
-    bool setClock(const ScannerSetup &setup);
+    /// Whether the scan file was written; an empty scanner writes none. Once the scans are read, a
+    /// failure to note the read, set the clock or clear the memory fails the result, the file stays.
+    app::Result<bool> readScanner(const ScannerSetup &setup, const ReadOptions &options = {});
+    app::Result<> clearMemory(const ScannerSetup &setup);
+    app::Result<> setClock(const ScannerSetup &setup);
 
 private:
-    std::optional<QString> openLink(const ScannerSetup &setup);
-    /// Empties the count and id labels before a command talks to the scanner, then opens the link.
-    bool openLinkWithEmptyLabels(const ScannerSetup &setup);
+    /// The device opened.
+    app::Result<QString> openLink(const ScannerSetup &setup);
+    /// The preamble of clearing and setting the clock: empties the count and id labels, opens the
+    /// link and reads the count, then runs `work(count)`; the link closes on every path.
+    template<typename Work>
+    auto withCountedScanner(const ScannerSetup &setup, Work work) -> decltype(work(0));
     int readData();
-    void reportReadError(int result);
-    std::optional<QDateTime> syncClock();
+    static app::Error readError(int result);
+    app::Result<QDateTime> syncClock();
 
     Csp2Link &m_link;
     ScandevRegister &m_scanners;
@@ -63,9 +66,10 @@ private:
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
 };
 
-/// "Importdatei verwerfen": asks first (Enter keeps the file); true when the file left the import slot.
-/// It is kept in the scanner directory as "..._verworfen.SOF", so nothing scanned is ever lost.
-bool discardScanFile(const QString &scanFile, app::UserPrompt &prompt,
-                     const QDateTime &now = QDateTime::currentDateTime());
+/// "Importdatei verwerfen": asks first (Enter keeps the file); true when the file left the import slot,
+/// false when the user kept it. It is kept in the scanner directory as "..._verworfen.SOF", so nothing
+/// scanned is ever lost.
+app::Result<bool> discardScanFile(const QString &scanFile, app::UserPrompt &prompt,
+                                  const QDateTime &now = QDateTime::currentDateTime());
 
 } // namespace tekvora::scanner

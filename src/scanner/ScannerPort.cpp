@@ -1,6 +1,5 @@
 #include "scanner/ScannerPort.h"
 
-#include "app/UserPrompt.h"
 #include "platform/SerialPortMap.h"
 #include "scanner/ScannerTexts.h"
 
@@ -8,22 +7,17 @@
 
 namespace tekvora::scanner {
 
-std::optional<QString> scannerDevicePath(const QString &portField, const QStringList &detectedPorts,
-                                         app::UserPrompt &prompt)
+app::Result<QString> scannerDevicePath(const QString &portField, const QStringList &detectedPorts)
 {
     const QString field = portField.trimmed();
     if (field.startsWith(QLatin1Char('/')))
         return field;
     bool ok = false;
     const int number = field.toInt(&ok);
-    if (!ok || number < 1 || number > 16) {
-        prompt.error(texts::portRange);
-        return std::nullopt;
-    }
-    if (number > detectedPorts.size()) {
-        prompt.error(texts::noScanner);
-        return std::nullopt;
-    }
+    if (!ok || number < 1 || number > 16)
+        return app::failure(texts::portRange);
+    if (number > detectedPorts.size())
+        return app::failure(texts::noScanner);
     return detectedPorts.at(number - 1);
 }
 

@@ -95,7 +95,7 @@ void TestDestructiveQuestions::enterKeepsTheData()
         QVERIFY(!posting::deleteAllRawScans(db, prompt, QStringLiteral("Test")));
         break;
     case Question::DiscardScanFile:
-        QVERIFY(!scanner::discardScanFile(file, prompt));
+        QVERIFY(!scanner::discardScanFile(file, prompt).valueOr(true));
         break;
     case Question::DeleteUnusableScanFile:
         posting::processScanFile({db, file, {}, QDateTime::currentDateTime()}, prompt);

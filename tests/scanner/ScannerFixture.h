@@ -54,6 +54,15 @@ struct ScannerFixture
         setup.scanFile = scanner::scanFilePath(dirs.scanDir());
         QDir().mkpath(dirs.scanDir());
     }
+    /// What the user saw of an operation, as the window shows it: the notes, then the failure as "! text".
+    template<typename T>
+    QStringList shown(const app::Result<T> &result) const
+    {
+        QStringList texts = prompt.shown;
+        if (!result)
+            texts << QStringLiteral("! ") + result.errorText();
+        return texts;
+    }
     QByteArray scanFileBytes() const
     {
         QFile file(setup.scanFile);

@@ -108,10 +108,9 @@ void TestScanSettings::portField()
     QFETCH(QString, field);
     QFETCH(QString, device);
     QFETCH(QString, message);
-    PresetPrompt prompt;
-    const auto path = scannerDevicePath(field, {"/dev/ttyACM0", "/dev/ttyUSB0"}, prompt);
-    QCOMPARE(path.value_or(QString()), device);
-    QCOMPARE(prompt.shown.join('\n'), message);
+    const auto path = scannerDevicePath(field, {"/dev/ttyACM0", "/dev/ttyUSB0"});
+    QCOMPARE(path.valueOr(QString()), device);
+    QCOMPARE(path ? QString() : "! " + path.errorText(), message);
 }
 
 void TestScanSettings::detectsPorts()

@@ -44,7 +44,7 @@ void TestScannerOperations::readWritesFileSetsClockAndClears()
     f.scanner.emulator.addBarcode(QDateTime({2026, 12, 10}, {0, 5, 0}), "TN5");
     f.operations.setNow([] { return kNow; });
 
-    QVERIFY(f.operations.readScanner(f.setup));
+    QVERIFY(f.operations.readScanner(f.setup).valueOr(false));
     QCOMPARE(f.scanFileBytes(), QByteArray("SC_ID:12345678\r\n"
                                            "10.12.2026 07:30 ON1234\r\n"
                                            "10.12.2026 12:00 MA17\r\n"
@@ -73,7 +73,7 @@ void TestScannerOperations::readWithoutClockOrClearing()
     f.scanner.emulator.setClock(clock);
     f.scanner.emulator.addBarcode(QDateTime({2026, 12, 10}, {7, 30, 12}), "ON1234");
 
-    QVERIFY(f.operations.readScanner(f.setup, {false, false}));
+    QVERIFY(f.operations.readScanner(f.setup, {false, false}).valueOr(false));
     QVERIFY(f.prompt.shown.isEmpty());
     QCOMPARE(f.scanner.emulator.barcodes().size(), 1);
     QVERIFY(f.scanner.emulator.clock().secsTo(clock) > -3);
@@ -87,7 +87,7 @@ void TestScannerOperations::overlongPacketsAreSkipped()
     f.scanner.emulator.addBarcode(QDateTime({2026, 12, 10}, {7, 30, 12}), longest);
     f.scanner.emulator.addBarcode(QDateTime({2026, 12, 10}, {7, 31, 0}), longest + 'Y');
 
-    QVERIFY(f.operations.readScanner(f.setup, {false, false}));
+    QVERIFY(f.operations.readScanner(f.setup, {false, false}).valueOr(false));
     QCOMPARE(f.scanFileBytes(), "SC_ID:12345678\r\n10.12.2026 07:30 " + longest + "\r\n");
 }
 
@@ -97,9 +97,10 @@ void TestScannerOperations::emptyScannerWritesNoFileButGetsClock()
     f.scanner.emulator.setClock(QDateTime({2030, 5, 6}, {7, 8, 9}));
     f.operations.setNow([] { return kNow; });
 
-    QVERIFY(!f.operations.readScanner(f.setup));
+    const tekvora::app::Result<bool> read = f.operations.readScanner(f.setup);
+    QVERIFY(!read.valueOr(false));
     QVERIFY(!QFile::exists(f.setup.scanFile));
-    QCOMPARE(f.prompt.shown, QStringList("i Scanner enthält keine Barcodes!"));
+    QCOMPARE(f.shown(read), QStringList("i Scanner enthält keine Barcodes!"));
     QVERIFY(qAbs(f.scanner.emulator.clock().secsTo(kNow)) <= 2);
     QCOMPARE(f.monitor.listing.at(1), QString("Zeitsynchronisation durchgeführt"));
     QVERIFY(!f.monitor.listing.contains("Scannerspeicher gelöscht"));
@@ -113,11 +114,11 @@ void TestScannerOperations::unregisteredScannerIsRefused()
     f.scanner.emulator.setClock(clock);
     f.scanner.emulator.addBarcode(QDateTime({2026, 12, 10}, {7, 30, 12}), "ON1234");
 
-    QVERIFY(!f.operations.readScanner(f.setup));
-    QCOMPARE(f.prompt.shown,
-             QStringList("! Dieser Scanner ist noch nicht in Ihrer Scannerverwaltung registriert!\r"
-                         "Sie können keine Barcode-Daten verarbeiten, bevor der Scanner erfasst wurde.\r"
-                         "Die eingelesene Scanner-ID ist:777"));
+    const tekvora::app::Result<bool> read = f.operations.readScanner(f.setup);
+    QVERIFY(!read.valueOr(false));
+    QCOMPARE(f.shown(read), QStringList("! Dieser Scanner ist noch nicht in Ihrer Scannerverwaltung registriert!\r"
+                                        "Sie können keine Barcode-Daten verarbeiten, bevor der Scanner erfasst wurde.\r"
+                                        "Die eingelesene Scanner-ID ist:777"));
     QVERIFY(!QFile::exists(f.setup.scanFile));
     QCOMPARE(f.scanner.emulator.barcodes().size(), 1);
     QVERIFY(f.scanner.emulator.clock().secsTo(clock) > -3);
@@ -132,10 +133,11 @@ void TestScannerOperations::existingScanFileIsNeverOverwritten()
     file.write("SC_ID:12345678\r\n");
     file.close();
 
-    QVERIFY(!f.operations.readScanner(f.setup));
+    const tekvora::app::Result<bool> read = f.operations.readScanner(f.setup);
+    QVERIFY(!read.valueOr(false));
     QCOMPARE(f.scanFileBytes(), QByteArray("SC_ID:12345678\r\n"));
     QCOMPARE(f.scanner.emulator.barcodes().size(), 1);
-    QCOMPARE(f.prompt.shown.size(), 1);
+    QCOMPARE(f.shown(read).size(), 1);
 }
 
 void TestScannerOperations::badPortStopsBeforeTheDevice_data()
@@ -160,11 +162,11 @@ void TestScannerOperations::badPortStopsBeforeTheDevice()
     f.setup.portField = port;
     f.setup.detectPorts = [&] { return QStringList(f.scanner.devicePath()); };
 
-    const bool done = operation == 0   ? f.operations.readScanner(f.setup)
-                      : operation == 1 ? f.operations.clearMemory(f.setup)
-                                       : f.operations.setClock(f.setup);
+    const tekvora::app::Result<> done = operation == 0   ? f.operations.readScanner(f.setup).error()
+                                        : operation == 1 ? f.operations.clearMemory(f.setup)
+                                                         : f.operations.setClock(f.setup);
     QVERIFY(!done);
-    QCOMPARE(f.prompt.shown, QStringList("! Gültige Port-Werte sind \"1\" .. \"16\""));
+    QCOMPARE(f.shown(done), QStringList("! Gültige Port-Werte sind \"1\" .. \"16\""));
     QCOMPARE(f.scanner.emulator.barcodes().size(), 1);
     QVERIFY(f.scanner.emulator.clock().secsTo(clock) > -3);
 }
@@ -189,8 +191,9 @@ void TestScannerOperations::misbehavingScannerLosesNothing()
     f.scanner.emulator.addBarcode(QDateTime({2026, 12, 10}, {7, 30, 12}), "ON1234");
     f.scanner.emulator.setFault(fault);
 
-    QVERIFY(!f.operations.readScanner(f.setup));
-    QCOMPARE(f.prompt.shown, QStringList(message));
+    const tekvora::app::Result<bool> read = f.operations.readScanner(f.setup);
+    QVERIFY(!read.valueOr(false));
+    QCOMPARE(f.shown(read), QStringList(message));
     QVERIFY(!QFile::exists(f.setup.scanFile));
     QCOMPARE(f.scanner.emulator.barcodes().size(), 1);
 }
@@ -210,8 +213,9 @@ void TestScannerOperations::clockOperation()
 
     f.prompt.shown.clear();
     f.scanner.emulator.setFault(Fault::Negative);
-    QVERIFY(!f.operations.setClock(f.setup));
-    QCOMPARE(f.prompt.shown, QStringList("! Fehler ReadData:-5\rDer Scanner hat die Anfrage abgelehnt."));
+    const tekvora::app::Result<> refused = f.operations.setClock(f.setup);
+    QVERIFY(!refused);
+    QCOMPARE(f.shown(refused), QStringList("! Fehler ReadData:-5\rDer Scanner hat die Anfrage abgelehnt."));
 }
 
 void TestScannerOperations::clockOutsideItsYears()
@@ -221,17 +225,19 @@ void TestScannerOperations::clockOutsideItsYears()
     f.scanner.emulator.setClock(clock);
     f.operations.setNow([] { return QDateTime({2256, 1, 1}, {0, 0, 0}); });
 
-    QVERIFY(!f.operations.setClock(f.setup));
-    QCOMPARE(f.prompt.shown, QStringList("! Fehler bei Bereichsprüfung: die Uhrzeit 01.01.2256 00:00:00 passt nicht "
-                                         "in den Scanner (Jahre 2000 bis 2255)."));
+    const tekvora::app::Result<> refused = f.operations.setClock(f.setup);
+    QVERIFY(!refused);
+    QCOMPARE(f.shown(refused), QStringList("! Fehler bei Bereichsprüfung: die Uhrzeit 01.01.2256 00:00:00 passt nicht "
+                                           "in den Scanner (Jahre 2000 bis 2255)."));
     QVERIFY(f.scanner.emulator.clock().secsTo(clock) > -3);
 }
 
 void TestScannerOperations::clearOperation()
 {
     ScannerFixture f;
-    QVERIFY(!f.operations.clearMemory(f.setup));
-    QCOMPARE(f.prompt.shown, QStringList("! Keine Barcodes gespeichert!"));
+    const tekvora::app::Result<> empty = f.operations.clearMemory(f.setup);
+    QVERIFY(!empty);
+    QCOMPARE(f.shown(empty), QStringList("! Keine Barcodes gespeichert!"));
 
     f.prompt.shown.clear();
     f.scanner.emulator.addBarcode(QDateTime({2026, 12, 10}, {7, 30, 12}), "ON1234");
@@ -249,9 +255,9 @@ void TestScannerOperations::discardAsksFirst()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     f.prompt.answers << false << true;
-    QVERIFY(!discardScanFile(f.setup.scanFile, f.prompt));
+    QVERIFY(!discardScanFile(f.setup.scanFile, f.prompt).valueOr(true));
     QVERIFY(QFile::exists(f.setup.scanFile));
-    QVERIFY(discardScanFile(f.setup.scanFile, f.prompt));
+    QVERIFY(discardScanFile(f.setup.scanFile, f.prompt).valueOr(false));
     QVERIFY(!QFile::exists(f.setup.scanFile));
     QCOMPARE(f.prompt.shown, QStringList(2, "? Wollen Sie die Importdatei wirklich löschen?"));
 }

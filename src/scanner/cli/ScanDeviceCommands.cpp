@@ -95,7 +95,7 @@ app::Result<Options> parseOptions(QStringList args, const QStringList &allowed)
     return options;
 }
 
-using Operation = std::function<void(ScannerOperations &, const ScannerSetup &, const Options &)>;
+using Operation = std::function<app::Result<>(ScannerOperations &, const ScannerSetup &, const Options &)>;
 
 int runOperation(CliContext &ctx, const QStringList &args, const QStringList &allowed, const QString &usage,
                  const Operation &operation)
@@ -122,7 +122,8 @@ int runOperation(CliContext &ctx, const QStringList &args, const QStringList &al
     ScandevRegister scanners(db::database());
     PrintingMonitor monitor(ctx.out);
     ScannerOperations operations(link, scanners, prompt, monitor);
-    operation(operations, setup, options);
+    if (const app::Result<> done = operation(operations, setup, options); !done)
+        prompt.error(done.errorText());
     return prompt.errorShown() ? ExitFailed : ExitOk;
 }
 
@@ -141,18 +142,20 @@ int runRead(CliContext &ctx, const QStringList &args)
             + "  --no-clock   keine Zeitsynchronisation\n"
               "  --no-clear   Scannerspeicher nach dem Auslesen nicht löschen\n",
         [](ScannerOperations &operations, const ScannerSetup &setup, const Options &options) {
-            operations.readScanner(setup, {options.clock, options.clear});
+            const app::Result<bool> read = operations.readScanner(setup, {options.clock, options.clear});
+            return read ? app::Result<>() : read.error();
         });
 }
 
 int runClock(CliContext &ctx, const QStringList &args)
 {
-    return runOperation(
-        ctx, args, {"--port"},
-        "Aufruf: tekvora-cli scan clock [--port P]\n\n"
-        "Setzt die Scanner-Uhrzeit auf die Uhrzeit dieses Computers.\n\n"
-            + kPortHelp,
-        [](ScannerOperations &operations, const ScannerSetup &setup, const Options &) { operations.setClock(setup); });
+    return runOperation(ctx, args, {"--port"},
+                        "Aufruf: tekvora-cli scan clock [--port P]\n\n"
+                        "Setzt die Scanner-Uhrzeit auf die Uhrzeit dieses Computers.\n\n"
+                            + kPortHelp,
+                        [](ScannerOperations &operations, const ScannerSetup &setup, const Options &) {
+                            return operations.setClock(setup);
+                        });
 }
 
 int runClear(CliContext &ctx, const QStringList &args)
@@ -160,7 +163,7 @@ int runClear(CliContext &ctx, const QStringList &args)
     return runOperation(ctx, args, {"--port"},
                         "Aufruf: tekvora-cli scan clear [--port P]\n\nLöscht den Scannerspeicher.\n\n" + kPortHelp,
                         [](ScannerOperations &operations, const ScannerSetup &setup, const Options &) {
-                            operations.clearMemory(setup);
+                            return operations.clearMemory(setup);
                         });
 }
 
@@ -205,7 +208,10 @@ int runDiscard(CliContext &ctx, const QStringList &args)
         ctx.err << "Es gibt keine Importdatei " << scanFile << "." << Qt::endl;
         return ExitFailed;
     }
-    return discardScanFile(scanFile, ctx.prompt) ? ExitOk : ExitFailed;
+    const app::Result<bool> discarded = discardScanFile(scanFile, ctx.prompt);
+    if (!discarded)
+        ctx.prompt.error(discarded.errorText());
+    return discarded.valueOr(false) ? ExitOk : ExitFailed;
 }
 
 const RegisterScanSubcommand readRegistration{

@@ -417,34 +417,44 @@ void TF_Scanner::setButtons()
     (fileExists ? m_process : m_read)->setFocus();
 }
 
-void TF_Scanner::btnReadScannerClick()
+void TF_Scanner::runOperation(const std::function<app::Result<>(ScannerOperations &)> &operation)
 {
+    app::Result<> done;
     {
         app::WaitCursor wait;
         ScandevRegister scanners(m_db);
         ScannerOperations operations(m_link, scanners, m_prompt, *this);
-        operations.readScanner(setup(), {m_autoSync->isChecked(), m_clearAfterRead->isChecked()});
+        done = operation(operations);
     }
+    if (!done)
+        m_prompt.error(done.errorText());
+}
+
+void TF_Scanner::btnReadScannerClick()
+{
+    const ReadOptions options{m_autoSync->isChecked(), m_clearAfterRead->isChecked()};
+    runOperation([&](ScannerOperations &operations) -> app::Result<> {
+        if (const app::Result<bool> read = operations.readScanner(setup(), options); !read)
+            return read.error();
+        return {};
+    });
     setButtons();
 }
 
 void TF_Scanner::btnClearScanClick()
 {
-    app::WaitCursor wait;
-    ScandevRegister scanners(m_db);
-    ScannerOperations(m_link, scanners, m_prompt, *this).clearMemory(setup());
+    runOperation([&](ScannerOperations &operations) { return operations.clearMemory(setup()); });
 }
 
 void TF_Scanner::btnSetClockClick()
 {
-    app::WaitCursor wait;
-    ScandevRegister scanners(m_db);
-    ScannerOperations(m_link, scanners, m_prompt, *this).setClock(setup());
+    runOperation([&](ScannerOperations &operations) { return operations.setClock(setup()); });
 }
 
 void TF_Scanner::btnDiscardImportClick()
 {
-    discardScanFile(scanFilePath(m_scanDir), m_prompt);
+    if (const app::Result<bool> discarded = discardScanFile(scanFilePath(m_scanDir), m_prompt); !discarded)
+        m_prompt.error(discarded.errorText());
     setButtons();
 }
 

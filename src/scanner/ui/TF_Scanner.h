@@ -73,6 +73,8 @@ private:
     void reloadRegister();
     void setButtons();
     ScannerSetup setup() const;
+    /// Runs a scanner operation under the wait cursor, then shows its failure.
+    void runOperation(const std::function<app::Result<>(ScannerOperations &)> &operation);
 
     void btnReadScannerClick();
     void btnClearScanClick();
