@@ -2,7 +2,6 @@
 
 #include "app/Conversions.h"
 #include "app/TextFile.h"
-#include "app/UserPrompt.h"
 #include "printforms/DefinitionNotation.h"
 #include "printforms/PrintFormsTexts.h"
 #include "report/Report.h"
@@ -36,86 +35,60 @@ KeyValue splitLine(const QString &line)
     return {line.left(equals).toUpper(), line.mid(equals + 1)};
 }
 
-bool isCommonKey(const QString &key)
+constexpr unsigned kindBit(ElementKind kind)
 {
-    static const QStringList keys{"ENABLED",    "HEIGHT",   "WIDTH",     "LEFT",    "TOP",        "FRAMECOLOR",
-                                  "DRAWBOTTOM", "DRAWLEFT", "DRAWRIGHT", "DRAWTOP", "FRAMESTYLE", "FRAMELINEWIDTH"};
-    return keys.contains(key);
+    return 1u << unsigned(kind);
 }
 
-bool isKeyOfKind(const QString &key, ElementKind kind)
+constexpr unsigned kEveryKind = ~0u;
+constexpr unsigned kAligned = kindBit(ElementKind::TextLabel) | kindBit(ElementKind::DataField)
+                              | kindBit(ElementKind::SystemData) | kindBit(ElementKind::Expression);
+constexpr unsigned kWithFont = kAligned | kindBit(ElementKind::RichTextField) | kindBit(ElementKind::RichText);
+
+/// A key of an element's block: the kinds of element that carry it, and where its value goes.
+struct PropertyKey
 {
-    static const QStringList fontKeys{"COLOR", "FONTNAME", "FONTSIZE", "FONTSTYLE", "FONTCOLOR"};
-    if (isCommonKey(key))
-        return true;
-    switch (kind) {
-    case ElementKind::TextLabel:
-        return fontKeys.contains(key) || key == u"CAPTION" || key == u"ALIGNMENT" || key == u"TRANSPARENT";
-    case ElementKind::DataField:
-        return fontKeys.contains(key) || key == u"ALIGNMENT" || key == u"TRANSPARENT" || key == u"MASK";
-    case ElementKind::RichTextField:
-    case ElementKind::RichText:
-        return fontKeys.contains(key);
-    case ElementKind::Image:
-        return key == u"CENTER" || key == u"STRETCH";
-    case ElementKind::SystemData:
-    case ElementKind::Expression:
-        return fontKeys.contains(key) || key == u"ALIGNMENT" || key == u"TRANSPARENT";
-    default:
-        return false;
+    const char *key; ///< upper case
+    unsigned kinds;
+    void (*apply)(Element &, const QString &);
+};
+
+// clang-format off
+const PropertyKey kPropertyKeys[] = {
+    {"ENABLED",        kEveryKind, [](Element &e, const QString &v) { e.enabled = truthValue(v); }},
+    {"HEIGHT",         kEveryKind, [](Element &e, const QString &v) { e.height = numberValue(v); }},
+    {"WIDTH",          kEveryKind, [](Element &e, const QString &v) { e.width = numberValue(v); }},
+    {"LEFT",           kEveryKind, [](Element &e, const QString &v) { e.left = numberValue(v); }},
+    {"TOP",            kEveryKind, [](Element &e, const QString &v) { e.top = numberValue(v); }},
+    {"FRAMECOLOR",     kEveryKind, [](Element &e, const QString &v) { e.frame.color = numberValue(v); }},
+    {"DRAWBOTTOM",     kEveryKind, [](Element &e, const QString &v) { e.frame.drawBottom = truthValue(v); }},
+    {"DRAWLEFT",       kEveryKind, [](Element &e, const QString &v) { e.frame.drawLeft = truthValue(v); }},
+    {"DRAWRIGHT",      kEveryKind, [](Element &e, const QString &v) { e.frame.drawRight = truthValue(v); }},
+    {"DRAWTOP",        kEveryKind, [](Element &e, const QString &v) { e.frame.drawTop = truthValue(v); }},
+    {"FRAMESTYLE",     kEveryKind, [](Element &e, const QString &v) { e.frame.style = frameStyleValue(v); }},
+    {"FRAMELINEWIDTH", kEveryKind, [](Element &e, const QString &v) { e.frame.lineWidth = numberValue(v); }},
+    {"COLOR",          kWithFont,  [](Element &e, const QString &v) { e.color = numberValue(v); }},
+    {"FONTNAME",       kWithFont,  [](Element &e, const QString &v) { e.font.name = v; }},
+    {"FONTSIZE",       kWithFont,  [](Element &e, const QString &v) { e.font.size = numberValue(v); }},
+    {"FONTSTYLE",      kWithFont,  [](Element &e, const QString &v) { e.font.style = fontStyleValue(v); }},
+    {"FONTCOLOR",      kWithFont,  [](Element &e, const QString &v) { e.font.color = numberValue(v); }},
+    {"ALIGNMENT",      kAligned,   [](Element &e, const QString &v) { e.alignment = alignmentValue(v); }},
+    {"TRANSPARENT",    kAligned,   [](Element &e, const QString &v) { e.transparent = truthValue(v); }},
+    {"CAPTION",        kindBit(ElementKind::TextLabel), [](Element &e, const QString &v) { e.caption = v; }},
+    {"MASK",           kindBit(ElementKind::DataField), [](Element &e, const QString &v) { e.mask = v; }},
+    {"CENTER",         kindBit(ElementKind::Image),     [](Element &e, const QString &v) { e.center = truthValue(v); }},
+    {"STRETCH",        kindBit(ElementKind::Image),     [](Element &e, const QString &v) { e.stretch = truthValue(v); }},
+};
+// clang-format on
+
+/// The key's entry when an element of this kind carries it.
+const PropertyKey *propertyOfKind(const QString &key, ElementKind kind)
+{
+    for (const PropertyKey &property : kPropertyKeys) {
+        if (key == QLatin1String(property.key))
+            return (property.kinds & kindBit(kind)) ? &property : nullptr;
     }
-}
-
-void applyProperty(Element &element, const KeyValue &line)
-{
-    const QString &key = line.key;
-    const QString &value = line.value;
-    if (key == u"ENABLED")
-        element.enabled = truthValue(value);
-    else if (key == u"HEIGHT")
-        element.height = numberValue(value);
-    else if (key == u"WIDTH")
-        element.width = numberValue(value);
-    else if (key == u"LEFT")
-        element.left = numberValue(value);
-    else if (key == u"TOP")
-        element.top = numberValue(value);
-    else if (key == u"COLOR")
-        element.color = numberValue(value);
-    else if (key == u"CAPTION")
-        element.caption = value;
-    else if (key == u"MASK")
-        element.mask = value;
-    else if (key == u"ALIGNMENT")
-        element.alignment = alignmentValue(value);
-    else if (key == u"FONTNAME")
-        element.font.name = value;
-    else if (key == u"FONTSIZE")
-        element.font.size = numberValue(value);
-    else if (key == u"FONTSTYLE")
-        element.font.style = fontStyleValue(value);
-    else if (key == u"FONTCOLOR")
-        element.font.color = numberValue(value);
-    else if (key == u"TRANSPARENT")
-        element.transparent = truthValue(value);
-    else if (key == u"CENTER")
-        element.center = truthValue(value);
-    else if (key == u"STRETCH")
-        element.stretch = truthValue(value);
-    else if (key == u"FRAMECOLOR")
-        element.frame.color = numberValue(value);
-    else if (key == u"FRAMESTYLE")
-        element.frame.style = frameStyleValue(value);
-    else if (key == u"FRAMELINEWIDTH")
-        element.frame.lineWidth = numberValue(value);
-    else if (key == u"DRAWTOP")
-        element.frame.drawTop = truthValue(value);
-    else if (key == u"DRAWBOTTOM")
-        element.frame.drawBottom = truthValue(value);
-    else if (key == u"DRAWLEFT")
-        element.frame.drawLeft = truthValue(value);
-    else if (key == u"DRAWRIGHT")
-        element.frame.drawRight = truthValue(value);
+    return nullptr;
 }
 
 void applyMargin(report::PageSetup &page, const KeyValue &line)
@@ -220,23 +193,23 @@ void applyDefinition(report::Report &report, const QStringList &lines)
             const KeyValue property = splitLine(lines.at(i));
             if (property.key == u"PARENT")
                 continue;
-            if (!isKeyOfKind(property.key, element->kind))
+            const PropertyKey *known = propertyOfKind(property.key, element->kind);
+            if (!known)
                 break;
-            applyProperty(*element, property);
+            known->apply(*element, property.value);
         }
     }
 }
 
-bool applyDefinitionFile(report::Report &report, const QString &path, app::UserPrompt &prompt)
+app::Result<> applyDefinitionFile(report::Report &report, const QString &path)
 {
     const std::optional<QStringList> lines = readDefinitionLines(path);
     if (!lines) {
         resetPrintOptions(report.page());
-        prompt.inform(texts::layoutNotLoaded(path));
-        return false;
+        return app::failure(texts::layoutNotLoaded(path));
     }
     applyDefinition(report, *lines);
-    return true;
+    return {};
 }
 
 } // namespace tekvora::printforms

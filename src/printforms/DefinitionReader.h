@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QStringList>
+#include "app/Result.h"
 
-namespace tekvora::app {
-class UserPrompt;
-}
+#include <QStringList>
 
 namespace tekvora::report {
 class Report;
@@ -19,7 +17,7 @@ namespace tekvora::printforms {
 void applyDefinition(report::Report &report, const QStringList &lines);
 
 /// Reads the definition file (Windows-1252, or UTF-8) and applies it. A file that cannot be read
-/// leaves the built-in layout, with the print options reset, and tells the user so; false then.
-bool applyDefinitionFile(report::Report &report, const QString &path, app::UserPrompt &prompt);
+/// leaves the built-in layout, with the print options reset, and fails with the note for the user.
+app::Result<> applyDefinitionFile(report::Report &report, const QString &path);
 
 } // namespace tekvora::printforms

@@ -103,19 +103,17 @@ app::Result<std::unique_ptr<FormDesign>> FormDesign::open(int formType, const QS
                                                           report::ReportRequest request, app::UserPrompt &prompt)
 {
     const ReportType *type = reportTypeOfForm(formType);
-    if (!type) {
-        prompt.error(texts::reportNotAssigned(formType));
-        return app::failure(texts::invalidFormId);
-    }
+    if (!type)
+        return app::failure(texts::reportNotAssigned(formType) + u'\r' + texts::invalidFormId);
     report::ReportRequest layoutRequest = request;
     layoutRequest.layoutOnly = true;
     auto report = type->create(layoutRequest);
     if (!report)
         return report.error();
-    if (QFileInfo::exists(path))
-        applyDefinitionFile(*report.value(), path, prompt);
-    else
+    if (!QFileInfo::exists(path))
         prompt.inform(texts::newDefinition);
+    else if (const app::Result<> applied = applyDefinitionFile(*report.value(), path); !applied)
+        prompt.inform(applied.errorText());
     for (Element &element : report.value()->elements())
         keepWithinReach(element);
     return std::unique_ptr<FormDesign>(

@@ -1,5 +1,6 @@
 #include "printforms/FormPrinting.h"
 
+#include "app/UserPrompt.h"
 #include "printforms/DefinitionReader.h"
 #include "printforms/FormIds.h"
 #include "printforms/PrintFormsTexts.h"
@@ -20,8 +21,11 @@ app::Result<std::unique_ptr<report::Report>> prepareForm(int formId, const repor
     if (!report)
         return report;
     const QString path = definitionFilePath(request.dirs, formId);
-    if (formId != type || QFileInfo::exists(path))
-        applyDefinitionFile(*report.value(), path, prompt);
+    if (formId == type && !QFileInfo::exists(path))
+        return report;
+    // The form still prints, in its built-in layout.
+    if (const app::Result<> applied = applyDefinitionFile(*report.value(), path); !applied)
+        prompt.inform(applied.errorText());
     return report;
 }
 

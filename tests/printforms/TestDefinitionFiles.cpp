@@ -272,10 +272,10 @@ void TestDefinitionFiles::unreadableFileKeepsTheBuiltInLayout()
     const QJsonObject before = printforms::reportModelJson(report);
     QTemporaryDir dir;
     const QString path = dir.filePath("ORM15001.QFD");
-    test::PresetPrompt prompt;
-    QVERIFY(!printforms::applyDefinitionFile(report, path, prompt));
-    QCOMPARE(prompt.shown, QStringList{"i Formularlayout konnte nicht aus\r" + path
-                                       + "\rgeladen werden!\rVoreinstellungen werden verwendet"});
+    const app::Result<> applied = printforms::applyDefinitionFile(report, path);
+    QVERIFY(!applied);
+    QCOMPARE(applied.errorText(),
+             "Formularlayout konnte nicht aus\r" + path + "\rgeladen werden!\rVoreinstellungen werden verwendet");
     QCOMPARE(report.page().printer, -1);
     report.page().printer = 3;
     QCOMPARE(printforms::reportModelJson(report), before);
@@ -346,10 +346,8 @@ void TestDefinitionFiles::writtenFileReadsBackTheSame()
     const QString path = dir.filePath("ORM15001.QFD");
     QVERIFY(printforms::writeDefinitionFile(changed, path).ok());
     Report read = test::definitionFixture();
-    test::PresetPrompt prompt;
-    QVERIFY(printforms::applyDefinitionFile(read, path, prompt));
+    QVERIFY(printforms::applyDefinitionFile(read, path));
     QCOMPARE(printforms::reportModelJson(read), printforms::reportModelJson(changed));
-    QVERIFY(prompt.shown.isEmpty());
 }
 
 void TestDefinitionFiles::badFilesNeverBreakTheReport_data()
@@ -389,8 +387,7 @@ void TestDefinitionFiles::badFilesNeverBreakTheReport()
     Report report = test::definitionFixture();
     report.setRows(
         std::make_unique<report::MemoryRows>(QStringList{"Nr", "Name"}, QList<QVariantList>(30, QVariantList{1, "x"})));
-    test::PresetPrompt prompt;
-    QVERIFY(printforms::applyDefinitionFile(report, path, prompt));
+    QVERIFY(printforms::applyDefinitionFile(report, path));
     report::ReportLayout layout(report);
     layout.finish();
     QVERIFY(layout.pageCount() >= 1);

@@ -143,8 +143,10 @@ void TestFormDesign::unknownTypeIsRefused()
     const auto design =
         FormDesign::open(77000, "x", m_dirs.printFormDir() + "ORM77001.QFD", {db::database(), m_dirs, {}}, prompt);
     QVERIFY(!design.ok());
-    QCOMPARE(design.errorText(), QStringLiteral("Ungültige Formular-Identifizierung!"));
-    QCOMPARE(prompt.shown, QStringList{"! Basis-Report nicht zugewiesen GetControlList(77000)"});
+    QCOMPARE(
+        design.errorText(),
+        QStringLiteral("Basis-Report nicht zugewiesen GetControlList(77000)\rUngültige Formular-Identifizierung!"));
+    QVERIFY(prompt.shown.isEmpty());
 }
 
 void TestFormDesign::missingDefinitionOpensBuiltInAndSavesNew()
