@@ -147,11 +147,43 @@ inline QString directoryNotReplaced(const QString &dir)
         .arg(dir);
 }
 
-inline QString journalInvalid(const QString &file)
+inline QString swapNameTaken(const QString &path)
 {
-    return QStringLiteral("Das Protokoll %1 einer unterbrochenen Wiederherstellung ist ungültig und wird nicht "
-                          "ausgeführt.\nEs wurden keine Daten verändert.")
-        .arg(file);
+    return QStringLiteral("Unter dem Namen %1 liegt bereits etwas, das nicht zu dieser Wiederherstellung gehört.")
+        .arg(path);
+}
+
+// A restore journal found at start that is not followed: nothing is changed.
+inline QString swapJournalRefused(const QString &file, const QString &reason)
+{
+    return QStringLiteral("Das Protokoll %1 einer unterbrochenen Wiederherstellung wird nicht ausgeführt:\n%2\n"
+                          "Es wurden keine Daten verändert. Entfernen Sie die Datei, wenn keine Wiederherstellung "
+                          "unterbrochen wurde.")
+        .arg(file, reason);
+}
+
+inline const QString swapJournalNotOurs =
+    QStringLiteral("Es stammt nicht von einer Wiederherstellung dieses Mandanten.");
+
+inline QString swapJournalNamesOtherDir(const QString &dir)
+{
+    return QStringLiteral("Es nennt das Verzeichnis %1, das nicht zu diesem Mandanten gehört.").arg(dir);
+}
+
+inline QString swapDirNotMade(const QString &dir)
+{
+    return QStringLiteral("Das Verzeichnis %1 wurde nicht von dieser Wiederherstellung angelegt.").arg(dir);
+}
+
+inline QString swapDirDoesNotMatch(const QString &dir)
+{
+    return QStringLiteral("Das Verzeichnis %1 passt nicht zum Stand der Wiederherstellung.").arg(dir);
+}
+
+inline QString swapStoreNotSealed(const QString &dir)
+{
+    return QStringLiteral("Das Verzeichnis %1 enthält nicht die Datenbank, die die Wiederherstellung geprüft hat.")
+        .arg(dir);
 }
 
 inline QString swapNotRecovered(const QString &file)

@@ -35,11 +35,12 @@ void deriveClientDirs(ClientDirs &dirs, PrivateDir &privateDir)
 
 bool prepareClientDirs(ClientDirs &dirs, PrivateDir &privateDir, UserPrompt &prompt)
 {
-    // A restore a crash interrupted is completed or undone before any directory is made again.
-    if (const Result<> recovered =
-            recoverDirectorySwap(dirs.restoreJournalFile(), dirs.backupScopeDirs(BackupScope::Complete), prompt);
-        !recovered)
+    // A restore a crash interrupted is completed or undone before any directory is made again; a
+    // journal that is not followed leaves everything as it is, and the program does not run on it.
+    if (const Result<> recovered = recoverDirectorySwap(dirs, prompt); !recovered) {
         prompt.error(recovered.errorText());
+        return false;
+    }
     deriveClientDirs(dirs, privateDir);
     createOrTell(prompt, dirs.netDir());
     if (!forceDirs(dirs.dataDir())) {

@@ -9,6 +9,7 @@
 #include "backup/StoreSnapshot.h"
 #include "db/Database.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,17 @@ app::Error numbered(RestoreFailure code, const QString &detail = {})
     return report(app::failure(restoreFailureText(int(code)), int(code)), detail);
 }
 
+// SHA-256 of the header and directory, which record every file with its size, time and compressed
+// size: enough to tell archives apart without reading a large one a second time.
+QString archiveChecksum(const QString &path, qsizetype entries)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray described = file.read(kHeaderSize + entries * kEntrySize);
+    return QString::fromLatin1(QCryptographicHash::hash(described, QCryptographicHash::Sha256).toHex());
+}
+
 } // namespace
 
 ArchiveRestore::ArchiveRestore(const app::ClientDirs &dirs, app::UserPrompt &prompt, app::ProgressSink &progress)
@@ -49,6 +61,7 @@ app::Result<> ArchiveRestore::open(const QString &archivePath)
     if (const app::Result<> opened = m_reader.open(archivePath); !opened)
         return report(opened.error());
     const TDsTable &table = m_reader.table();
+    m_checksum = archiveChecksum(archivePath, table.size());
     if (observer)
         observer->opened(table);
     for (const TDsFileEntry &entry : table) {
@@ -77,14 +90,12 @@ app::Result<int> ArchiveRestore::verify(const QString &archivePath)
 
 app::Result<int> ArchiveRestore::restore(const QString &archivePath)
 {
-    if (const app::Result<> recovered = app::recoverDirectorySwap(
-            m_dirs.restoreJournalFile(), m_dirs.backupScopeDirs(app::BackupScope::Complete), m_prompt);
-        !recovered)
+    if (const app::Result<> recovered = app::recoverDirectorySwap(m_dirs, m_prompt); !recovered)
         return recovered.error();
     if (const app::Result<> opened = open(archivePath); !opened)
         return opened.error();
 
-    app::DirectorySwap swap(m_dirs.restoreJournalFile(), m_topLevelDirs, m_prompt);
+    app::DirectorySwap swap(m_dirs, m_topLevelDirs, QFileInfo(archivePath).fileName(), m_checksum, m_prompt);
     swap.stepHook = swapStepHook;
     if (const app::Result<> begun = swap.begin(); !begun)
         return begun.error();
@@ -203,7 +214,7 @@ app::Result<> ArchiveRestore::expandInto(int index, const QString &file)
     return {};
 }
 
-app::Result<> ArchiveRestore::checkStagedStore(const app::DirectorySwap &swap) const
+app::Result<> ArchiveRestore::checkStagedStore(app::DirectorySwap &swap) const
 {
     const qsizetype data = m_topLevelDirs.indexOf(m_dirs.dataDir());
     if (data < 0)
@@ -211,7 +222,8 @@ app::Result<> ArchiveRestore::checkStagedStore(const app::DirectorySwap &swap) c
     const QString storeFile = db::databaseFilePath(swap.replacementDirOf(int(data)));
     if (const app::Result<> checked = checkStoreFile(storeFile); !checked)
         return app::failure(texts::noStoreInArchive(checked.errorText()));
-    return {};
+    // A start after a crash swaps the data directory in only with this very store.
+    return swap.seal(int(data), db::kDatabaseFileName);
 }
 
 } // namespace tekvora::backup

@@ -71,7 +71,7 @@ private:
     /// Expands every entry into the replacements, or only checks it without a swap.
     app::Result<int> expandAll(const app::DirectorySwap *swap);
     app::Result<> expandInto(int index, const QString &file);
-    app::Result<> checkStagedStore(const app::DirectorySwap &swap) const;
+    app::Result<> checkStagedStore(app::DirectorySwap &swap) const;
     void step(Step reached) const;
 
     const app::ClientDirs &m_dirs;
@@ -80,6 +80,7 @@ private:
     ArchiveReader m_reader;
     QList<std::optional<RestoreTarget>> m_targets; ///< per entry; none for an entry passed over
     QStringList m_topLevelDirs;                    ///< the client directories the archive restores, in order
+    QString m_checksum;                            ///< of the archive, for the swap's journal and markers
 };
 
 } // namespace tekvora::backup
