@@ -130,6 +130,14 @@ inline QString dirCouldNotBeCreated(const QString &path)
     return QStringLiteral("Das Verzeichnis\n%1\nkonnte nicht angelegt werden.").arg(path);
 }
 
+// A directory the deletion marker lists that is not the program's own.
+inline QString markedDirRefused(const QString &dir, const QString &marker)
+{
+    return QStringLiteral("Das Verzeichnis %1 wird nicht gelöscht, obwohl die Datei %2 es nennt: Tekvora löscht nur "
+                          "eigene Arbeitsverzeichnisse.\nEntfernen Sie die Datei, wenn das Verzeichnis bleiben soll.")
+        .arg(dir, marker);
+}
+
 // Replacing directories as one step (restore).
 inline QString journalNotWritten(const QString &file)
 {

@@ -45,6 +45,12 @@ QString ClientDirs::dirOf(ClientDirKind kind, int client) const
     return m_root + dirName(kind) + clientTag(client) + QLatin1Char('/');
 }
 
+QString ClientDirs::upgradeCopyDir(int oldVersion) const
+{
+    return m_root + dirName(ClientDirKind::Data) + clientTag(m_client) + u'_'
+           + QStringLiteral("%1").arg(oldVersion, 3, 10, QLatin1Char('0')) + u'/';
+}
+
 QString ClientDirs::netDir() const
 {
     return m_root + QStringLiteral("Netdir/");

@@ -40,6 +40,8 @@ public:
 
     QString dataDir() const { return dirOf(ClientDirKind::Data); }
     QString templateDataDir() const { return dirOf(ClientDirKind::Data, 0); }
+    /// "Data0001_125/": the copy of the data directory an upgrade from database version 125 keeps.
+    QString upgradeCopyDir(int oldVersion) const;
     QString defaultBackupDir() const { return dirOf(ClientDirKind::Backup); }
     QString imexDir() const { return dirOf(ClientDirKind::ImportExport); }
     QString templateImexDir() const { return dirOf(ClientDirKind::ImportExport, 0); }

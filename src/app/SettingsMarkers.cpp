@@ -1,11 +1,14 @@
 #include "app/SettingsMarkers.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/FileUtils.h"
 #include "app/TextFile.h"
+#include "app/UserPrompt.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace tekvora::app {
 
@@ -16,6 +19,38 @@ const QString kDeleteMarker = QStringLiteral("DELTVP90.DSF");
 // A marker names a few directories; a longer file is not one we wrote.
 constexpr int kMaxMarkerLines = 100;
 constexpr int kMinDirLength = 4;
+
+bool isStrictlyBelow(const QString &path, const QString &dir)
+{
+    return !dir.isEmpty() && path.startsWith(QDir::cleanPath(dir) + u'/');
+}
+
+// "Data0001_125": the copy an upgrade keeps, which it registers for removal.
+bool isUpgradeCopy(const ClientDirs &dirs, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString version = name.section(u'_', -1);
+    bool isNumber = false;
+    const int oldVersion = version.toInt(&isNumber);
+    return isNumber && oldVersion >= 0 && version.size() == 3
+           && QDir::cleanPath(dirs.upgradeCopyDir(oldVersion)) == path;
+}
+
+// Only what the program itself may want removed: its upgrade copies, and what lies in its temporary
+// and its own private directory, named without a detour through a link.
+bool isRemovableByMarker(const ClientDirs &dirs, const QString &dir)
+{
+    if (!QDir::isAbsolutePath(dir))
+        return false;
+    const QString path = QDir::cleanPath(dir);
+    if (!isStrictlyBelow(path, dirs.tempDir()) && !isStrictlyBelow(path, dirs.privateDir())
+        && !isUpgradeCopy(dirs, path))
+        return false;
+    const QString root = QDir::cleanPath(dirs.root());
+    const QString real = QFileInfo(path).canonicalFilePath();
+    // A missing directory is no removal either, but nothing to refuse.
+    return real.isEmpty() || real == QFileInfo(root).canonicalFilePath() + path.mid(root.size());
+}
 
 } // namespace
 
@@ -39,7 +74,12 @@ void processMarkers(const ClientDirs &dirs, UserPrompt &prompt)
             const QString dir = line.trimmed();
             if (dir.size() < kMinDirLength)
                 continue;
-            lastSucceeded = QDir::isAbsolutePath(dir) && deleteTree(prompt, dir);
+            if (!isRemovableByMarker(dirs, dir)) {
+                prompt.error(texts::markedDirRefused(dir, deleteMarker));
+                lastSucceeded = false;
+                break;
+            }
+            lastSucceeded = deleteTree(prompt, dir);
             if (!lastSucceeded)
                 break;
         }

@@ -14,7 +14,10 @@ void resetWindowSettings(const ClientDirs &dirs, bool createMarker);
 
 /// Run when the main window is created: removes the directories "DELTVP90.DSF" lists (up to the
 /// first that fails; the marker goes only when the last removal succeeded), then carries out a
-/// pending window settings reset. The removal guard applies whatever the marker says.
+/// pending window settings reset. Only directories the program registers itself are removed (the
+/// client's upgrade copies, what lies in the temporary and in this process's private directory,
+/// named without a link); any other is refused with a message, as a failure. The removal guard
+/// applies on top.
 void processMarkers(const ClientDirs &dirs, UserPrompt &prompt);
 
 /// Rewrites "DELTVP90.DSF" with the given directories that are longer than 3 characters.

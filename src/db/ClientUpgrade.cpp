@@ -33,9 +33,7 @@ QString ClientUpgrade::journalFile(const app::ClientDirs &dirs)
 
 QString ClientUpgrade::backupDirFor(const app::ClientDirs &dirs, int oldVersion)
 {
-    QString dir = dirs.dataDir();
-    dir.chop(1);
-    return dir + u'_' + QStringLiteral("%1").arg(oldVersion, 3, 10, QLatin1Char('0')) + u'/';
+    return dirs.upgradeCopyDir(oldVersion);
 }
 
 bool ClientUpgrade::run()

@@ -7,6 +7,7 @@
 #include "TestDataDir.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +24,8 @@ private slots:
     void pendingResetIsCarriedOut();
     void deletionMarker_data();
     void deletionMarker();
+    void foreignDirectoryIsRefused_data();
+    void foreignDirectoryIsRefused();
     void brokenDeletionMarker_data();
     void brokenDeletionMarker();
     void liveDataIsNeverRemoved_data();
@@ -69,22 +72,25 @@ void TestSettingsMarkers::pendingResetIsCarriedOut()
     QCOMPARE(prompt.shown, QStringList());
 }
 
-// "@" stands for the temporary directory; dirs "a" and "b" exist with a file each.
+// "@" stands for the root; the program's own directories below hold a file each.
 void TestSettingsMarkers::deletionMarker_data()
 {
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<bool>("markerStays");
 
-    QTest::addRow("both removed") << "@/a\r\n@/b\r\n" << QStringList{} << false;
-    QTest::addRow("short lines skipped") << "/\r\nC:\\\r\n@/a\r\n" << QStringList{"b"} << false;
-    QTest::addRow("drive root and missing dir") << "C:\\\r\n@/gone\r\n" << QStringList{"a", "b"} << true;
-    QTest::addRow("stops at first failure") << "@/gone\n@/a\n" << QStringList{"a", "b"} << true;
-    QTest::addRow("last failed") << "@/a\n@/gone\n@/b\n" << QStringList{"b"} << true;
-    QTest::addRow("relative path") << "a/../a\n" << QStringList{"a", "b"} << true;
-    QTest::addRow("program root") << "@/root\n" << QStringList{"a", "b"} << true;
-    QTest::addRow("above the program root") << "@\n" << QStringList{"a", "b"} << true;
-    QTest::addRow("empty marker") << "" << QStringList{"a", "b"} << false;
+    const QStringList all{"Temp/a", "Temp/b", "Data0001_125", "Privates/Priv0001/work"};
+    QTest::addRow("both removed") << "@Temp/a\r\n@Temp/b\r\n"
+                                  << QStringList{"Data0001_125", "Privates/Priv0001/work"} << false;
+    QTest::addRow("upgrade copy and private work") << "@Data0001_125/\n@Privates/Priv0001/work\n"
+                                                   << QStringList{"Temp/a", "Temp/b"} << false;
+    QTest::addRow("short lines skipped") << "/\r\nC:\\\r\n@Temp/a\r\n"
+                                         << QStringList{"Temp/b", "Data0001_125", "Privates/Priv0001/work"} << false;
+    QTest::addRow("drive root and missing dir") << "C:\\\r\n@Temp/gone\r\n" << all << true;
+    QTest::addRow("stops at first failure") << "@Temp/gone\n@Temp/a\n" << all << true;
+    QTest::addRow("last failed") << "@Temp/a\n@Temp/gone\n@Temp/b\n"
+                                 << QStringList{"Temp/b", "Data0001_125", "Privates/Priv0001/work"} << true;
+    QTest::addRow("empty marker") << "" << all << false;
 }
 
 void TestSettingsMarkers::deletionMarker()
@@ -92,20 +98,77 @@ void TestSettingsMarkers::deletionMarker()
     QFETCH(QString, marker);
     QFETCH(QStringList, left);
     QFETCH(bool, markerStays);
-    const QString base = m_temp->path();
-    touch(base + "/a/file.db");
-    touch(base + "/b/sub/file.db");
-    QVERIFY(QDir().mkpath(m_dirs->root() + "Data0001"));
+    const QString root = m_dirs->root();
+    for (const char *dir : {"Temp/a", "Temp/b/sub", "Data0001_125", "Privates/Priv0001/work"})
+        touch(root + dir + "/file.db");
+    m_dirs->setPrivateDir(root + "Privates/Priv0001");
+    QVERIFY(QDir().mkpath(root + "Data0001"));
     const QString markerFile = m_dirs->settingsDirFile("DELTVP90.DSF");
-    touch(markerFile, marker.replace("@", base).toUtf8());
+    touch(markerFile, marker.replace("@", root).toUtf8());
 
     PresetPrompt prompt;
     processMarkers(*m_dirs, prompt);
-    for (const char *dir : {"a", "b"})
-        QCOMPARE(QFileInfo::exists(base + "/" + dir), left.contains(dir));
-    QVERIFY(QFileInfo(m_dirs->root() + "Data0001").isDir());
+    for (const char *dir : {"Temp/a", "Temp/b", "Data0001_125", "Privates/Priv0001/work"})
+        QVERIFY2(QFileInfo::exists(root + dir) == left.contains(dir), dir);
+    QVERIFY(QFileInfo(root + "Data0001").isDir());
     QCOMPARE(QFile::exists(markerFile), markerStays);
     QCOMPARE(prompt.shown, QStringList());
+}
+
+// "@" stands for the root, "%" for a directory outside it.
+void TestSettingsMarkers::foreignDirectoryIsRefused_data()
+{
+    QTest::addColumn<QString>("listed");
+    QTest::addRow("scanner directory") << "@Scan0001";
+    QTest::addRow("print forms") << "@QRFD0001";
+    QTest::addRow("data directory") << "@Data0001/";
+    QTest::addRow("backup directory") << "@DTBU0001";
+    QTest::addRow("program root") << "@";
+    QTest::addRow("temporary directory itself") << "@Temp";
+    QTest::addRow("outside the root") << "%";
+    QTest::addRow("relative path") << "Temp/a";
+    QTest::addRow("out of the temporary directory") << "@Temp/../Data0001";
+    QTest::addRow("link to outside") << "@Temp/outside";
+    QTest::addRow("through a link") << "@Temp/outside/sub";
+    QTest::addRow("link to the data") << "@Temp/data";
+    QTest::addRow("another copy's private directory") << "@Privates/Priv0002";
+    QTest::addRow("another client's upgrade copy") << "@Data0002_125";
+    QTest::addRow("not an upgrade copy's name") << "@Data0001_12";
+}
+
+void TestSettingsMarkers::foreignDirectoryIsRefused()
+{
+    QFETCH(QString, listed);
+    const QString root = m_dirs->root();
+    const QString outside = m_temp->path() + "/outside";
+    for (const char *dir : {"Scan0001", "QRFD0001", "Data0001", "DTBU0001", "Temp/a", "Privates/Priv0001",
+                            "Privates/Priv0002", "Data0002_125", "Data0001_12"})
+        touch(root + dir + "/file");
+    touch(outside + "/sub/file");
+    QVERIFY(QFile::link(outside, root + "Temp/outside"));
+    QVERIFY(QFile::link(root + "Data0001", root + "Temp/data"));
+    m_dirs->setPrivateDir(root + "Privates/Priv0001");
+    listed.replace("@", root).replace("%", outside);
+    const QString markerFile = m_dirs->settingsDirFile("DELTVP90.DSF");
+    touch(markerFile, (listed + "\r\n").toUtf8());
+    const auto everything = [&] {
+        QStringList found; // the settings directory is in it too
+        QDirIterator it(m_temp->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << it.next();
+        found.sort();
+        return found;
+    };
+    const QStringList before = everything();
+
+    PresetPrompt prompt;
+    processMarkers(*m_dirs, prompt);
+    QCOMPARE(everything(), before);
+    QCOMPARE(prompt.shown,
+             QStringList{"! Das Verzeichnis " + listed + " wird nicht gelöscht, obwohl die Datei " + markerFile
+                         + " es nennt: Tekvora löscht nur eigene Arbeitsverzeichnisse.\n"
+                           "Entfernen Sie die Datei, wenn das Verzeichnis bleiben soll."});
 }
 
 void TestSettingsMarkers::brokenDeletionMarker_data()
