@@ -6,6 +6,7 @@
 #include "app/ProgressSink.h"
 #include "app/UserPrompt.h"
 #include "backup/BackupCodes.h"
+#include "backup/BackupLeftovers.h"
 #include "backup/BackupTexts.h"
 #include "backup/ParallelDeflate.h"
 
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <memory>
 
 namespace tekvora::backup {
 
@@ -70,6 +72,7 @@ private:
             return fail(WriteFailure::CreateArchive);
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return fail(WriteFailure::CreateArchive);
+        m_inUse = std::make_unique<InUseMark>(m_file.fileName());
         ArchiveHeader header = m_content.header;
         header.entryCount = qint32(m_table.size());
         if (!put(encodeHeader(header)))
@@ -207,6 +210,7 @@ private:
     app::ProgressSink &m_progress;
     ArchiveWriteObserver *m_observer;
     QFile m_file;
+    std::unique_ptr<InUseMark> m_inUse; ///< tells other copies the unfinished archive is not left over
     TDsTable m_table;
     DeflateWorkers m_workers;
     StreamVerifier m_verifier;

@@ -9,6 +9,7 @@
 #include "app/UserPrompt.h"
 #include "app/VersionFile.h"
 #include "backup/ArchiveName.h"
+#include "backup/BackupLeftovers.h"
 #include "backup/BackupCodes.h"
 #include "backup/BackupTexts.h"
 #include "backup/StoreSnapshot.h"
@@ -59,6 +60,8 @@ app::Result<> BackupRun::prepare(app::UserPrompt &prompt)
     m_targetDir = destinationDir(m_dirs, m_request.destination);
     if (!app::forceDirs(m_targetDir) || !QFileInfo(m_targetDir).isDir())
         return app::failure(texts::targetDirMissing);
+    // What killed backups left goes first: a full copy of the store must not lie about.
+    removeBackupLeftovers({m_targetDir}, m_dirs.tempDir(), prompt);
     m_archiveName = nextArchiveName(m_targetDir, m_request.started.date(), m_request.kind);
 
     ScanSubstitutes substitutes;
@@ -66,7 +69,8 @@ app::Result<> BackupRun::prepare(app::UserPrompt &prompt)
     if (topLevelDirs.contains(m_dirs.dataDir()) && db::databaseFileExists(m_dirs.dataDir())) {
         // The live store may be written meanwhile: its consistent copy goes in under its name.
         const QString live = QFileInfo(db::databaseFilePath(m_dirs.dataDir())).absoluteFilePath();
-        m_snapshotDir = std::make_unique<QTemporaryDir>(snapshotBase(m_dirs) + QStringLiteral("Sicherung-XXXXXX"));
+        m_snapshotDir = std::make_unique<QTemporaryDir>(snapshotBase(m_dirs) + kSnapshotDirTemplate);
+        m_snapshotMark = std::make_unique<InUseMark>(m_snapshotDir->path());
         const QString copy = m_snapshotDir->filePath(db::kDatabaseFileName);
         const app::Result<> taken =
             m_snapshotDir->isValid() ? snapshotStore(live, copy) : app::failure(m_snapshotDir->errorString());

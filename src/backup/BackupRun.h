@@ -3,6 +3,7 @@
 #include "app/ClientDirs.h"
 #include "app/Result.h"
 #include "backup/ArchiveWriter.h"
+#include "backup/BackupLeftovers.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -69,6 +70,7 @@ private:
     QString m_archiveName;
     DirectoryScan m_scan;
     std::unique_ptr<QTemporaryDir> m_snapshotDir;
+    std::unique_ptr<InUseMark> m_snapshotMark; ///< tells other copies the snapshot is not left over
 };
 
 /// How a complete backup ended without failure.

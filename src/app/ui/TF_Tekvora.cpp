@@ -5,6 +5,7 @@
 #include "app/SettingsMarkers.h"
 #include "app/ui/FormStorage.h"
 #include "app/ui/WindowPlacement.h"
+#include "backup/BackupLeftovers.h"
 #include "db/Database.h"
 #include "masterdata/ClientContent.h"
 #include "stats/ui/StartHint.h"
@@ -43,6 +44,8 @@ TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *p
     app::setFrameRect(*this, kInitialGeometry);
     // A pending reset must go before the placement is read.
     app::processMarkers(m_state.dirs, prompt);
+    // What a killed backup left, such as a full copy of the store, goes at the next start.
+    backup::removeBackupLeftovers({m_state.dirs.backupDir(), m_state.dirs.exportDir()}, m_state.dirs.tempDir(), prompt);
     storage(m_state).restorePlacement(*this);
 
     buildMenus();
