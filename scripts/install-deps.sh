@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    g++ cmake ninja-build ccache pkg-config clang-format
+    g++ cmake ninja-build ccache pkg-config clang-format clang-format-14
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-serialport-dev qt6-multimedia-dev
     qt6-translations-l10n libgl-dev
     libsqlite3-dev sqlite3 zlib1g-dev libssl-dev openssl libcurl4-openssl-dev libzint-dev
