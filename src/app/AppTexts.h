@@ -42,6 +42,29 @@ inline QString fileNotRead(const QString &path)
     return QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(path);
 }
 
+// Files a reader refuses before it reads them; `noun` is what the reader calls its file ("Scannerdatei").
+inline QString inputFileMissing(const QString &noun, const QString &path)
+{
+    return QStringLiteral("Die %1 %2 ist nicht vorhanden.").arg(noun, path);
+}
+
+inline QString notARegularFile(const QString &path, const QString &noun)
+{
+    return QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht als %2 gelesen.").arg(path, noun);
+}
+
+inline QString inputFileTooLarge(const QString &noun, const QString &path, qint64 size, qint64 limit)
+{
+    constexpr qint64 megabyte = 1024 * 1024;
+    return QStringLiteral("Die %1 %2 ist zu groß (%3 MB, höchstens %4 MB).")
+        .arg(noun, path, QString::number((size + megabyte - 1) / megabyte), QString::number(limit / megabyte));
+}
+
+inline QString inputFileUnreadable(const QString &noun, const QString &path, const QString &reason)
+{
+    return QStringLiteral("Die %1 %2 kann nicht gelesen werden:\r%3").arg(noun, path, reason);
+}
+
 inline QString fileNotWritten(const QString &path)
 {
     return QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(path);

@@ -1,13 +1,11 @@
 #include "masterdata/BankList.h"
 
-#include "app/AppTexts.h"
 #include "app/ProgressSink.h"
-#include "app/TextFile.h"
+#include "app/InputFile.h"
 #include "db/DbTexts.h"
 #include "db/SqlTransaction.h"
 #include "masterdata/MasterDataTexts.h"
 
-#include <QFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,14 +18,6 @@ namespace {
 QString columns(const QString &line, int from, int to)
 {
     return line.mid(from - 1, to - from + 1).trimmed();
-}
-
-/// A line of the file without its line end, read as the program reads every text file.
-QString lineText(QByteArray bytes)
-{
-    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
-    return app::decodeText(bytes);
 }
 
 /// Control characters (binary bytes in a damaged file) become blanks, so no name carries them.
@@ -57,19 +47,15 @@ std::optional<Bank> bankOfLine(const QString &line)
 
 app::Result<QList<Bank>> readBankList(const QString &path, app::ProgressSink &progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return app::failure(app::texts::fileNotRead(path));
-    if (lineText(file.readLine()).size() != kBankLineLength)
+    const app::Result<QStringList> lines = app::readInputLines(path, {texts::bankFileNoun, kLargestBankFile});
+    if (!lines)
+        return lines.error();
+    if (lines.value().isEmpty() || lines.value().first().size() != kBankLineLength)
         return app::failure(texts::invalidBankFile);
-    file.seek(0);
     QList<Bank> banks;
     QSet<QString> names;
-    while (!file.atEnd()) {
-        const QByteArray bytes = file.readLine();
-        if (bytes.isEmpty())
-            break; // a read error ends the list as its end does
-        const std::optional<Bank> bank = bankOfLine(lineText(bytes));
+    for (const QString &line : lines.value()) {
+        const std::optional<Bank> bank = bankOfLine(line);
         if (!bank || names.contains(bank->name.toCaseFolded()))
             continue;
         names.insert(bank->name.toCaseFolded());

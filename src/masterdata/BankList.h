@@ -25,6 +25,8 @@ struct Bank
 
 /// Every line of the Bundesbank's bank code list (PC format) has this many characters.
 inline constexpr int kBankLineLength = 188;
+/// The largest list file read: the Bundesbank's has some 20,000 lines, under 4 MB.
+inline constexpr qint64 kLargestBankFile = 64 * 1024 * 1024;
 /// The most characters of a bank name the table keeps.
 inline constexpr int kBankNameLength = 40;
 

@@ -50,7 +50,7 @@ inline const QString deleteLogo = QStringLiteral("Soll die Grafik wirklich gelö
 inline const QString noLogo = QStringLiteral("Kein Bild geladen!");
 inline const QString logoNotAPicture =
     QStringLiteral("Die Datei %1 enthält kein Bild, das als Firmenlogo dienen kann (BMP, PNG oder JPEG).");
-inline const QString logoTooLarge = QStringLiteral("Die Datei %1 ist zu groß für ein Firmenlogo (höchstens %2 MB).");
+inline const QString logoFileNoun = QStringLiteral("Logodatei");
 
 inline QString logoSize(int width, int height)
 {
@@ -61,6 +61,7 @@ inline QString backupBeforeImportDescription(const QString &date)
 {
     return QStringLiteral("Autosicherung vor Datenimport am ") + date;
 }
+inline const QString bankFileNoun = QStringLiteral("Bankleitzahlendatei");
 inline const QString invalidBankFile = QStringLiteral("Keine gültige Importdatei!");
 inline const QString noRecordsFound = QStringLiteral("Es wurden keine Datensätze gefunden!");
 

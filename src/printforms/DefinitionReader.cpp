@@ -1,13 +1,11 @@
 #include "printforms/DefinitionReader.h"
 
 #include "app/Conversions.h"
-#include "app/TextFile.h"
+#include "app/InputFile.h"
 #include "printforms/DefinitionNotation.h"
+#include "printforms/FormIds.h"
 #include "printforms/PrintFormsTexts.h"
 #include "report/Report.h"
-
-#include <QFile>
-#include <QRegularExpression>
 
 #include <optional>
 
@@ -17,9 +15,6 @@ namespace {
 
 using report::Element;
 using report::ElementKind;
-
-// Real definition files have a few kilobytes; anything this large is not one.
-constexpr qint64 kLargestDefinitionFile = 16 * 1024 * 1024;
 
 struct KeyValue
 {
@@ -145,18 +140,8 @@ void resetPrintOptions(report::PageSetup &page)
 
 std::optional<QStringList> readDefinitionLines(const QString &path)
 {
-    QFile file(path);
-    if (file.size() > kLargestDefinitionFile || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QString text = app::decodeText(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineBreak);
-    // A line break ends the last line; it does not start another.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    app::Result<QStringList> lines = app::readInputLines(path, definitionFileKind());
+    return lines ? std::optional<QStringList>(std::move(lines).value()) : std::nullopt;
 }
 
 } // namespace

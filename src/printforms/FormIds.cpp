@@ -1,6 +1,7 @@
 #include "printforms/FormIds.h"
 
 #include "app/ClientDirs.h"
+#include "printforms/PrintFormsTexts.h"
 
 namespace tekvora::printforms {
 
@@ -27,6 +28,12 @@ QString definitionFileName(int formId)
 QString definitionFilePath(const app::ClientDirs &dirs, int formId)
 {
     return dirs.printFormDir() + definitionFileName(formId);
+}
+
+app::InputFileKind definitionFileKind()
+{
+    // Real definition files have a few kilobytes; anything this large is not one.
+    return {texts::definitionFileNoun, 16 * 1024 * 1024};
 }
 
 } // namespace tekvora::printforms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/InputFile.h"
+
 #include <QString>
 
 namespace tekvora::app {
@@ -21,5 +23,7 @@ inline const QString kDefinitionFileMask = QStringLiteral("ORM?????.QFD");
 QString definitionFileName(int formId);
 /// The definition file of the ID in the client's print-form directory.
 QString definitionFilePath(const app::ClientDirs &dirs, int formId);
+/// The name and size limit of a definition file as every reader of one checks it.
+app::InputFileKind definitionFileKind();
 
 } // namespace tekvora::printforms

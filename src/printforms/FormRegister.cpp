@@ -39,9 +39,10 @@ int idOfFileName(const QString &fileName)
     return digits.toInt();
 }
 
-QStringList definitionFilesIn(const QString &dir)
+/// With `QDir::System` pipes and devices of that name too, for a caller that refuses them aloud.
+QStringList definitionFilesIn(const QString &dir, QDir::Filters more = {})
 {
-    return QDir(dir).entryList({kDefinitionFileMask}, QDir::Files, QDir::Name);
+    return QDir(dir).entryList({kDefinitionFileMask}, QDir::Files | more, QDir::Name);
 }
 
 app::Error storeFailure(const QSqlQuery &query)
@@ -218,17 +219,23 @@ app::Result<int> FormRegister::importFiles(const QString &sourceDir) const
         return int(definitionFilesIn(m_dir).size());
     if (!app::forceDirs(m_dir))
         return app::failure(app::texts::dirNotCreated(m_dir));
-    int copied = 0;
-    for (const QString &name : definitionFilesIn(source)) {
+    // Every file is checked before the first is copied, so a refused one leaves the forms as they were.
+    QList<std::pair<QString, int>> files;
+    for (const QString &name : definitionFilesIn(source, QDir::System)) {
         const int id = idOfFileName(name);
         if (id < 0)
             continue;
-        // Under the name the program looks for, whatever case the other machine gave it.
-        if (!app::copyOneFile(QDir(source).filePath(name), filePath(id)))
-            return app::failure(app::texts::fileNotCopied(name));
-        ++copied;
+        const QString file = QDir(source).filePath(name);
+        if (const app::Result<> checked = app::checkInputFile(file, definitionFileKind()); !checked)
+            return checked.error();
+        files.append({file, id});
     }
-    return copied;
+    for (const auto &[file, id] : files) {
+        // Under the name the program looks for, whatever case the other machine gave it.
+        if (!app::copyOneFile(file, filePath(id)))
+            return app::failure(app::texts::fileNotCopied(QFileInfo(file).fileName()));
+    }
+    return int(files.size());
 }
 
 app::Result<int> FormRegister::registerFiles(bool replaceTitles)

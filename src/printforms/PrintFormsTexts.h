@@ -50,10 +50,8 @@ inline const QString saveBlock = QStringLiteral("Textbaustein speichern");
 inline const QString textBlockOpenFilter = QStringLiteral("Rich-Text-Dateien (*.rtf);;Textdateien (*.txt)");
 inline const QString textBlockSaveFilter = QStringLiteral("Rich-Text-Datei (*.rtf)");
 
-inline QString textBlockNotRead(const QString &path)
-{
-    return QStringLiteral("Der Textbaustein %1 kann nicht gelesen werden.").arg(path);
-}
+inline const QString textBlockFileNoun = QStringLiteral("Textbausteindatei");
+inline const QString definitionFileNoun = QStringLiteral("Formulardatei");
 
 inline QString overwriteTextBlock(const QString &path)
 {

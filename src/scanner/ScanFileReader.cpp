@@ -1,5 +1,7 @@
 #include "scanner/ScanFileReader.h"
 
+#include "app/AppTexts.h"
+#include "app/InputFile.h"
 #include "scanner/ScannerTexts.h"
 
 #include <QDir>
@@ -163,29 +165,23 @@ bool ScanFileReader::readLine(QString &line)
 
 app::Result<ScanFileContent> readScanFile(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString shown = QDir::toNativeSeparators(path);
-    // A device or a pipe never ends or never answers; only a plain file is read.
-    if (!info.isFile())
-        return app::failure(texts::notAScanFile.arg(shown));
-    if (info.size() > kMaxScanFileSize)
-        return app::failure(texts::scanFileTooLarge(shown, info.size(), kMaxScanFileSize));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return app::failure(texts::scanFileUnreadable.arg(shown, file.errorString()));
+    const app::InputFileKind kind{texts::scanFileNoun, kMaxScanFileSize};
+    QFile file;
+    if (const app::Result<> opened = app::openInputFile(file, path, kind); !opened)
+        return opened.error();
 
     ScanFileReader reader(file);
     ScanFileContent content;
     QString line;
     while (reader.readLine(line)) {
-        // The file may grow while it is read.
-        if (reader.bytesRead() > kMaxScanFileSize)
-            return app::failure(texts::scanFileTooLarge(shown, reader.bytesRead(), kMaxScanFileSize));
+        if (const app::Result<> within = app::checkBytesRead(path, reader.bytesRead(), kind); !within)
+            return within.error();
         content.lines << line;
         content.lineStarts << reader.lineStart();
     }
     if (reader.hasReadError())
-        return app::failure(texts::scanFileUnreadable.arg(shown, file.errorString()));
+        return app::failure(
+            app::texts::inputFileUnreadable(kind.noun, QDir::toNativeSeparators(path), file.errorString()));
     content.byteOrderMark = reader.byteOrderMark();
     content.size = reader.bytesRead();
     content.sha256 = reader.sha256();

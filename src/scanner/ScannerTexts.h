@@ -64,16 +64,7 @@ inline const QString iniReadFailed = QStringLiteral("Kann Datei  %1 nicht lesen!
 inline const QString iniWriteFailed = QStringLiteral("Kann in Datei  %1 nicht schreiben!");
 
 // The scan file as a file: what is read, who works on it, where it goes.
-inline const QString notAScanFile =
-    QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht als Scannerdatei gelesen.");
-inline QString scanFileTooLarge(const QString &path, qint64 size, qint64 limit)
-{
-    return QStringLiteral("Die Scannerdatei %1 ist zu groß (%2 MB, höchstens %3 MB).")
-        .arg(path)
-        .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
-        .arg(limit / (1024 * 1024));
-}
-inline const QString scanFileUnreadable = QStringLiteral("Die Scannerdatei %1 kann nicht gelesen werden:\r%2");
+inline const QString scanFileNoun = QStringLiteral("Scannerdatei");
 inline const QString scanFileBusy =
     QStringLiteral("Die Importdatei %1 wird gerade von einer anderen Tekvora-Kopie bearbeitet.\r"
                    "Versuchen Sie es gleich noch einmal.");

@@ -16,6 +16,7 @@ private slots:
     void initTestCase();
     void importAndList_data();
     void importAndList();
+    void endlessFileKeepsTheList();
     void usage();
 
 private:
@@ -66,6 +67,16 @@ void TestBankCommand::importAndList()
     const CliRun list = runCli({"--root", m_root, "banks", "list"}, m_environment);
     QCOMPARE(list.exitCode, 0);
     QTEST(list.out, "listed");
+}
+
+void TestBankCommand::endlessFileKeepsTheList()
+{
+    const QString before = runCli({"--root", m_root, "banks", "list"}, m_environment).out;
+    const CliRun run = runCli({"--root", m_root, "--yes", "banks", "import", "/dev/zero"}, m_environment);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("/dev/zero ist keine gewöhnliche Datei und wird nicht als Bankleitzahlendatei gelesen."),
+             qPrintable(run.err));
+    QCOMPARE(runCli({"--root", m_root, "banks", "list"}, m_environment).out, before);
 }
 
 void TestBankCommand::usage()

@@ -4,6 +4,7 @@
 #include "masterdata/BankList.h"
 #include "support/RecordingProgress.h"
 #include "support/TempDatabase.h"
+#include "support/UnboundedInput.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -51,6 +52,8 @@ private slots:
     void importReplacesTheListAndCounts();
     void rejectedFilesKeepTheOldList_data();
     void rejectedFilesKeepTheOldList();
+    void unboundedFilesKeepTheOldList_data() { test::addUnboundedInputRows(); }
+    void unboundedFilesKeepTheOldList();
 };
 
 void TestBankList::lineRules_data()
@@ -165,6 +168,20 @@ void TestBankList::rejectedFilesKeepTheOldList()
         return;
     }
     QCOMPARE(imported.errorText(), error);
+    QCOMPARE(storedBanks(store.database()), (QList<Bank>{{"Alte Bank", "99999999"}}));
+}
+
+void TestBankList::unboundedFilesKeepTheOldList()
+{
+    QFETCH(int, input);
+    test::TempDatabase store;
+    QVERIFY(
+        db::execute("INSERT INTO Banken (BankName, BankBLZ) VALUES ('Alte Bank', '99999999')", db::database()).ok());
+    const QTemporaryDir dir;
+    const QString path = test::placeUnboundedInput(input, dir.filePath("blz.txt"), kLargestBankFile);
+    test::RecordingProgress progress;
+    const app::Result<int> imported = importBankList(path, store.database(), progress);
+    QVERIFY2(imported.errorText().contains(test::refusalOf(input, path)), qPrintable(imported.errorText()));
     QCOMPARE(storedBanks(store.database()), (QList<Bank>{{"Alte Bank", "99999999"}}));
 }
 

@@ -3,9 +3,11 @@
 #include "masterdata/ui/FormattedFields.h"
 #include "masterdata/ui/TF_Firmen.h"
 #include "printforms/ui/TF_Texteditor.h"
+#include "report/CompanyLogo.h"
 #include "support/ModalDialog.h"
 #include "support/PresetPrompt.h"
 #include "support/TempDatabase.h"
+#include "support/UnboundedInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,6 +69,8 @@ private slots:
     void loadsLogos();
     void refusesFilesThatAreNoLogo_data();
     void refusesFilesThatAreNoLogo();
+    void refusesUnboundedLogoFiles_data() { test::addUnboundedInputRows(); }
+    void refusesUnboundedLogoFiles();
     void deletesLogoAfterTheQuestion();
     void transparentAtOnce();
     void listHeadingInTheTextEditor();
@@ -146,7 +150,7 @@ void TestTF_Firmen::refusesFilesThatAreNoLogo_data()
     QTest::addColumn<QString>("message");
     QTest::addRow("text") << QByteArray("kein Bild") << "enthält kein Bild";
     QTest::addRow("broken bitmap") << QByteArray("BM\x10\x00\x00\x00", 6) << "enthält kein Bild";
-    QTest::addRow("50 MB") << QByteArray(50 * 1024 * 1024, 'x') << "ist zu groß für ein Firmenlogo (höchstens 10 MB)";
+    QTest::addRow("50 MB") << QByteArray(50 * 1024 * 1024, 'x') << "ist zu groß (50 MB, höchstens 10 MB)";
 }
 
 void TestTF_Firmen::refusesFilesThatAreNoLogo()
@@ -166,6 +170,20 @@ void TestTF_Firmen::refusesFilesThatAreNoLogo()
     QVERIFY2(fixture.prompt.shown.last().contains(message), qPrintable(fixture.prompt.shown.last()));
     QCOMPARE(fixture.stored("F_Logo").toByteArray(), before);
     QVERIFY(!window.logo().isNull());
+}
+
+void TestTF_Firmen::refusesUnboundedLogoFiles()
+{
+    QFETCH(int, input);
+    CompanyWindow fixture;
+    TF_Firmen window(db::database(), fixture.dirs, fixture.prompt);
+    QVERIFY(window.loadLogo(fixture.picture("png")));
+    const QByteArray before = fixture.stored("F_Logo").toByteArray();
+    const QString path = test::placeUnboundedInput(input, fixture.root.filePath("logo.bmp"), report::kLargestLogoFile);
+    QVERIFY(!window.loadLogo(path));
+    QVERIFY2(fixture.prompt.shown.last().contains(test::refusalOf(input, path)),
+             qPrintable(fixture.prompt.shown.last()));
+    QCOMPARE(fixture.stored("F_Logo").toByteArray(), before);
 }
 
 void TestTF_Firmen::deletesLogoAfterTheQuestion()

@@ -1,5 +1,6 @@
 #include "DefinitionFixture.h"
 #include "support/PresetPrompt.h"
+#include "support/UnboundedInput.h"
 #include "printforms/DefinitionReader.h"
 #include "printforms/DefinitionWriter.h"
 #include "printforms/FormIds.h"
@@ -32,6 +33,7 @@ private slots:
     void blocksWithoutSeparatorLoseEverySecondElement();
     void elementsFollowTheLastBandRead();
     void blockEndsAtAKeyOfAnotherKind();
+    void unreadableFileKeepsTheBuiltInLayout_data();
     void unreadableFileKeepsTheBuiltInLayout();
     void writesInTheDesignersOrder();
     void writtenFileReadsBackTheSame();
@@ -265,13 +267,21 @@ void TestDefinitionFiles::blockEndsAtAKeyOfAnotherKind()
     QCOMPARE(report.find("QRShape1")->parent, QString("QRSubDetail1"));
 }
 
+void TestDefinitionFiles::unreadableFileKeepsTheBuiltInLayout_data()
+{
+    test::addUnboundedInputRows();
+    QTest::addRow("missing") << -1;
+}
+
 void TestDefinitionFiles::unreadableFileKeepsTheBuiltInLayout()
 {
+    QFETCH(int, input);
     Report report = test::definitionFixture();
     report.page().printer = 3;
     const QJsonObject before = printforms::reportModelJson(report);
     QTemporaryDir dir;
-    const QString path = dir.filePath("ORM15001.QFD");
+    const QString path =
+        test::placeUnboundedInput(input, dir.filePath("ORM15001.QFD"), printforms::definitionFileKind().limit);
     const app::Result<> applied = printforms::applyDefinitionFile(report, path);
     QVERIFY(!applied);
     QCOMPARE(applied.errorText(),

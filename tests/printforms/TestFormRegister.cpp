@@ -1,8 +1,10 @@
 #include "app/ClientDirs.h"
 #include "db/Database.h"
+#include "printforms/FormIds.h"
 #include "printforms/FormRegister.h"
 #include "support/PresetPrompt.h"
 #include "support/TempDatabase.h"
+#include "support/UnboundedInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,8 @@ private slots:
     void invoiceHeadCopy();
     void importCopiesOrCounts();
     void importFromMissingDirectory();
+    void importRefusesUnboundedFiles_data() { test::addUnboundedInputRows(); }
+    void importRefusesUnboundedFiles();
     void registerFiles_data();
     void registerFiles();
 
@@ -306,6 +310,23 @@ void TestFormRegister::importFromMissingDirectory()
 {
     const app::Result<int> imported = m_register->importFiles(m_formDir->filePath("fehlt"));
     QCOMPARE(imported.errorText(), "Das Verzeichnis " + m_formDir->filePath("fehlt") + " existiert nicht!");
+}
+
+void TestFormRegister::importRefusesUnboundedFiles()
+{
+    QFETCH(int, input);
+    QTemporaryDir source;
+    writeFile("ORM15001.QFD", "FRMTITLE:A\r\n", source.path());
+    const QString path = source.filePath("ORM20001.QFD");
+    // The import reads what a directory holds: the endless device stands there as a link.
+    if (input == int(test::UnboundedInput::Device))
+        QVERIFY(QFile::link("/dev/zero", path));
+    else
+        test::placeUnboundedInput(input, path, printforms::definitionFileKind().limit);
+    const app::Result<int> imported = m_register->importFiles(source.path());
+    QVERIFY2(imported.errorText().contains(test::refusalOf(input, path)), qPrintable(imported.errorText()));
+    // Checked before the first copy: nothing came in.
+    QCOMPARE(QDir(m_formDir->path()).entryList(QDir::Files | QDir::System), QStringList{});
 }
 
 void TestFormRegister::registerFiles_data()

@@ -1,7 +1,9 @@
 #include "app/ClientDirs.h"
+#include "printforms/TextBlockFiles.h"
 #include "printforms/ui/TF_Texteditor.h"
 #include "report/RtfText.h"
 #include "support/PresetPrompt.h"
+#include "support/UnboundedInput.h"
 
 #include <QAction>
 #include <QDir>
@@ -94,6 +96,8 @@ private slots:
     void savesTextBlocks();
     void insertsTextBlocks_data();
     void insertsTextBlocks();
+    void refusesUnboundedTextBlocks_data() { test::addUnboundedInputRows(); }
+    void refusesUnboundedTextBlocks();
 };
 
 void TestTF_Texteditor::calculateOnlyWithTarget()
@@ -241,6 +245,20 @@ void TestTF_Texteditor::insertsTextBlocks_data()
     QTest::addRow("too large") << QByteArray(17 * 1024 * 1024, 'x') << "";
 }
 
+void TestTF_Texteditor::refusesUnboundedTextBlocks()
+{
+    QFETCH(int, input);
+    Owner owner;
+    owner.stored = "Vorher: ";
+    TF_Texteditor editor(owner.display, owner.field(false), owner.dirs, owner.prompt, owner.defaultFont);
+    const QString path =
+        test::placeUnboundedInput(input, owner.root.filePath("block.rtf"), printforms::textBlockFileKind().limit);
+    QVERIFY(!editor.insertTextBlock(path));
+    QCOMPARE(owner.prompt.shown.size(), 1);
+    QVERIFY2(owner.prompt.shown.first().contains(test::refusalOf(input, path)), qPrintable(owner.prompt.shown.first()));
+    QCOMPARE(editor.editor()->toPlainText(), "Vorher: ");
+}
+
 void TestTF_Texteditor::insertsTextBlocks()
 {
     QFETCH(QByteArray, content);
@@ -256,7 +274,8 @@ void TestTF_Texteditor::insertsTextBlocks()
     file.close();
     QCOMPARE(editor.insertTextBlock(path), !text.isEmpty());
     if (text.isEmpty())
-        QCOMPARE(owner.prompt.shown, QStringList{"! Der Textbaustein " + path + " kann nicht gelesen werden."});
+        QCOMPARE(owner.prompt.shown,
+                 QStringList{"! Die Textbausteindatei " + path + " ist zu groß (17 MB, höchstens 16 MB)."});
     QVERIFY2(editor.editor()->toPlainText().startsWith("Vorher: " + text), qPrintable(editor.editor()->toPlainText()));
 }
 

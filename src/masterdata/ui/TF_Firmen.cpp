@@ -1,6 +1,7 @@
 #include "masterdata/ui/TF_Firmen.h"
 
 #include "app/ClientDirs.h"
+#include "app/InputFile.h"
 #include "app/UserPrompt.h"
 #include "app/ui/ManualPages.h"
 #include "app/ui/RecordNavigator.h"
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -38,18 +38,13 @@ const QString kLogoField = QStringLiteral("F_Logo");
 const QString kTransparentField = QStringLiteral("F_BitMapTransparent");
 const QString kBankNameField = QStringLiteral("F_BankName");
 const QString kBankCodeField = QStringLiteral("F_Blz");
-constexpr qint64 kMaxLogoMegabytes = 10;
-
 /// The picture file for the logo: a BMP, PNG or JPEG the reports can draw, of a size a logo has.
 app::Result<QByteArray> readLogoFile(const QString &path)
 {
-    QFile file(path);
-    if (file.size() > kMaxLogoMegabytes * 1024 * 1024)
-        return app::failure(texts::logoTooLarge.arg(path).arg(kMaxLogoMegabytes));
-    if (!file.open(QIODevice::ReadOnly))
-        return app::failure(texts::logoNotAPicture.arg(path));
-    const QByteArray bytes = file.readAll();
-    if (report::companyLogo(bytes, false).isNull())
+    const app::Result<QByteArray> bytes = app::readInputFile(path, {texts::logoFileNoun, report::kLargestLogoFile});
+    if (!bytes)
+        return bytes;
+    if (report::companyLogo(bytes.value(), false).isNull())
         return app::failure(texts::logoNotAPicture.arg(path));
     return bytes;
 }

@@ -12,7 +12,6 @@
 
 #include <QActionGroup>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -27,13 +26,6 @@
 #include <QVBoxLayout>
 
 namespace tekvora::printforms {
-
-namespace {
-
-// Far above any text block; a larger file is no text block but a mistake.
-constexpr qint64 kMaxTextBlockBytes = 16 * 1024 * 1024;
-
-} // namespace
 
 TF_Texteditor::TF_Texteditor(QWidget *ownerControl, FormattedTextField field, const app::ClientDirs &dirs,
                              app::UserPrompt &prompt, const QFont &defaultFont)
@@ -236,14 +228,14 @@ void TF_Texteditor::calculate()
 
 bool TF_Texteditor::insertTextBlock(const QString &path)
 {
-    QFile file(path);
-    if (file.size() > kMaxTextBlockBytes || !file.open(QIODevice::ReadOnly)) {
-        m_prompt.error(texts::textBlockNotRead(path));
+    const app::Result<QByteArray> bytes = app::readInputFile(path, textBlockFileKind());
+    if (!bytes) {
+        m_prompt.error(bytes.errorText());
         return false;
     }
     QTextDocument block;
     block.setDefaultFont(m_defaultFont);
-    report::rtfToDocument(file.readAll(), block);
+    report::rtfToDocument(bytes.value(), block);
     m_editor->textCursor().insertFragment(QTextDocumentFragment(&block));
     return true;
 }
