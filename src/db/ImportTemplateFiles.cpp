@@ -61,15 +61,17 @@ QStringList siteDefinition()
            };
 }
 
+// The examples' numbers lie beyond those of the demo client, whose import directory holds these files too:
+// trying an import there must not overwrite its records.
 QStringList siteData()
 {
     return {
         QStringLiteral("\"Objektnummer\";\"Suchbegriff\";\"Name1\";\"Name2\";\"Strasse\";\"PLZ\";\"Ort\";\"Telefon\""),
-        QStringLiteral("\"1001\";\"RATHAUS\";\"Rathaus Musterstadt\";\"Verwaltung\";\"Marktplatz 1\";\"12345\";"
+        QStringLiteral("\"9001\";\"RATHAUS\";\"Rathaus Musterstadt\";\"Verwaltung\";\"Marktplatz 1\";\"12345\";"
                        "\"Musterstadt\";\"01234 5678-0\""),
-        QStringLiteral("\"1002\";\"SCHULE NORD\";\"Grundschule Nord\";\"\";\"Schulweg 7\";\"12345\";\"Musterstadt\";"
+        QStringLiteral("\"9002\";\"SCHULE NORD\";\"Grundschule Nord\";\"\";\"Schulweg 7\";\"12345\";\"Musterstadt\";"
                        "\"01234 5678-20\""),
-        QStringLiteral("\"1003\";\"BAD\";\"Hallenbad am Park\";\"Eingang Süd\";\"Parkstraße 12\";\"12347\";"
+        QStringLiteral("\"9003\";\"BAD\";\"Hallenbad am Park\";\"Eingang Süd\";\"Parkstraße 12\";\"12347\";"
                        "\"Musterstadt\";\"\""),
     };
 }
@@ -96,9 +98,9 @@ QStringList staffData()
     return {
         QStringLiteral("\"Personalnummer\";\"Suchbegriff\";\"Name\";\"Vorname\";\"Strasse\";\"PLZ\";\"Ort\";"
                        "\"Telefon\";\"Geburtsdatum\""),
-        QStringLiteral("\"101\";\"MÜLLER\";\"Müller\";\"Anna\";\"Gartenstraße 3\";\"12345\";\"Musterstadt\";"
+        QStringLiteral("\"901\";\"MÜLLER\";\"Müller\";\"Anna\";\"Gartenstraße 3\";\"12345\";\"Musterstadt\";"
                        "\"01234 11111\";\"12.03.1975\""),
-        QStringLiteral("\"102\";\"SCHMIDT\";\"Schmidt\";\"Jörg\";\"Am Anger 9\";\"12346\";\"Musterstadt\";\"\";"
+        QStringLiteral("\"902\";\"SCHMIDT\";\"Schmidt\";\"Jörg\";\"Am Anger 9\";\"12346\";\"Musterstadt\";\"\";"
                        "\"02.11.1968\""),
     };
 }
@@ -119,9 +121,9 @@ QStringList activityData()
 {
     return {
         QStringLiteral("\"Nummer\";\"Bezeichnung\";\"Gruppe\""),
-        QStringLiteral("\"10\";\"Unterhaltsreinigung\";\"Reinigung\""),
-        QStringLiteral("\"20\";\"Glasreinigung\";\"Reinigung\""),
-        QStringLiteral("\"30\";\"Winterdienst\";\"Außenanlagen\""),
+        QStringLiteral("\"910\";\"Unterhaltsreinigung\";\"Reinigung\""),
+        QStringLiteral("\"920\";\"Glasreinigung\";\"Reinigung\""),
+        QStringLiteral("\"930\";\"Winterdienst\";\"Außenanlagen\""),
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imex/ImportPreview.h"
+
 #include <QString>
 
 // The messages and captions of the master-data import and the data export, spelled once.
@@ -30,6 +32,9 @@ inline const QString offerBackup = QStringLiteral(
 inline const QString phaseStaging = QStringLiteral("Erzeuge temporäre Tabelle");
 inline const QString phaseReading = QStringLiteral("Importiere Daten");
 inline const QString phaseMerging = QStringLiteral("Führe Tabellen zusammen");
+inline const QString definitionFileNoun = QStringLiteral("Importdefinition");
+inline const QString dataFileNoun = QStringLiteral("Importdatei");
+inline const QString queryFileNoun = QStringLiteral("Abfragedatei");
 inline QString importFrom(const QString &path)
 {
     return QStringLiteral("Import aus Datei %1").arg(path);
@@ -50,10 +55,28 @@ inline QString noMappedColumn(const QString &dataFile, const QString &definition
 }
 inline const QString importCancelled = QStringLiteral("Der Datenimport wurde abgebrochen!");
 inline const QString mergeFailed = QStringLiteral("Das Zusammenführen der Datenbanken ist fehlgeschlagen!");
-inline QString rowsFound(qint64 count)
+/// The question before the merge: what was found, what is new, which existing records change.
+inline QString rowsFound(const MergePreview &preview)
 {
-    return QStringLiteral("Es wurden %1 Datensätze gefunden.\rSollen diese Sätze in Ihre Datenbank eingefügt werden?")
-        .arg(count);
+    QString text = QStringLiteral("Es wurden %1 Datensätze gefunden.\r").arg(preview.found);
+    text += preview.added == 1 ? QStringLiteral("1 Datensatz wird neu angelegt.\r")
+                               : QStringLiteral("%1 Datensätze werden neu angelegt.\r").arg(preview.added);
+    if (preview.changed == 0) {
+        text += QStringLiteral("Kein vorhandener Datensatz wird geändert.\r");
+    } else {
+        text +=
+            (preview.changed == 1 ? QStringLiteral("1 vorhandener Datensatz wird geändert:\r")
+                                  : QStringLiteral("%1 vorhandene Datensätze werden geändert:\r").arg(preview.changed));
+        for (const QString &record : preview.firstChanged)
+            text += QStringLiteral("   ") + record + u'\r';
+        if (const qint64 more = preview.changed - preview.firstChanged.size(); more > 0)
+            text += QStringLiteral("   und %1 weitere\r").arg(more);
+    }
+    if (preview.unchanged == 1)
+        text += QStringLiteral("1 vorhandener Datensatz bleibt unverändert.\r");
+    else if (preview.unchanged > 1)
+        text += QStringLiteral("%1 vorhandene Datensätze bleiben unverändert.\r").arg(preview.unchanged);
+    return text + QStringLiteral("Sollen diese Sätze in Ihre Datenbank eingefügt werden?");
 }
 inline QString rowProgress(qint64 done, qint64 total, const QString &key)
 {
@@ -70,10 +93,15 @@ inline const QString statusFailed = QStringLiteral("Datenimport ist fehlgeschlag
 inline const QString cancelButton = QStringLiteral("A&bbruch");
 
 // Row failures the store does not name itself.
-inline QString numberTooLarge(const QString &field, qint64 number, qint64 largest)
+inline QString valueOutOfRange(const QString &value, const QString &field, qint64 lowest, qint64 highest)
 {
-    return QStringLiteral("%1 ist kein gültiger Wert für das Feld %2. Der erlaubte Bereich ist 0 bis %3.")
-        .arg(QString::number(number), field, QString::number(largest));
+    return QStringLiteral("%1 ist kein gültiger Wert für das Feld %2. Der erlaubte Bereich ist %3 bis %4.")
+        .arg(value, field, QString::number(lowest), QString::number(highest));
+}
+/// `line` counts the lines of the data file from 1, its header included.
+inline QString rowNotStaged(qint64 line, const QString &reason)
+{
+    return QStringLiteral("Zeile %1: %2").arg(QString::number(line), reason);
 }
 
 // The SQL viewer.

@@ -1,9 +1,6 @@
 #include "imex/ImportDefinition.h"
 
-#include "app/TextFile.h"
 #include "imex/ImexTexts.h"
-
-#include <QFile>
 
 namespace tekvora::imex {
 
@@ -79,25 +76,38 @@ ImportDefinition parseImportDefinition(const QStringList &lines, const db::Table
     return definition;
 }
 
-std::optional<QStringList> readImportLines(const QString &path)
+app::InputFileKind importDefinitionFile()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QString text = app::decodeText(file.readAll());
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    return {texts::definitionFileNoun, 1024 * 1024};
+}
+
+app::InputFileKind importDataFile()
+{
+    // A few hundred thousand records of any program's export; more is no master data.
+    return {texts::dataFileNoun, 128 * 1024 * 1024};
+}
+
+app::InputFileKind savedQueryFile()
+{
+    return {texts::queryFileNoun, 1024 * 1024};
+}
+
+app::Result<QStringList> readDefinitionLines(const QString &path)
+{
+    app::Result<QStringList> lines = app::readInputLines(path, importDefinitionFile());
+    if (lines.errorCode() == int(app::InputFileFailure::Missing))
+        return app::failure(texts::definitionMissing(path));
     return lines;
 }
 
 app::Result<ImportDefinition> readImportDefinition(const QString &path, const db::TableDef &table)
 {
-    const std::optional<QStringList> lines = readImportLines(path);
-    if (!lines || lines->isEmpty())
+    const app::Result<QStringList> lines = readDefinitionLines(path);
+    if (!lines)
+        return lines.error();
+    if (lines.value().isEmpty())
         return app::failure(texts::definitionMissing(path));
-    return parseImportDefinition(*lines, table);
+    return parseImportDefinition(lines.value(), table);
 }
 
 } // namespace tekvora::imex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/InputFile.h"
 #include "app/Result.h"
 #include "db/Schema.h"
 
@@ -38,8 +39,12 @@ ImportDefinition parseImportDefinition(const QStringList &lines, const db::Table
 /// The definition file read; the Part's error text when it cannot be read or holds nothing.
 app::Result<ImportDefinition> readImportDefinition(const QString &path, const db::TableDef &table);
 
-/// The lines of a text file as the import reads them (UTF-8 or Windows-1252, CR LF or LF); nullopt when the
-/// file cannot be opened.
-std::optional<QStringList> readImportLines(const QString &path);
+/// How much of its files the import reads: a definition file, a data file and a saved query.
+app::InputFileKind importDefinitionFile();
+app::InputFileKind importDataFile();
+app::InputFileKind savedQueryFile();
+
+/// The lines of a definition file; a missing file gives the Part's "Datei ... ist nicht vorhanden" text.
+app::Result<QStringList> readDefinitionLines(const QString &path);
 
 } // namespace tekvora::imex

@@ -38,7 +38,8 @@ ImportKindInfo makeInfo(ImportKind kind)
                 texts::siteBackupDescription,
                 texts::runSiteImport,
                 texts::importSitesEntry,
-                siteFields()};
+                siteFields(),
+                {QStringLiteral("O_Name1")}};
     case ImportKind::Staff:
         // P_ID up to P_Geburtsdatum, the first 25 fields.
         return {QStringLiteral("Personal"),
@@ -50,7 +51,8 @@ ImportKindInfo makeInfo(ImportKind kind)
                 texts::staffBackupDescription,
                 texts::runStaffImport,
                 texts::importStaffEntry,
-                firstFields(QStringLiteral("Personal"), 25)};
+                firstFields(QStringLiteral("Personal"), 25),
+                {QStringLiteral("P_Name1"), QStringLiteral("P_Vorname")}};
     case ImportKind::Activities:
         return {QStringLiteral("Taetig"),
                 QStringLiteral("Taetig.imp"),
@@ -62,7 +64,8 @@ ImportKindInfo makeInfo(ImportKind kind)
                 texts::runActivityImport,
                 texts::importActivitiesEntry,
                 {QStringLiteral("T_ID"), QStringLiteral("T_Nr"), QStringLiteral("T_Match"), QStringLiteral("T_Gruppe"),
-                 QStringLiteral("T_Druckabschnitt")}};
+                 QStringLiteral("T_Druckabschnitt")},
+                {QStringLiteral("T_Match")}};
     }
     Q_UNREACHABLE();
 }
@@ -83,6 +86,16 @@ const ImportKindInfo &importKindInfo(ImportKind kind)
         return activities;
     }
     Q_UNREACHABLE();
+}
+
+QStringList transferredFields(ImportKind kind)
+{
+    const ImportKindInfo &info = importKindInfo(kind);
+    QStringList fields;
+    for (const QString &field : db::tableDef(info.table)->fieldNames().mid(1))
+        if (info.mergeFields.contains(field))
+            fields << field;
+    return fields;
 }
 
 std::optional<ImportKind> importKindByName(const QString &name)

@@ -23,9 +23,14 @@ struct ImportKindInfo
     QString menuEntry;
     /// The fields the editors' shared cursor of the table carries; only these are merged.
     QStringList mergeFields;
+    /// What names a record beside its number when the import lists the records it changes.
+    QStringList nameFields;
 };
 
 const ImportKindInfo &importKindInfo(ImportKind kind);
+
+/// The fields a merge writes: those of the kind's merge fields that follow the internal key, in table order.
+QStringList transferredFields(ImportKind kind);
 
 /// "sites", "staff", "activities" as the command line names them.
 std::optional<ImportKind> importKindByName(const QString &name);

@@ -5,6 +5,7 @@
 #include "db/SqlQuote.h"
 #include "db/SqlTransaction.h"
 #include "imex/ImexTexts.h"
+#include "imex/ImportPreview.h"
 #include "imex/ImportProgress.h"
 #include "imex/ImportStaging.h"
 
@@ -72,33 +73,27 @@ private:
     qint64 m_highestId = 0;
 };
 
-QStringList transferredFields(const db::TableDef &target, const ImportKindInfo &info)
-{
-    QStringList fields;
-    for (const db::FieldDef &field : target.fields.mid(1))
-        if (info.mergeFields.contains(field.name))
-            fields << field.name;
-    return fields;
-}
-
-qint64 stagedRowCount(QSqlDatabase db)
-{
-    db::BulkStatement count(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoteIdentifier(kStagingTable)));
-    return count.exec({}).ok() && count.next() ? count.value(0).toLongLong() : 0;
-}
-
 } // namespace
 
 MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &prompt, ImportProgress &progress)
 {
     const ImportKindInfo &info = importKindInfo(kind);
     const db::TableDef target = *db::tableDef(info.table);
-    const QStringList fields = transferredFields(target, info);
+    const QStringList fields = transferredFields(kind);
     const qsizetype keyColumn = fields.indexOf(info.keyField);
 
     MergeOutcome outcome;
-    const qint64 total = stagedRowCount(db);
-    if (!prompt.confirm(texts::rowsFound(total), app::UserPrompt::Preset::No)) {
+    const app::Result<MergePreview> preview = previewMerge(kind, db);
+    if (!preview) {
+        prompt.error(preview.errorText());
+        outcome.stopped = true;
+        progress.setText(app::texts::recordsTransferred(0));
+        return outcome;
+    }
+    const qint64 total = preview.value().found;
+    // Enter keeps the records as they are when the import would change any.
+    const auto preset = preview.value().changed > 0 ? app::UserPrompt::Preset::No : app::UserPrompt::Preset::Yes;
+    if (!prompt.confirm(texts::rowsFound(preview.value()), preset)) {
         outcome.refused = true;
         progress.setText(app::texts::recordsTransferred(0));
         return outcome;
@@ -139,7 +134,7 @@ MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &
         progress.setValue(++row);
         const app::Result<> written =
             key.toLongLong() > info.largestKey
-                ? app::failure(texts::numberTooLarge(info.keyField, key.toLongLong(), info.largestKey))
+                ? app::failure(texts::valueOutOfRange(key.toString(), info.keyField, 0, info.largestKey))
                 : writer.write(key, values);
         if (written)
             ++outcome.transferred;

@@ -54,20 +54,25 @@ ImportOutcome runImport(const ImportRequest &request, QSqlDatabase db, app::User
 
     const QString dataFile = dataPath(request, definition.value());
     progress.setSource(texts::importFrom(dataFile));
-    const std::optional<QStringList> lines = readImportLines(dataFile);
+    const app::Result<QStringList> lines = app::readInputLines(dataFile, importDataFile());
     if (!lines)
-        return failed(prompt, texts::dataFileMissing(dataFile));
-    const QStringList header =
-        lines->isEmpty() ? QStringList()
-                         : cutLine(lines->first(), definition.value().separator, definition.value().delimiter);
+        return failed(prompt, lines.errorCode() == int(app::InputFileFailure::Missing)
+                                  ? texts::dataFileMissing(dataFile)
+                                  : lines.errorText());
+    const QStringList header = lines.value().isEmpty() ? QStringList()
+                                                       : cutLine(lines.value().first(), definition.value().separator,
+                                                                 definition.value().delimiter);
     const QHash<QString, int> columns = mappedColumns(definition.value(), header);
     if (!mapsAnyColumn(columns))
         return failed(prompt, texts::noMappedColumn(dataFile, definitionFile));
 
     progress.setPhase(texts::phaseReading);
-    if (progress.cancelRequested()
-        || stageRows(target, definition.value(), columns, *lines, db, progress) == StagingEnd::Cancelled) {
-        prompt.error(texts::importCancelled);
+    const app::Result<StagingEnd> staged =
+        progress.cancelRequested() ? app::Result<StagingEnd>(StagingEnd::Cancelled)
+                                   : stageRows(target, definition.value(), columns, lines.value(), db, progress);
+    if (!staged || staged.value() == StagingEnd::Cancelled) {
+        // A row that cannot be stored stops the reading as a cancel does; the target is not touched yet.
+        prompt.error(staged ? texts::importCancelled : texts::importCancelled + u'\r' + staged.errorText());
         return {ImportStatus::Cancelled, 0, false};
     }
 

@@ -3,6 +3,7 @@
 #include "db/BulkStatement.h"
 #include "db/SqlQuote.h"
 #include "db/SqlTransaction.h"
+#include "imex/ImexTexts.h"
 #include "imex/ImportProgress.h"
 #include "imex/ImportValue.h"
 #include "imex/LineCutter.h"
@@ -50,13 +51,16 @@ QHash<QString, int> mappedColumns(const ImportDefinition &definition, const QStr
     return columns;
 }
 
-StagingEnd stageRows(const db::TableDef &target, const ImportDefinition &definition, const QHash<QString, int> &columns,
-                     const QStringList &lines, QSqlDatabase db, ImportProgress &progress)
+app::Result<StagingEnd> stageRows(const db::TableDef &target, const ImportDefinition &definition,
+                                  const QHash<QString, int> &columns, const QStringList &lines, QSqlDatabase db,
+                                  ImportProgress &progress)
 {
     db::SqlTransaction transaction(db);
-    db::BulkStatement insert(db, insertStatement(target));
-    if (!transaction.isActive() || !insert.isValid())
-        return StagingEnd::Cancelled;
+    if (!transaction.isActive())
+        return app::failure(transaction.errorText());
+    db::BulkStatement insert;
+    if (const app::Result<> prepared = insert.prepare(db, insertStatement(target)); !prepared)
+        return prepared.error();
     const qint64 total = std::max<qint64>(0, lines.size() - 1);
     progress.setRange(0, total);
     QVariantList values(target.fields.size());
@@ -70,18 +74,23 @@ StagingEnd stageRows(const db::TableDef &target, const ImportDefinition &definit
         for (qsizetype i = 1; i < target.fields.size(); ++i) {
             const db::FieldDef &field = target.fields[i];
             const int column = columns.value(field.name, -2);
+            QString text;
             if (column == -1)
-                values[i] = importValue(definition.sources.value(field.name).constant, field);
+                text = definition.sources.value(field.name).constant;
             else if (column >= 0 && column < fields.size())
-                values[i] = importValue(fields[column], field);
-            else
-                values[i] = QVariant();
+                text = fields[column];
+            const app::Result<QVariant> value = importValue(text, field);
+            if (!value)
+                return app::failure(texts::rowNotStaged(lineNo + 1, value.errorText()));
+            values[i] = value.value();
         }
-        if (!insert.exec(values).ok())
-            return StagingEnd::Cancelled;
+        if (const app::Result<> inserted = insert.exec(values); !inserted)
+            return app::failure(texts::rowNotStaged(lineNo + 1, inserted.errorText()));
         progress.setValue(lineNo);
     }
-    return transaction.commit() ? StagingEnd::Complete : StagingEnd::Cancelled;
+    if (!transaction.commit())
+        return app::failure(transaction.errorText());
+    return StagingEnd::Complete;
 }
 
 } // namespace tekvora::imex

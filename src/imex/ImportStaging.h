@@ -25,8 +25,10 @@ enum class StagingEnd { Complete, Cancelled };
 
 /// Appends a staging row for every non-empty line after the header: the first field takes the line number
 /// (1 for the line after the header), the mapped fields their converted values, in one transaction.
-/// Cancelled when the user asks for it or a row cannot be stored; nothing is staged then.
-StagingEnd stageRows(const db::TableDef &target, const ImportDefinition &definition, const QHash<QString, int> &columns,
-                     const QStringList &lines, QSqlDatabase db, ImportProgress &progress);
+/// Cancelled when the user asks for it; a row that cannot be stored (a value beyond its field's range, the
+/// store's refusal) fails with a message naming its line. Nothing is staged then.
+app::Result<StagingEnd> stageRows(const db::TableDef &target, const ImportDefinition &definition,
+                                  const QHash<QString, int> &columns, const QStringList &lines, QSqlDatabase db,
+                                  ImportProgress &progress);
 
 } // namespace tekvora::imex

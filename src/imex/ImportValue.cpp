@@ -1,7 +1,7 @@
 #include "imex/ImportValue.h"
 
 #include "app/Conversions.h"
-#include "app/Dates.h"
+#include "imex/ImexTexts.h"
 
 #include <QDate>
 #include <QTime>
@@ -24,12 +24,14 @@ double numberValue(const QString &text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-QVariant integerValue(const QString &text, qint64 lowest, qint64 highest)
+/// The rounded number, refused when the field cannot hold it: a number stored as another would merge
+/// unrelated records.
+app::Result<QVariant> integerValue(const QString &text, const db::FieldDef &field, qint64 lowest, qint64 highest)
 {
     const double rounded = std::round(numberValue(text));
     if (rounded < double(lowest) || rounded > double(highest))
-        return 0;
-    return int(rounded);
+        return app::failure(texts::valueOutOfRange(app::trimmedText(text), field.name, lowest, highest));
+    return QVariant(int(rounded));
 }
 
 int fullYear(int year)
@@ -48,7 +50,7 @@ bool allDigits(const QString &text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-QVariant dateValue(const QString &text)
+QDate dateValue(const QString &text)
 {
     const QString datePart = text.section(u' ', 0, 0);
     QString day;
@@ -70,22 +72,40 @@ QVariant dateValue(const QString &text)
     return date;
 }
 
-QVariant timeValue(const QString &text)
+/// Hours and minutes, seconds optional, each with one or two digits ("8:5", "08:05:00").
+QTime timeOfText(const QString &text)
 {
-    const qsizetype blank = text.indexOf(u' ');
-    const QString timePart = blank >= 0 && blank + 1 < text.size() ? text.mid(blank + 1) : text;
-    for (const QString &format : {QStringLiteral("h:mm:ss"), QStringLiteral("h:mm")}) {
-        const QTime time = QTime::fromString(app::trimmedText(timePart), format);
+    for (const QString &format : {QStringLiteral("h:m:s"), QStringLiteral("h:m")}) {
+        const QTime time = QTime::fromString(app::trimmedText(text), format);
         if (time.isValid())
             return time;
     }
     return {};
 }
 
+/// The part after the first blank, when there is one and it is not the last character; else the whole text.
+QString timePartOf(const QString &text)
+{
+    const qsizetype blank = text.indexOf(u' ');
+    return blank >= 0 && blank + 1 < text.size() ? text.mid(blank + 1) : text;
+}
+
+QVariant orNull(const auto &value)
+{
+    return value.isValid() ? QVariant(value) : QVariant();
+}
+
+/// A date as the date fields read it, then the time after it; no time is midnight.
 QVariant dateTimeValue(const QString &text)
 {
-    const QDateTime when = app::textToDateTime(text);
-    return when.isValid() ? QVariant(when) : QVariant();
+    const QString trimmed = app::trimmedText(text);
+    const QDate date = dateValue(trimmed);
+    if (!date.isValid())
+        return {};
+    if (!trimmed.contains(u' '))
+        return QDateTime(date, QTime(0, 0));
+    const QTime time = timeOfText(timePartOf(trimmed));
+    return time.isValid() ? QVariant(QDateTime(date, time)) : QVariant();
 }
 
 bool boolValue(const QString &text)
@@ -101,39 +121,39 @@ QString sizedText(const QString &text, int size)
 
 } // namespace
 
-QVariant importValue(const QString &text, const db::FieldDef &field)
+app::Result<QVariant> importValue(const QString &text, const db::FieldDef &field)
 {
     if (text.isEmpty())
-        return {};
+        return QVariant();
     using enum db::FieldType;
     switch (field.type) {
     case String:
-        return sizedText(text, field.size);
+        return QVariant(sizedText(text, field.size));
     case Memo:
-        return text;
+        return QVariant(text);
     case FormattedMemo: {
         QString memo = text;
-        return memo.replace(QLatin1String("***"), QLatin1String("\n"));
+        return QVariant(memo.replace(QLatin1String("***"), QLatin1String("\n")));
     }
     case Int16:
-        return integerValue(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+        return integerValue(text, field, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
     case Int32:
-        return integerValue(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        return integerValue(text, field, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     case Bool:
-        return boolValue(text);
+        return QVariant(boolValue(text));
     case Float:
     case Money:
-        return numberValue(text);
+        return QVariant(numberValue(text));
     case Date:
-        return dateValue(text);
+        return orNull(dateValue(text));
     case Time:
-        return timeValue(text);
+        return orNull(timeOfText(timePartOf(text)));
     case DateTime:
         return dateTimeValue(text);
     case Graphic:
-        return {};
+        return QVariant();
     }
-    return {};
+    return QVariant();
 }
 
 } // namespace tekvora::imex

@@ -7,11 +7,14 @@
 #include "demo/DemoCatalog.h"
 #include "demo/DemoClient.h"
 #include "demo/DemoRoot.h"
+#include "imex/ImportProgress.h"
+#include "imex/ImportRun.h"
 #include "report/RtfText.h"
 #include "scanner/ScannerId.h"
 #include "support/PresetPrompt.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -29,6 +32,8 @@ class TestDemoClient : public QObject
 
 private slots:
     void newClientHoldsTheCompany();
+    void sampleImportsChangeNoDemoRecord_data();
+    void sampleImportsChangeNoDemoRecord();
     void newClientHoldsPostedScans();
     void sameSeedSameData();
     void fillingInPartsGivesTheSameData();
@@ -137,6 +142,37 @@ void TestDemoClient::newClientHoldsTheCompany()
     QCOMPARE(rows(demo, "SELECT SV_ScannerID FROM Scandev ORDER BY SV_ID"), scanners);
     QCOMPARE(rows(demo, "SELECT SV_Bindung, SV_Pers FROM Scandev WHERE SV_Bindung = 1"), QStringList{"1|115"});
     QCOMPARE(readDemoMarker(demo)->complete, true);
+}
+
+void TestDemoClient::sampleImportsChangeNoDemoRecord_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addRow("sites") << int(imex::ImportKind::Sites);
+    QTest::addRow("staff") << int(imex::ImportKind::Staff);
+    QTest::addRow("activities") << int(imex::ImportKind::Activities);
+}
+
+void TestDemoClient::sampleImportsChangeNoDemoRecord()
+{
+    // Someone trying an import in the demo with the example files its import directory holds.
+    QFETCH(int, kind);
+    const QString demo = root("samples");
+    if (!readDemoMarker(demo))
+        QVERIFY(build(demo, {m_march31.addDays(1), m_march31}).ok());
+    const imex::ImportRequest request{imex::ImportKind(kind), dirsOf(demo).imexDir(), {}, {}};
+    QVERIFY(QFileInfo::exists(request.imexDir + imex::importKindInfo(request.kind).defaultDataFile));
+    {
+        QVERIFY(db::openDatabase(QStringLiteral("import"), dirsOf(demo).dataDir()).ok());
+        test::PresetPrompt prompt;
+        prompt.answers.enqueue(false);
+        imex::ImportProgress progress;
+        const imex::ImportOutcome outcome =
+            imex::runImport(request, db::database(QStringLiteral("import")), prompt, progress);
+        QVERIFY(outcome.mergeFailed);
+        QVERIFY2(prompt.shown.first().contains("\rKein vorhandener Datensatz wird geändert.\rSollen"),
+                 qPrintable(prompt.shown.first()));
+    }
+    db::closeDatabase(QStringLiteral("import"));
 }
 
 void TestDemoClient::newClientHoldsPostedScans()

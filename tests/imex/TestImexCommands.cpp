@@ -37,7 +37,23 @@ private slots:
                  qPrintable(imported.out));
         QVERIFY(imported.out.endsWith("Es wurden 3 Datensätze übernommen\nDatenimport ist beendet\n"));
         QCOMPARE(run({"sql", "select T_Nr, T_Match from Taetig order by T_Nr"}).out,
-                 "10;Unterhaltsreinigung;\r\n20;Glasreinigung;\r\n30;Winterdienst;\r\n");
+                 "910;Unterhaltsreinigung;\r\n920;Glasreinigung;\r\n930;Winterdienst;\r\n");
+    }
+
+    void asksBeforeChangingRecords()
+    {
+        const QString data = m_root.filePath("geaendert.asc");
+        writeFile(
+            data,
+            "\"Nummer\";\"Bezeichnung\";\"Gruppe\"\r\n\"910\";\"Grundreinigung\";\"\"\r\n\"940\";\"Neu\";\"\"\r\n");
+        const CliRun refused = run({"import", "activities", "--file", data});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.out.contains("Es wurden 2 Datensätze gefunden.\n1 Datensatz wird neu angelegt.\n1 vorhandener "
+                                      "Datensatz wird geändert:\n   910 Unterhaltsreinigung\nSollen diese Sätze in "
+                                      "Ihre Datenbank eingefügt werden? -> Nein\n"),
+                 qPrintable(refused.out));
+        QCOMPARE(run({"sql", "select T_Nr, T_Match from Taetig order by T_Nr"}).out,
+                 "910;Unterhaltsreinigung;\r\n920;Glasreinigung;\r\n930;Winterdienst;\r\n");
     }
 
     void takesOtherFiles()
@@ -64,6 +80,10 @@ private slots:
                                         << "Unbekanntes Argument: --fast";
         QTest::addRow("missing data file") << QStringList{"--yes", "import", "sites", "--file", "/nix/da.asc"} << 1
                                            << "Datei /nix/da.asc\nist nicht vorhanden!";
+        QTest::addRow("endless data file") << QStringList{"--yes", "import", "sites", "--file", "/dev/zero"} << 1
+                                           << "/dev/zero ist keine gewöhnliche Datei";
+        QTest::addRow("endless definition") << QStringList{"--yes", "import", "sites", "--definition", "/dev/zero"} << 1
+                                            << "/dev/zero ist keine gewöhnliche Datei";
     }
 
     void refusesBadArguments()
@@ -94,7 +114,7 @@ private slots:
         QFETCH(QString, file);
         const QString path = m_root.filePath(file);
         const CliRun exported =
-            run({"export", "--query", "select T_Nr, T_Match from Taetig where T_Nr < 25 order by T_Nr", "--format",
+            run({"export", "--query", "select T_Nr, T_Match from Taetig where T_Nr < 925 order by T_Nr", "--format",
                  format, "--out", path});
         QCOMPARE(exported.exitCode, 0);
         QCOMPARE(exported.out, "2 Zeilen geschrieben\n");
@@ -102,7 +122,7 @@ private slots:
         if (format == "cdf") {
             QFile cdf(path);
             QVERIFY(cdf.open(QIODevice::ReadOnly));
-            QCOMPARE(cdf.readAll(), QByteArray("10;Unterhaltsreinigung;\r\n20;Glasreinigung;\r\n"));
+            QCOMPARE(cdf.readAll(), QByteArray("910;Unterhaltsreinigung;\r\n920;Glasreinigung;\r\n"));
         }
     }
 

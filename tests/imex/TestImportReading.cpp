@@ -5,6 +5,7 @@
 #include "imex/LineCutter.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QTest>
 
 using namespace tekvora;
@@ -158,10 +159,10 @@ private slots:
                                               << "12,5" << QVariant(13);
         QTest::addRow("not a number") << "O_Nr"
                                       << "zwölf" << QVariant(0);
-        QTest::addRow("beyond 32 bits") << "O_Nr"
-                                        << "12345678901" << QVariant(0);
-        QTest::addRow("beyond 16 bits") << "O_BankZahlart"
-                                        << "40000" << QVariant(0);
+        QTest::addRow("largest 32 bits") << "T_Nr"
+                                         << "2147483647" << QVariant(2147483647);
+        QTest::addRow("smallest 16 bits") << "O_BankZahlart"
+                                          << "-32768" << QVariant(-32768);
         QTest::addRow("float") << "P_Kinder"
                                << "1.000,25" << QVariant(1000.25);
         QTest::addRow("money") << "P_Bruttolohn"
@@ -200,6 +201,21 @@ private slots:
                                            << "1.Mai.2020" << none;
         QTest::addRow("date-time") << "O_Lastaccess"
                                    << "01.02.2007 12:30" << QVariant(QDateTime(QDate(2007, 2, 1), QTime(12, 30)));
+        QTest::addRow("date-time, short") << "O_Lastaccess"
+                                          << "1.2.75 8:5" << QVariant(QDateTime(QDate(1975, 2, 1), QTime(8, 5)));
+        QTest::addRow("date-time, two-digit year")
+            << "O_Lastaccess"
+            << "01.02.75 08:05" << QVariant(QDateTime(QDate(1975, 2, 1), QTime(8, 5)));
+        QTest::addRow("date-time, digits and seconds")
+            << "O_Lastaccess"
+            << "010207 23:59:30" << QVariant(QDateTime(QDate(2007, 2, 1), QTime(23, 59, 30)));
+        QTest::addRow("date-time without time is midnight")
+            << "O_Lastaccess"
+            << "01.02.31" << QVariant(QDateTime(QDate(1931, 2, 1), QTime(0, 0)));
+        QTest::addRow("date-time, no such hour") << "O_Lastaccess"
+                                                 << "01.02.2007 25:00" << none;
+        QTest::addRow("date-time, zero date") << "O_Lastaccess"
+                                              << "30.12.1899 12:00" << none;
         QTest::addRow("bad date-time") << "O_Lastaccess"
                                        << "gestern" << none;
         QTest::addRow("text cut to its size") << "O_Plz"
@@ -220,12 +236,53 @@ private slots:
         const std::optional<db::FieldType> type = db::fieldTypeByName(field);
         QVERIFY(type);
         const db::FieldDef def{field, *type, field == "O_Plz" ? 10 : 0, false};
-        const QVariant converted = imex::importValue(text, def);
+        const app::Result<QVariant> result = imex::importValue(text, def);
+        QVERIFY2(result.ok(), qPrintable(result.errorText()));
+        const QVariant converted = result.value();
         QCOMPARE(converted.isNull(), value.isNull());
         if (!value.isNull()) {
             QCOMPARE(converted.typeId(), value.typeId());
             QCOMPARE(converted, value);
         }
+    }
+
+    /// A number stored as another one would merge unrelated records: the import refuses it.
+    void refusesNumbersBeyondTheirField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("range");
+        QTest::addRow("eleven digits") << "T_Nr"
+                                       << "99999999999"
+                                       << "-2147483648 bis 2147483647";
+        QTest::addRow("one above 32 bits") << "T_Nr"
+                                           << "2147483648"
+                                           << "-2147483648 bis 2147483647";
+        QTest::addRow("one below 32 bits") << "T_Nr"
+                                           << "-2147483649"
+                                           << "-2147483648 bis 2147483647";
+        QTest::addRow("thousands separators") << "P_Nr"
+                                              << " 3.000.000.000 "
+                                              << "-2147483648 bis 2147483647";
+        QTest::addRow("small integer") << "O_BankZahlart"
+                                       << "40000"
+                                       << "-32768 bis 32767";
+        QTest::addRow("small integer rounded up") << "O_BankZahlart"
+                                                  << "32767,5"
+                                                  << "-32768 bis 32767";
+    }
+
+    void refusesNumbersBeyondTheirField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, range);
+        const db::FieldDef def{field, *db::fieldTypeByName(field), 0, false};
+        const app::Result<QVariant> result = imex::importValue(text, def);
+        QVERIFY(!result.ok());
+        QCOMPARE(result.errorText(),
+                 QStringLiteral("%1 ist kein gültiger Wert für das Feld %2. Der erlaubte Bereich ist %3.")
+                     .arg(text.trimmed(), field, range));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "imex/ImportStaging.h"
 #include "support/PresetPrompt.h"
 #include "support/TempDatabase.h"
+#include "support/UnboundedInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,8 +58,13 @@ private slots:
     void noToRowsFoundReportsMergeFailed();
     void failsWithoutUsableFiles_data();
     void failsWithoutUsableFiles();
+    void refusesUnboundedFiles_data();
+    void refusesUnboundedFiles();
     void refusesNumbersBeyondTheSiteRange_data();
     void refusesNumbersBeyondTheSiteRange();
+    void valueBeyondItsFieldStopsBeforeTheMerge();
+    void tellsWhatTheMergeChanges_data();
+    void tellsWhatTheMergeChanges();
     void keepsWhatWasMergedBeforeCancel();
     void cancelBeforeReadingImportsNothing();
     void survivesMalformedData();
@@ -139,22 +145,22 @@ void TestImportRun::templatesImportTheirExamples_data()
     QTest::addRow("sites") << int(imex::ImportKind::Sites)
                            << "select O_ID, O_Nr, O_Match, O_Name1, O_Name2, O_Strasse, O_Plz, O_Ort, O_Telefon, "
                               "O_Aktiv from Objekte order by O_ID"
-                           << QStringList{"1|1001|RATHAUS|Rathaus Musterstadt|Verwaltung|Marktplatz 1|12345|"
+                           << QStringList{"1|9001|RATHAUS|Rathaus Musterstadt|Verwaltung|Marktplatz 1|12345|"
                                           "Musterstadt|01234 5678-0|1",
-                                          "2|1002|SCHULE NORD|Grundschule Nord|-|Schulweg 7|12345|Musterstadt|"
+                                          "2|9002|SCHULE NORD|Grundschule Nord|-|Schulweg 7|12345|Musterstadt|"
                                           "01234 5678-20|1",
-                                          "3|1003|BAD|Hallenbad am Park|Eingang Süd|Parkstraße 12|12347|"
+                                          "3|9003|BAD|Hallenbad am Park|Eingang Süd|Parkstraße 12|12347|"
                                           "Musterstadt|-|1"};
     QTest::addRow("staff") << int(imex::ImportKind::Staff)
                            << "select P_ID, P_Nr, P_Match, P_Name1, P_Vorname, P_Strasse, P_Plz, P_Ort, P_Telefon, "
                               "P_Geburtsdatum, P_Aktiv from Personal order by P_ID"
-                           << QStringList{"1|101|MÜLLER|Müller|Anna|Gartenstraße 3|12345|Musterstadt|01234 11111|"
+                           << QStringList{"1|901|MÜLLER|Müller|Anna|Gartenstraße 3|12345|Musterstadt|01234 11111|"
                                           "1975-03-12|1",
-                                          "2|102|SCHMIDT|Schmidt|Jörg|Am Anger 9|12346|Musterstadt|-|1968-11-02|1"};
+                                          "2|902|SCHMIDT|Schmidt|Jörg|Am Anger 9|12346|Musterstadt|-|1968-11-02|1"};
     QTest::addRow("activities") << int(imex::ImportKind::Activities)
                                 << "select T_ID, T_Nr, T_Match, T_Gruppe, T_Druckabschnitt from Taetig order by T_ID"
-                                << QStringList{"1|10|Unterhaltsreinigung|Reinigung|1", "2|20|Glasreinigung|Reinigung|1",
-                                               "3|30|Winterdienst|Außenanlagen|1"};
+                                << QStringList{"1|910|Unterhaltsreinigung|Reinigung|1",
+                                               "2|920|Glasreinigung|Reinigung|1", "3|930|Winterdienst|Außenanlagen|1"};
 }
 
 void TestImportRun::templatesImportTheirExamples()
@@ -170,10 +176,11 @@ void TestImportRun::templatesImportTheirExamples()
              QStringList({"Erzeuge temporäre Tabelle", "Importiere Daten", "Führe Tabellen zusammen"}));
     QVERIFY(m_progress.source.startsWith("Import aus Datei " + m_imex->path() + u'/'));
     QCOMPARE(m_prompt.shown.size(), 1);
-    QCOMPARE(m_prompt.shown.first(), QStringLiteral("? Es wurden %1 Datensätze gefunden.\rSollen diese Sätze in Ihre "
-                                                    "Datenbank eingefügt werden?")
-                                         .arg(expected.size()));
-    QCOMPARE(m_prompt.presets.first(), app::UserPrompt::Preset::No);
+    QCOMPARE(m_prompt.shown.first(),
+             QStringLiteral("? Es wurden %1 Datensätze gefunden.\r%1 Datensätze werden neu angelegt.\rKein vorhandener "
+                            "Datensatz wird geändert.\rSollen diese Sätze in Ihre Datenbank eingefügt werden?")
+                 .arg(expected.size()));
+    QCOMPARE(m_prompt.presets.first(), app::UserPrompt::Preset::Yes);
     QCOMPARE(m_progress.texts.last(), QStringLiteral("Es wurden %1 Datensätze übernommen").arg(expected.size()));
     QCOMPARE(imex::statusText(outcome.status), "Datenimport ist beendet");
 }
@@ -189,15 +196,15 @@ void TestImportRun::readsTabSeparatedWithoutDelimiter()
 void TestImportRun::updatesExistingRowsAndKeepsWhatIsEmpty()
 {
     QVERIFY(db::execute("insert into Objekte (O_ID, O_Nr, O_Match, O_Name2, O_Ort, O_Aktiv) "
-                        "values (7, 1002, 'ALT', 'bleibt', 'Altstadt', 'false')",
+                        "values (7, 9002, 'ALT', 'bleibt', 'Altstadt', 'false')",
                         m_db->database()));
     QCOMPARE(run(imex::ImportKind::Sites).transferred, 3);
-    // 1002 keeps its internal key and the Name2 its empty column did not overwrite; new rows follow 7.
+    // 9002 keeps its internal key and the Name2 its empty column did not overwrite; new rows follow 7.
     QCOMPARE(rows("select O_ID, O_Nr, O_Match, O_Name2, O_Ort, O_Aktiv from Objekte order by O_ID"),
-             QStringList({"7|1002|SCHULE NORD|bleibt|Musterstadt|1", "8|1001|RATHAUS|Verwaltung|Musterstadt|1",
-                          "9|1003|BAD|Eingang Süd|Musterstadt|1"}));
-    QCOMPARE(m_progress.texts.mid(0, 3), QStringList({"Satz    0 von    3 : [1001]", "Satz    1 von    3 : [1002]",
-                                                      "Satz    2 von    3 : [1003]"}));
+             QStringList({"7|9002|SCHULE NORD|bleibt|Musterstadt|1", "8|9001|RATHAUS|Verwaltung|Musterstadt|1",
+                          "9|9003|BAD|Eingang Süd|Musterstadt|1"}));
+    QCOMPARE(m_progress.texts.mid(0, 3), QStringList({"Satz    0 von    3 : [9001]", "Satz    1 von    3 : [9002]",
+                                                      "Satz    2 von    3 : [9003]"}));
 }
 
 void TestImportRun::findsInactiveStaffByNumber()
@@ -285,6 +292,35 @@ void TestImportRun::failsWithoutUsableFiles()
     QCOMPARE(rows("select count(*) from Objekte"), QStringList({"0"}));
 }
 
+void TestImportRun::refusesUnboundedFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("input");
+    for (const QString file : {"Objekt.imp", "Objekte.asc"}) {
+        QTest::addRow("%s, /dev/zero", qPrintable(file)) << file << int(test::UnboundedInput::Device);
+        QTest::addRow("%s, FIFO", qPrintable(file)) << file << int(test::UnboundedInput::Pipe);
+        QTest::addRow("%s, oversized", qPrintable(file)) << file << int(test::UnboundedInput::Oversized);
+    }
+}
+
+void TestImportRun::refusesUnboundedFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(int, input);
+    QVERIFY(db::execute("insert into Objekte (O_ID, O_Nr, O_Match) values (1, 9001, 'ALT')", m_db->database()));
+    const QString placed = QDir(m_imex->path()).filePath(file);
+    QVERIFY(QFile::remove(placed));
+    const qint64 limit = file.endsWith(".imp") ? imex::importDefinitionFile().limit : imex::importDataFile().limit;
+    const QString path = test::placeUnboundedInput(input, placed, limit);
+    const imex::ImportRequest request{imex::ImportKind::Sites, m_imex->path() + u'/', file.endsWith(".imp") ? path : "",
+                                      file.endsWith(".asc") ? path : ""};
+    const imex::ImportOutcome outcome = imex::runImport(request, m_db->database(), m_prompt, m_progress);
+    QCOMPARE(outcome.status, imex::ImportStatus::Failed);
+    QCOMPARE(m_prompt.shown.size(), 1);
+    QVERIFY2(m_prompt.shown.first().contains(test::refusalOf(input, path)), qPrintable(m_prompt.shown.first()));
+    QCOMPARE(rows("select O_ID, O_Nr, O_Match from Objekte"), QStringList({"1|9001|ALT"}));
+}
+
 void TestImportRun::refusesNumbersBeyondTheSiteRange_data()
 {
     QTest::addColumn<bool>("stop");
@@ -308,6 +344,86 @@ void TestImportRun::refusesNumbersBeyondTheSiteRange()
     QCOMPARE(rows("select O_Nr from Objekte order by O_Nr"), stored);
 }
 
+void TestImportRun::valueBeyondItsFieldStopsBeforeTheMerge()
+{
+    // Each of these numbers was once stored as 0, and all three merged into one record.
+    QVERIFY(db::execute("insert into Taetig (T_ID, T_Nr, T_Match) values (1, 0, 'Null')", m_db->database()));
+    writeLines("Taetig.imp", {"1:T_Nr=Nr", "2:T_Match=Text"});
+    writeLines("Taetig.asc", {"Nr;Text", "5;Richtig", "99999999999;Falsch", "2147483648;Falsch", "-2147483649;Falsch"});
+    const imex::ImportOutcome outcome = run(imex::ImportKind::Activities);
+    QCOMPARE(outcome.status, imex::ImportStatus::Cancelled);
+    QCOMPARE(outcome.transferred, 0);
+    // The third line of the file; no question, since nothing is merged.
+    QCOMPARE(m_prompt.shown,
+             QStringList{"! Der Datenimport wurde abgebrochen!\rZeile 3: 99999999999 ist kein gültiger "
+                         "Wert für das Feld T_Nr. Der erlaubte Bereich ist -2147483648 bis 2147483647."});
+    QCOMPARE(rows("select T_ID, T_Nr, T_Match from Taetig"), QStringList({"1|0|Null"}));
+}
+
+void TestImportRun::tellsWhatTheMergeChanges_data()
+{
+    QTest::addColumn<QStringList>("data");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("presetNo");
+    const QString ask = "Sollen diese Sätze in Ihre Datenbank eingefügt werden?";
+    // Stored before each run: 1 "Boden" in group "Innen", 2 "Glas" in "Innen", 3 to 9 "Alt 3" to "Alt 9".
+    QTest::addRow("only new records") << QStringList{"20;Neu;X", "21;Neu;X"}
+                                      << "Es wurden 2 Datensätze gefunden.\r2 Datensätze werden neu angelegt.\r"
+                                         "Kein vorhandener Datensatz wird geändert.\r"
+                                             + ask
+                                      << false;
+    QTest::addRow("same values, an empty one keeps the stored")
+        << QStringList{"1;Boden;Innen", "2;Glas;"}
+        << "Es wurden 2 Datensätze gefunden.\r0 Datensätze werden neu angelegt.\rKein vorhandener Datensatz wird "
+           "geändert.\r2 vorhandene Datensätze bleiben unverändert.\r"
+               + ask
+        << false;
+    QTest::addRow("one changed by its number and stored name")
+        << QStringList{"1;Boden;Innen", "2;Fenster;Innen", "20;Neu;X"}
+        << "Es wurden 3 Datensätze gefunden.\r1 Datensatz wird neu angelegt.\r1 vorhandener Datensatz wird "
+           "geändert:\r   2 Glas\r1 vorhandener Datensatz bleibt unverändert.\r"
+               + ask
+        << true;
+    QTest::addRow("a changed group counts")
+        << QStringList{"1;Boden;Außen"}
+        << "Es wurden 1 Datensätze gefunden.\r0 Datensätze werden neu angelegt.\r1 vorhandener Datensatz wird "
+           "geändert:\r   1 Boden\r"
+               + ask
+        << true;
+    QTest::addRow("five listed in line order, the rest counted")
+        << QStringList{"9;x;", "8;x;", "7;x;", "6;x;", "5;x;", "4;x;", "3;x;"}
+        << "Es wurden 7 Datensätze gefunden.\r0 Datensätze werden neu angelegt.\r7 vorhandene Datensätze werden "
+           "geändert:\r   9 Alt 9\r   8 Alt 8\r   7 Alt 7\r   6 Alt 6\r   5 Alt 5\r   und 2 weitere\r"
+               + ask
+        << true;
+    QTest::addRow("a key twice is one record, each empty key a new one")
+        << QStringList{"20;a;", "20;b;", ";c;", ";d;", "2;x;", "2;y;"}
+        << "Es wurden 6 Datensätze gefunden.\r3 Datensätze werden neu angelegt.\r1 vorhandener Datensatz wird "
+           "geändert:\r   2 Glas\r"
+               + ask
+        << true;
+}
+
+void TestImportRun::tellsWhatTheMergeChanges()
+{
+    QFETCH(QStringList, data);
+    QFETCH(QString, question);
+    QFETCH(bool, presetNo);
+    test::executeOrDie("insert into Taetig (T_ID, T_Nr, T_Match, T_Gruppe) values (1, 1, 'Boden', 'Innen'), "
+                       "(2, 2, 'Glas', 'Innen')");
+    for (int number = 3; number <= 9; ++number)
+        test::executeOrDie(
+            QStringLiteral("insert into Taetig (T_ID, T_Nr, T_Match) values (%1, %1, 'Alt %1')").arg(number));
+    const QStringList before = rows("select * from Taetig order by T_ID");
+    writeLines("Taetig.imp", {"1:T_Nr=Nr", "2:T_Match=Text", "3:T_Gruppe=Gruppe"});
+    writeLines("Taetig.asc", QStringList{"Nr;Text;Gruppe"} + data);
+    const imex::ImportOutcome outcome = run(imex::ImportKind::Activities, {false});
+    QVERIFY(outcome.mergeFailed);
+    QCOMPARE(m_prompt.shown.first(), "? " + question);
+    QCOMPARE(m_prompt.presets.first(), presetNo ? app::UserPrompt::Preset::No : app::UserPrompt::Preset::Yes);
+    QCOMPARE(rows("select * from Taetig order by T_ID"), before);
+}
+
 void TestImportRun::keepsWhatWasMergedBeforeCancel()
 {
     // Three values while staging, then the first merged row; before the second the user stops.
@@ -315,7 +431,7 @@ void TestImportRun::keepsWhatWasMergedBeforeCancel()
     const imex::ImportOutcome outcome = run(imex::ImportKind::Sites);
     QCOMPARE(outcome.status, imex::ImportStatus::Cancelled);
     QCOMPARE(outcome.transferred, 1);
-    QCOMPARE(rows("select O_Nr from Objekte"), QStringList({"1001"}));
+    QCOMPARE(rows("select O_Nr from Objekte"), QStringList({"9001"}));
     QCOMPARE(m_progress.texts.last(), "Es wurde 1 Datensatz übernommen");
 }
 
@@ -358,7 +474,6 @@ void TestImportRun::survivesMalformedData()
     QByteArray data = "Nr;Match;Name\r\n"
                       "1;kurz\r\n"                   // fewer fields than the header
                       "2;a;b;c;d;e\r\n"              // more
-                      "99999999999;gross;x\r\n"      // beyond 32 bits: counts 0
                       "\r\n"                         // an empty line is no record
                       "4;\x01\x02\xff\xfe\x7f;bin;"; // control and binary bytes
     data += QByteArray(1, '\0') + "\r\n";
@@ -366,9 +481,9 @@ void TestImportRun::survivesMalformedData()
     writeFile("Objekte.asc", data);
     const imex::ImportOutcome outcome = run(imex::ImportKind::Sites);
     QCOMPARE(outcome.status, imex::ImportStatus::Finished);
-    QCOMPARE(outcome.transferred, 5);
+    QCOMPARE(outcome.transferred, 4);
     QCOMPARE(rows("select O_Nr, length(O_Match), O_Name1 from Objekte order by O_ID"),
-             QStringList({"1|4|-", "2|1|b", "0|5|x", "4|5|bin", "5|40|lang"}));
+             QStringList({"1|4|-", "2|1|b", "4|5|bin", "5|40|lang"}));
 }
 
 void TestImportRun::readsUtf8DataFiles()

@@ -31,7 +31,8 @@ void printUsage(QTextStream &out)
            "Personal.imp, Taetig.imp im Import-Verzeichnis des Mandanten).\n"
            "  --file DATEI        die Datendatei statt der in der Definition genannten\n"
            "  --definition DATEI  eine andere Definitionsdatei\n"
-           "  --yes / --no        beantwortet die Frage, ob die gefundenen Sätze eingefügt werden (ohne: Nein)\n"
+           "  --yes / --no        beantwortet die Frage, ob die gefundenen Sätze eingefügt werden (ohne: Nein);\n"
+           "                      die Frage nennt vorher, wie viele Sätze neu sind und welche vorhandenen sich ändern\n"
            "Exit-Code 0: Import beendet, 1: abgebrochen oder fehlgeschlagen, 2: Aufruf falsch.\n";
 }
 

@@ -61,12 +61,12 @@ void editImportDefinition(ImportKind kind, const app::ClientDirs &dirs, app::Use
 void setImportPath(ImportKind kind, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
 {
     const QString definition = definitionFileOf(kind, dirs);
-    const std::optional<QStringList> lines = readImportLines(definition);
-    if (!lines || lines->isEmpty()) {
-        prompt.error(texts::definitionMissing(definition));
+    const app::Result<QStringList> lines = readDefinitionLines(definition);
+    if (!lines || lines.value().isEmpty()) {
+        prompt.error(lines ? texts::definitionMissing(definition) : lines.errorText());
         return;
     }
-    const std::optional<ImportPathLine> line = findImportPathLine(*lines);
+    const std::optional<ImportPathLine> line = findImportPathLine(lines.value());
     if (!line)
         return;
     QString chosen = line->value;
@@ -77,7 +77,7 @@ void setImportPath(ImportKind kind, const app::ClientDirs &dirs, app::UserPrompt
         chosen = QFileDialog::getOpenFileName(parent, QString(), line->value);
         confirmed = !chosen.isEmpty();
     }
-    if (confirmed && !app::writeTextLines(definition, withImportPath(*lines, *line, chosen)))
+    if (confirmed && !app::writeTextLines(definition, withImportPath(lines.value(), *line, chosen)))
         prompt.error(app::texts::fileNotWritten(definition));
 }
 

@@ -16,12 +16,12 @@ namespace tekvora::imex {
 
 std::unique_ptr<TF_EditExport> TF_EditExport::open(const QString &path, app::UserPrompt &prompt, QWidget *parent)
 {
-    const std::optional<QStringList> lines = readImportLines(path);
+    const app::Result<QStringList> lines = readDefinitionLines(path);
     if (!lines) {
-        prompt.error(texts::definitionMissing(path));
+        prompt.error(lines.errorText());
         return nullptr;
     }
-    return std::make_unique<TF_EditExport>(path, *lines, prompt, parent);
+    return std::make_unique<TF_EditExport>(path, lines.value(), prompt, parent);
 }
 
 TF_EditExport::TF_EditExport(const QString &path, const QStringList &lines, app::UserPrompt &prompt, QWidget *parent)

@@ -317,8 +317,10 @@ void TF_SqlView::btnLoadQueryClick()
     const QString path = chooseOpenFile(presetName(texts::queryPreset), texts::loadQueryFilter);
     if (path.isEmpty())
         return;
-    if (const std::optional<QStringList> lines = readImportLines(path))
-        m_query->setPlainText(lines->join(u'\n'));
+    if (const app::Result<QStringList> lines = app::readInputLines(path, savedQueryFile()); lines)
+        m_query->setPlainText(lines.value().join(u'\n'));
+    else
+        m_prompt.error(lines.errorText());
 }
 
 void TF_SqlView::done(int result)
