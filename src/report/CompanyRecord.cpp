@@ -1,6 +1,8 @@
 #include "report/CompanyRecord.h"
 
+#include "db/Schema.h"
 #include "report/CompanyLogo.h"
+#include "report/ReportTexts.h"
 
 namespace tekvora::report {
 
@@ -11,6 +13,13 @@ app::Result<Row> readCompanyRecord(const QSqlDatabase &db)
         return rows.error();
     Row row;
     rows.value()->next(row);
+    // Laying out megabytes of formatted text takes minutes; a heading that long was never meant to be one.
+    const db::TableDef company = *db::tableDef(kCompanyRecord);
+    for (const db::FieldDef &field : company.fields) {
+        const qsizetype length = row.value(field.name).toString().size();
+        if (field.type == db::FieldType::FormattedMemo && length > kLargestPrintedFormattedText)
+            return app::failure(texts::formattedTextTooLong(field.name, length, kLargestPrintedFormattedText));
+    }
     return row;
 }
 

@@ -10,6 +10,13 @@ inline QString queryFailed(const QString &storeMessage)
     return QStringLiteral("Die Daten des Berichts können nicht gelesen werden:\r") + storeMessage;
 }
 
+inline QString formattedTextTooLong(const QString &field, qint64 length, qint64 limit)
+{
+    return QStringLiteral("Das Feld %1 der Firmendaten ist mit %2 kB zu lang für den Druck (höchstens %3 kB).\r"
+                          "Bitte kürzen Sie den Text in den Firmendaten.")
+        .arg(field, QString::number((length + 1023) / 1024), QString::number(limit / 1024));
+}
+
 inline QString pdfNotWritten(const QString &path)
 {
     return QStringLiteral("Die PDF-Datei ") + path + QStringLiteral(" kann nicht geschrieben werden!");

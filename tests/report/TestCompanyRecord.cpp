@@ -14,6 +14,8 @@ class TestCompanyRecord : public QObject
 
 private slots:
     void readsTheFirstRow();
+    void refusesFormattedTextsTooLongToPrint_data();
+    void refusesFormattedTextsTooLongToPrint();
     void logoOnlyWithAPicture_data();
     void logoOnlyWithAPicture();
 };
@@ -29,6 +31,39 @@ void TestCompanyRecord::readsTheFirstRow()
     const auto company = report::readCompanyRecord(store.database());
     QVERIFY(company.ok());
     QCOMPARE(company.value().value("F_REListenKopf").toString(), QString("erste"));
+}
+
+void TestCompanyRecord::refusesFormattedTextsTooLongToPrint_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("refusal");
+    QTest::addRow("heading at the limit") << "F_REListenKopf" << 64 * 1024 << "";
+    QTest::addRow("heading one beyond")
+        << "F_REListenKopf" << 64 * 1024 + 1
+        << "Das Feld F_REListenKopf der Firmendaten ist mit 65 kB zu lang für den Druck (höchstens 64 kB).\r"
+           "Bitte kürzen Sie den Text in den Firmendaten.";
+    QTest::addRow("heading of 10 MB")
+        << "F_REListenKopf" << 10 * 1024 * 1024
+        << "Das Feld F_REListenKopf der Firmendaten ist mit 10240 kB zu lang für den Druck (höchstens 64 kB).\r"
+           "Bitte kürzen Sie den Text in den Firmendaten.";
+    QTest::addRow("footer") << "F_REBrieffussKA" << 100 * 1024
+                            << "Das Feld F_REBrieffussKA der Firmendaten ist mit 100 kB zu lang für den Druck "
+                               "(höchstens 64 kB).\rBitte kürzen Sie den Text in den Firmendaten.";
+}
+
+void TestCompanyRecord::refusesFormattedTextsTooLongToPrint()
+{
+    QFETCH(QString, field);
+    QFETCH(int, length);
+    QFETCH(QString, refusal);
+    test::TempDatabase store;
+    QSqlQuery query(store.database());
+    query.prepare(QStringLiteral("UPDATE Firmen SET %1 = ?").arg(field));
+    query.addBindValue("{\\rtf1 " + QString(length - 7, u'x'));
+    QVERIFY(query.exec());
+    const auto company = report::readCompanyRecord(store.database());
+    QCOMPARE(company.errorText(), refusal);
 }
 
 void TestCompanyRecord::logoOnlyWithAPicture_data()
