@@ -588,6 +588,16 @@ TableDef monatsabschluss()
     return t.build();
 }
 
+/// The rules of the exception list that the user switched off or gave other limits; a rule without a row runs
+/// with its default limits.
+TableDef pruefregel()
+{
+    TableBuilder t(QStringLiteral("Pruefregel"));
+    t.str("PR_Regel", 20).f("PR_Aktiv", Bool).run("PR_Grenze", 1, 4, Float);
+    t.primary({"PR_Regel"});
+    return t.build();
+}
+
 /// The small lookup tables that only travel with a client's data.
 QList<TableDef> carriedTables()
 {
@@ -636,9 +646,9 @@ QList<TableDef> carriedTables()
 const QList<TableDef> &schemaTables()
 {
     static const QList<TableDef> kTables = [] {
-        QList<TableDef> all{firmen(), objekte(),  otaetNeu(), personal(),  taetig(),         ausfIV(),
-                            banken(), qrFrmDef(), ftpDef(),   scandev(),   scanimp(),        scanfile(),
-                            mdeObj(), mdePJ(),    mdeTour(),  korrektur(), monatsabschluss()};
+        QList<TableDef> all{firmen(), objekte(),  otaetNeu(), personal(),  taetig(),          ausfIV(),
+                            banken(), qrFrmDef(), ftpDef(),   scandev(),   scanimp(),         scanfile(),
+                            mdeObj(), mdePJ(),    mdeTour(),  korrektur(), monatsabschluss(), pruefregel()};
         all.append(carriedTables());
         return all;
     }();

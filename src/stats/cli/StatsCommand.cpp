@@ -4,15 +4,13 @@
 #include "app/Durations.h"
 #include "cli/CliCommand.h"
 #include "cli/ClientStore.h"
-#include "db/CdfLine.h"
+#include "db/CdfTextLines.h"
 #include "db/Database.h"
 #include "db/GridText.h"
 #include "stats/StatsQuery.h"
 #include "stats/StatsTexts.h"
 
-#include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace tekvora::stats {
 
@@ -74,31 +72,6 @@ app::Result<Options> parseOptions(const QStringList &args)
     return options;
 }
 
-// Shown texts as one CDF line; the captions become the header.
-class CdfWriter
-{
-public:
-    explicit CdfWriter(const ViewDefinition &def)
-    {
-        for (const db::GridColumn &column : def.columns)
-            m_record.append(QSqlField(column.title, QMetaType(QMetaType::QString)));
-        m_types = QList<db::FieldType>(def.columns.size(), db::FieldType::String);
-    }
-
-    QString header() const { return db::cdfHeader(m_record, m_types); }
-
-    QString line(const QStringList &texts)
-    {
-        for (int i = 0; i < m_record.count(); ++i)
-            m_record.setValue(i, texts.value(i));
-        return db::cdfLine(db::StoredValues(m_record), m_types);
-    }
-
-private:
-    QSqlRecord m_record;
-    QList<db::FieldType> m_types;
-};
-
 int runStats(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
@@ -116,7 +89,10 @@ int runStats(cli::CliContext &ctx, const QStringList &args)
         return cli::ExitFailed;
     const QSqlDatabase store = db::database();
     const ViewDefinition &def = viewDefinition(options.view);
-    CdfWriter writer(def);
+    QStringList captions;
+    for (const db::GridColumn &column : def.columns)
+        captions << column.title;
+    db::CdfTextLines writer(captions);
     const QLatin1String lineEnd("\r\n");
     QString text = writer.header() + lineEnd;
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace tekvora::checks {
+
+/// How urgent a finding is; the list sorts by it, most urgent first.
+enum class Severity { Critical, Warning, Note };
+
+/// The rules of the exception list, in the order the settings show them.
+enum class Rule {
+    MissingEnd,
+    TwoSites,
+    UnknownNumber,
+    FutureDate,
+    LongDay,
+    ShortRest,
+    ShortPause,
+    LongVisit,
+    MonthlyHours,
+    HolidayWork,
+};
+
+/// One finding of a rule: what is wrong, where, and the visit to open for correcting it.
+struct CheckPoint
+{
+    Rule rule = Rule::MissingEnd;
+    Severity severity = Severity::Critical;
+    QDate date;
+    int persNr = 0;     ///< 0 when the finding concerns no employee
+    int objNr = 0;      ///< 0 when it concerns no site
+    qint64 visitId = 0; ///< `SC_ID` of the `MdeObj` visit to correct; 0 when none
+    QString text;
+};
+
+/// "kritisch", "Warnung", "Hinweis".
+QString severityText(Severity severity);
+
+} // namespace tekvora::checks

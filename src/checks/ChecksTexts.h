@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QString>
+
+namespace tekvora::checks::texts {
+
+// Severities as the list, the report and the command line name them.
+inline const QString critical = QStringLiteral("kritisch");
+inline const QString warning = QStringLiteral("Warnung");
+inline const QString note = QStringLiteral("Hinweis");
+
+// The rules as the list and the rule settings name them.
+inline const QString ruleMissingEnd = QStringLiteral("Ende fehlt oder negative Dauer");
+inline const QString ruleTwoSites = QStringLiteral("Gleichzeitig an zwei Objekten");
+inline const QString ruleUnknownNumber = QStringLiteral("Nummer nicht in den Stammdaten");
+inline const QString ruleFutureDate = QStringLiteral("Datum in der Zukunft");
+inline const QString ruleLongDay = QStringLiteral("Arbeitstag zu lang (§ 3 ArbZG)");
+inline const QString ruleShortRest = QStringLiteral("Ruhezeit zu kurz (§ 5 ArbZG)");
+inline const QString ruleShortPause = QStringLiteral("Pause zu kurz (§ 4 ArbZG)");
+inline const QString ruleLongVisit = QStringLiteral("Besuch zu lang");
+inline const QString ruleMonthlyHours = QStringLiteral("Monatsstunden überschritten");
+inline const QString ruleHolidayWork = QStringLiteral("Arbeit an Sonn- und Feiertagen");
+
+// The limits of the rules.
+inline const QString limitDayHours = QStringLiteral("Höchste Arbeitszeit am Tag (Std)");
+inline const QString limitRestHours = QStringLiteral("Mindestruhezeit zwischen zwei Arbeitstagen (Std)");
+inline const QString limitFirstPauseWork = QStringLiteral("Arbeitszeit, ab der die erste Pause gilt (Std)");
+inline const QString limitFirstPause = QStringLiteral("Erste Pause (Minuten)");
+inline const QString limitSecondPauseWork = QStringLiteral("Arbeitszeit, ab der die zweite Pause gilt (Std)");
+inline const QString limitSecondPause = QStringLiteral("Zweite Pause (Minuten)");
+inline const QString limitVisitHours = QStringLiteral("Höchstdauer eines Besuchs (Std)");
+inline const QString limitMinijobHours = QStringLiteral("Monatsgrenze für Minijobs (Std)");
+
+inline QString staffFallbackName(int persNr)
+{
+    return QStringLiteral("Mitarbeiter %1").arg(persNr);
+}
+
+// What each rule found, what is wrong and what to do.
+inline QString missingEnd(const QString &name, const QString &date, const QString &time, int objNr)
+{
+    return QStringLiteral("Abmeldung fehlt: %1 hat sich am %2 um %3 bei Objekt %4 angemeldet, aber nicht "
+                          "abgemeldet. Bitte Ende in der Statistik nachtragen.")
+        .arg(name, date, time)
+        .arg(objNr);
+}
+inline QString negativeDuration(const QString &name, const QString &date, const QString &start, const QString &end,
+                                int objNr)
+{
+    return QStringLiteral("Negative Dauer: Bei %1 liegt am %2 bei Objekt %5 das Ende (%4) vor dem Beginn (%3). "
+                          "Bitte Beginn und Ende in der Statistik berichtigen.")
+        .arg(name, date, start, end)
+        .arg(objNr);
+}
+inline QString twoSites(const QString &name, const QString &date, const QString &first, int firstObjNr,
+                        const QString &second, int secondObjNr)
+{
+    return QStringLiteral("Gleichzeitig an zwei Objekten: %1 war am %2 %3 bei Objekt %5 und %4 bei Objekt %6 "
+                          "angemeldet. Bitte die Zeiten in der Statistik berichtigen.")
+        .arg(name, date, first, second)
+        .arg(firstObjNr)
+        .arg(secondObjNr);
+}
+/// "von 06:10 bis 08:00"
+inline QString fromTo(const QString &start, const QString &end)
+{
+    return QStringLiteral("von %1 bis %2").arg(start, end);
+}
+inline QString unknownSite(int objNr, const QString &date)
+{
+    return QStringLiteral("Unbekanntes Objekt: Objekt %1 (am %2 erfasst) steht nicht in den Stammdaten. Bitte das "
+                          "Objekt anlegen oder die Nummer in der Statistik berichtigen.")
+        .arg(objNr)
+        .arg(date);
+}
+inline QString unknownStaff(int persNr, const QString &date, int objNr)
+{
+    return QStringLiteral("Unbekannter Mitarbeiter: Mitarbeiter %1 (am %2 bei Objekt %3 erfasst) steht nicht in den "
+                          "Stammdaten. Bitte den Mitarbeiter anlegen oder die Nummer in der Statistik berichtigen.")
+        .arg(persNr)
+        .arg(date)
+        .arg(objNr);
+}
+inline QString unknownActivity(int taetigNr, const QString &date, int objNr)
+{
+    return QStringLiteral("Unbekannte Tätigkeit: Tätigkeit %1 (am %2 bei Objekt %3 erfasst) steht nicht in den "
+                          "Stammdaten. Bitte die Tätigkeit anlegen oder die Nummer in der Statistik berichtigen.")
+        .arg(taetigNr)
+        .arg(date)
+        .arg(objNr);
+}
+inline QString futureVisit(int objNr, const QString &date)
+{
+    return QStringLiteral("Datum in der Zukunft: Ein Besuch von Objekt %1 ist auf den %2 gebucht. Bitte das Datum "
+                          "in der Statistik berichtigen.")
+        .arg(objNr)
+        .arg(date);
+}
+inline QString longDay(const QString &name, const QString &date, const QString &worked, const QString &limit)
+{
+    return QStringLiteral("Arbeitstag zu lang: %1 hat am %2 %3 gearbeitet, erlaubt sind höchstens %4 (§ 3 ArbZG). "
+                          "Bitte die Zeiten prüfen oder die Arbeit anders verteilen.")
+        .arg(name, date, worked, limit);
+}
+inline QString shortRest(const QString &name, const QString &endDate, const QString &endTime, const QString &startDate,
+                         const QString &startTime, const QString &rest, const QString &limit)
+{
+    return QStringLiteral("Ruhezeit zu kurz: Zwischen dem Arbeitsende am %2 um %3 und dem Arbeitsbeginn am %4 um %5 "
+                          "hatte %1 nur %6 Ruhe, vorgeschrieben sind %7 (§ 5 ArbZG). Bitte die Einsatzplanung "
+                          "prüfen.")
+        .arg(name, endDate, endTime, startDate, startTime, rest, limit);
+}
+inline QString shortPause(const QString &name, const QString &date, const QString &worked, int pauseMinutes,
+                          int neededMinutes)
+{
+    return QStringLiteral("Pause zu kurz: %1 hat am %2 %3 gearbeitet und dabei %4 Minuten Pause gemacht, "
+                          "vorgeschrieben sind %5 Minuten (§ 4 ArbZG). Bitte die Pausen prüfen oder nachtragen.")
+        .arg(name, date, worked)
+        .arg(pauseMinutes)
+        .arg(neededMinutes);
+}
+inline QString longVisit(int objNr, const QString &date, const QString &time, const QString &hours,
+                         const QString &limit)
+{
+    return QStringLiteral("Besuch zu lang: Objekt %1 wurde am %2 ab %3 für %4 erfasst, mehr als %5. Bitte prüfen, ob "
+                          "die Abmeldung vergessen wurde, und das Ende in der Statistik berichtigen.")
+        .arg(objNr)
+        .arg(date, time, hours, limit);
+}
+inline QString monthlyHours(const QString &name, const QString &month, const QString &date, const QString &worked,
+                            const QString &limit, const QString &reason)
+{
+    return QStringLiteral("Monatsstunden überschritten: %1 hat im %2 bis zum %3 schon %4 gearbeitet, mehr als %5 (%6). "
+                          "Bitte die Einsatzplanung prüfen.")
+        .arg(name, month, date, worked, limit, reason);
+}
+inline const QString monthlyMaximum = QStringLiteral("Höchststunden im Monat laut Personalstamm");
+inline const QString minijobLimit = QStringLiteral("Grenze für Minijobs");
+inline QString sundayWork(const QString &name, const QString &date, const QString &worked)
+{
+    return QStringLiteral("Sonntagsarbeit: %1 hat am Sonntag, %2 %3 gearbeitet. Bitte Zuschläge und Ersatzruhetag "
+                          "beachten.")
+        .arg(name, date, worked);
+}
+inline QString holidayWork(const QString &name, const QString &date, const QString &holiday, const QString &worked)
+{
+    return QStringLiteral("Feiertagsarbeit: %1 hat am %2 (%3) %4 gearbeitet. Bitte Zuschläge und Ersatzruhetag "
+                          "beachten.")
+        .arg(name, date, holiday, worked);
+}
+
+// Reading the posted records and storing the rule settings.
+inline QString recordsNotRead(const QString &detail)
+{
+    return QStringLiteral("Die gebuchten Daten konnten nicht gelesen werden:\n") + detail;
+}
+inline QString settingsNotSaved(const QString &detail)
+{
+    return QStringLiteral("Die Prüfregeln konnten nicht gespeichert werden:\n") + detail;
+}
+
+} // namespace tekvora::checks::texts

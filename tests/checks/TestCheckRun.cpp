@@ -1,0 +1,110 @@
+#include "CheckStore.h"
+#include "checks/CheckRun.h"
+#include "checks/CheckSettings.h"
+
+#include <QTest>
+
+using namespace tekvora::checks;
+using tekvora::test::CheckStore;
+
+/// The exception list read from a client store: the records around the period, the rule settings kept in the
+/// store, and a store that has posted nothing yet.
+class TestCheckRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheRecordsAroundThePeriod();
+    void settingsAreKeptInTheStore();
+    void storeWithoutPostingsHasNothing();
+};
+
+namespace {
+
+const tekvora::stats::StatsPeriod kDecember{QDate(2026, 12, 1), QDate(2026, 12, 31)};
+const QDate kToday(2027, 1, 10);
+
+QStringList codes(const QList<CheckPoint> &points)
+{
+    QStringList out;
+    for (const CheckPoint &point : points)
+        out << ruleDef(point.rule).code + u' ' + point.date.toString(QStringLiteral("dd.MM.")) + u' '
+                   + QString::number(point.persNr);
+    return out;
+}
+
+} // namespace
+
+void TestCheckRun::readsTheRecordsAroundThePeriod()
+{
+    CheckStore store;
+    // The evening before the period and too short a rest on its first day.
+    store.addWork(1001, "30.11.2026 14:30", 8.0);
+    store.addWork(1001, "01.12.2026 06:10", 4.0);
+    // A record whose end went missing.
+    const qint64 open = store.addWork(1002, "03.12.2026 06:10", 1.0);
+    QSqlQuery query(store.db());
+    QVERIFY(query.exec(QStringLiteral("UPDATE MdePJ SET SC_EndPers = NULL WHERE SC_ID = %1").arg(open)));
+    // A night shift from the last day of the period into the new year: one working day of 10:30 hours.
+    store.addWork(1001, "31.12.2026 21:00", 3.0);
+    store.addWork(1001, "01.01.2027 00:00", 7.5, 1007);
+    // Unknown to the master data.
+    store.addWork(1099, "04.12.2026 08:00", 1.0);
+
+    const auto points = checkPeriod(store.db(), kDecember, kToday);
+    QVERIFY2(points.ok(), qPrintable(points.errorText()));
+    QCOMPARE(codes(points.value()), (QStringList{"ENDE 03.12. 1002", "NUMMER 04.12. 1099", "RUHEZEIT 01.12. 1001",
+                                                 "ARBEITSTAG 31.12. 1001", "PAUSE 31.12. 1001"}));
+    QCOMPARE(points.value().first().text,
+             QStringLiteral("Abmeldung fehlt: Schmidt, Bernd hat sich am 03.12.2026 um 06:10 bei Objekt 1004 "
+                            "angemeldet, aber nicht abgemeldet. Bitte Ende in der Statistik nachtragen."));
+    // The finding opens the visit its record belongs to.
+    QCOMPARE(points.value().first().visitId,
+             store.value(QStringLiteral("SELECT SC_Ref FROM MdePJ WHERE SC_ID = %1").arg(open)).toLongLong());
+
+    const auto critical = criticalCount(store.db(), kDecember, kToday);
+    QVERIFY(critical.ok());
+    QCOMPARE(critical.value(), 2);
+    const auto january = criticalCount(store.db(), {QDate(2027, 1, 1), QDate(2027, 1, 31)}, kToday);
+    QVERIFY(january.ok());
+    QCOMPARE(january.value(), 0);
+}
+
+void TestCheckRun::settingsAreKeptInTheStore()
+{
+    CheckStore store;
+    store.addWork(1001, "02.12.2026 06:00", 10.5);
+    auto loaded = loadRuleSettings(store.db());
+    QVERIFY(loaded.ok());
+    QCOMPARE(loaded.value(), defaultRuleSettings());
+
+    RuleSettings settings = defaultRuleSettings();
+    settings[int(Rule::LongDay)].limits[0] = 11.0;
+    settings[int(Rule::ShortPause)].enabled = false;
+    settings[int(Rule::LongVisit)].enabled = false;
+    QVERIFY(saveRuleSettings(store.db(), settings).ok());
+    loaded = loadRuleSettings(store.db());
+    QVERIFY(loaded.ok());
+    QCOMPARE(loaded.value(), settings);
+    const auto points = checkPeriod(store.db(), kDecember, kToday);
+    QVERIFY(points.ok());
+    QCOMPARE(codes(points.value()), QStringList{});
+
+    settings[int(Rule::LongDay)].limits[0] = 10.0;
+    QVERIFY(saveRuleSettings(store.db(), settings).ok());
+    QCOMPARE(codes(checkPeriod(store.db(), kDecember, kToday).value()), QStringList{"ARBEITSTAG 02.12. 1001"});
+}
+
+void TestCheckRun::storeWithoutPostingsHasNothing()
+{
+    CheckStore store;
+    QSqlQuery query(store.db());
+    QVERIFY(query.exec(QStringLiteral("DROP TABLE MdePJ")));
+    QVERIFY(query.exec(QStringLiteral("DROP TABLE MdeObj")));
+    const auto points = checkPeriod(store.db(), kDecember, kToday);
+    QVERIFY2(points.ok(), qPrintable(points.errorText()));
+    QVERIFY(points.value().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCheckRun)
+#include "TestCheckRun.moc"
