@@ -16,6 +16,11 @@ constexpr int kSplitPerMille = 150;         // at a site, one member takes over 
 constexpr int kLeavesPerMille = 12;         // after a site, a member leaves the shift early
 constexpr int kSiteChangePerMille = 250;    // ... of those, to help out at another site
 constexpr int kForgetsScanOutPerMille = 30; // a crew that scans out forgets it at a site
+constexpr int kSkipsBreakPerMille = 40;     // a crew works through without its break
+
+// A shift of this many visits or more has a break in the middle: the crew ends the shift on the scanner and
+// starts anew at the next site, so the break is no working time.
+constexpr int kVisitsForBreak = 4;
 
 const QByteArray kEndOfShift = "MD1000";
 
@@ -116,12 +121,14 @@ QList<DemoScan> shiftScans(const DemoCatalog &catalog, int crewIndex, int shiftI
     const QDateTime start(day, QTime(0, 0));
     Scanner scanner(start.addSecs(qint64(shift.startMinute + random.between(0, 9)) * 60 + random.between(0, 59)),
                     random);
+    const qsizetype breakAfter = visits.size() >= kVisitsForBreak ? visits.size() / 2 - 1 : -1;
+    bool afterBreak = false;
     for (qsizetype v = 0; v < visits.size(); ++v) {
         const Visit &visit = visits[v];
         if (v > 0)
             scanner.spend(random.between(6, 15));
         scanner.scan(code("ON", visit.siteNumber));
-        if (v == 0 && !crew.bound) {
+        if ((v == 0 || afterBreak) && !crew.bound) {
             for (const int person : present)
                 scanner.scan(code("MA", person));
         }
@@ -154,6 +161,11 @@ QList<DemoScan> shiftScans(const DemoCatalog &catalog, int crewIndex, int shiftI
         }
         if (crew.scansOut && !random.chance(kForgetsScanOutPerMille))
             scanner.scan(code("ON", visit.siteNumber));
+        afterBreak = v == breakAfter && !random.chance(kSkipsBreakPerMille);
+        if (afterBreak) {
+            scanner.scan(kEndOfShift);
+            scanner.spend(random.between(30, 40));
+        }
     }
     if (crew.scansOut)
         scanner.spend(random.between(8, 20));
