@@ -149,10 +149,47 @@ inline QString holidayWork(const QString &name, const QString &date, const QStri
         .arg(name, date, holiday, worked);
 }
 
+// The windows.
+inline const QString listCaption = QStringLiteral("Prüfliste");
+inline const QString rulesCaption = QStringLiteral("Prüfregeln");
+inline const QString apply = QStringLiteral("&Anwenden");
+inline const QString periodFrom = QStringLiteral("von");
+inline const QString periodTo = QStringLiteral("bis");
+inline const QString columnSeverity = QStringLiteral("Schwere");
+inline const QString columnDate = QStringLiteral("Datum");
+inline const QString columnStaffNumber = QStringLiteral("PersNr");
+inline const QString columnStaff = QStringLiteral("Mitarbeiter");
+inline const QString columnSite = QStringLiteral("ObjNr");
+inline const QString columnRule = QStringLiteral("Regel");
+inline const QString columnText = QStringLiteral("Beschreibung");
+inline const QString ruleOn = QStringLiteral("Regel prüfen");
+inline const QString rulesSaved = QStringLiteral("Die Prüfregeln wurden gespeichert.");
+inline QString listCounts(int criticals, int warnings, int notes)
+{
+    return QStringLiteral("%1 kritisch, %2 %3, %4 %5")
+        .arg(criticals)
+        .arg(warnings)
+        .arg(warnings == 1 ? QStringLiteral("Warnung") : QStringLiteral("Warnungen"))
+        .arg(notes)
+        .arg(notes == 1 ? QStringLiteral("Hinweis") : QStringLiteral("Hinweise"));
+}
+/// The main window's status line: "3 kritische Prüfpunkte im Dezember"; empty for none.
+inline QString criticalInMonth(int count, const QString &month)
+{
+    if (count == 0)
+        return {};
+    return count == 1 ? QStringLiteral("1 kritischer Prüfpunkt im ") + month
+                      : QStringLiteral("%1 kritische Prüfpunkte im %2").arg(count).arg(month);
+}
+
 // Reading the posted records and storing the rule settings.
 inline QString recordsNotRead(const QString &detail)
 {
     return QStringLiteral("Die gebuchten Daten konnten nicht gelesen werden:\n") + detail;
+}
+inline QString listNotStored(const QString &detail)
+{
+    return QStringLiteral("Die Prüfliste konnte nicht gespeichert werden:\n") + detail;
 }
 inline QString settingsNotSaved(const QString &detail)
 {

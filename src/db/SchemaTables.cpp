@@ -598,6 +598,23 @@ TableDef pruefregel()
     return t.build();
 }
 
+/// The exception list of the last check, in list order: the windows, the report and the exports read it.
+TableDef pruefpunkt()
+{
+    TableBuilder t(QStringLiteral("Pruefpunkt"));
+    t.f("PP_ID", Int32)
+        .f("PP_Schwere", Int16)
+        .str("PP_Regel", 20)
+        .str("PP_RegelText", 60)
+        .f("PP_Datum", Date)
+        .f("PP_PersNr", Int32)
+        .f("PP_ObjNr", Int32)
+        .f("PP_Besuch", Int32)
+        .str("PP_Text", 255);
+    t.primary({"PP_ID"});
+    return t.build();
+}
+
 /// The small lookup tables that only travel with a client's data.
 QList<TableDef> carriedTables()
 {
@@ -646,9 +663,9 @@ QList<TableDef> carriedTables()
 const QList<TableDef> &schemaTables()
 {
     static const QList<TableDef> kTables = [] {
-        QList<TableDef> all{firmen(), objekte(),  otaetNeu(), personal(),  taetig(),          ausfIV(),
-                            banken(), qrFrmDef(), ftpDef(),   scandev(),   scanimp(),         scanfile(),
-                            mdeObj(), mdePJ(),    mdeTour(),  korrektur(), monatsabschluss(), pruefregel()};
+        QList<TableDef> all{firmen(),   objekte(),   otaetNeu(),        personal(),   taetig(),    ausfIV(), banken(),
+                            qrFrmDef(), ftpDef(),    scandev(),         scanimp(),    scanfile(),  mdeObj(), mdePJ(),
+                            mdeTour(),  korrektur(), monatsabschluss(), pruefregel(), pruefpunkt()};
         all.append(carriedTables());
         return all;
     }();

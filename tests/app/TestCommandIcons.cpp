@@ -51,6 +51,8 @@ void TestCommandIcons::commandsHaveThemeIcons_data()
                                 "Drucken",
                                 "Druckvorschau",
                                 "Statistk bearbeiten",
+                                "Prüfliste",
+                                "Prüfregeln",
                                 "Bearbeitung beenden",
                                 "Editierfenster groß/klein",
                                 "Editierfenster klein",

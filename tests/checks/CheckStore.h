@@ -30,6 +30,19 @@ public:
         const qint64 visit = addVisit(start, hours, objNr);
         return addPerson(visit, start, hours, 0.0, persNr, objNr);
     }
+
+    /// December 2020 with a record of 1001 on the 3rd whose end went missing and a working day of 10:30 hours of
+    /// 1002 on the 8th; returns the record without end.
+    qint64 addFaultyDecember()
+    {
+        const qint64 open = addWork(1001, "03.12.2020 06:10", 1.0);
+        QSqlQuery query(db());
+        if (!query.exec(QStringLiteral("UPDATE MdePJ SET SC_EndPers = NULL WHERE SC_ID = %1").arg(open)))
+            qFatal("CheckStore: %s", qPrintable(query.lastError().text()));
+        addWork(1002, "08.12.2020 06:00", 5.0);
+        addWork(1002, "08.12.2020 12:00", 5.5, 1007);
+        return open;
+    }
 };
 
 } // namespace tekvora::test

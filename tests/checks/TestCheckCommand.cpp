@@ -60,11 +60,7 @@ void TestCheckCommand::printsTheList()
     QFETCH(QStringList, lines);
     QFETCH(int, exitCode);
     CheckStore store;
-    const qint64 open = store.addWork(1001, "03.12.2020 06:10", 1.0);
-    QSqlQuery query(store.db());
-    QVERIFY(query.exec(QStringLiteral("UPDATE MdePJ SET SC_EndPers = NULL WHERE SC_ID = %1").arg(open)));
-    store.addWork(1002, "08.12.2020 06:00", 5.0);
-    store.addWork(1002, "08.12.2020 12:00", 5.5, 1007);
+    store.addFaultyDecember();
 
     const auto run = check(store.root(), args);
     QCOMPARE(run.err, QString());

@@ -38,6 +38,8 @@ const std::array kCommandIcons{
     CommandIconEntry{"Scannerdaten verbuchen", "kontact-import-wizard", QStyle::SP_DialogApplyButton},
     CommandIconEntry{"Statistk bearbeiten", "document-edit", QStyle::SP_FileDialogDetailedView},
     CommandIconEntry{"Statistikdaten bearbeiten", "document-edit", QStyle::SP_FileDialogDetailedView},
+    CommandIconEntry{"Prüfliste", "dialog-warning", QStyle::SP_MessageBoxWarning},
+    CommandIconEntry{"Prüfregeln", "configure", QStyle::SP_FileDialogDetailedView},
     CommandIconEntry{"Drucken", "document-print", QStyle::SP_DialogSaveButton},
     CommandIconEntry{"Druckvorschau", "document-print-preview", QStyle::SP_FileDialogContentsView},
     CommandIconEntry{"Daten exportieren", "document-export", QStyle::SP_ArrowUp},

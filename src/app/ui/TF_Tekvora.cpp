@@ -2,10 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/AppTexts.h"
+#include "app/Dates.h"
 #include "app/SettingsMarkers.h"
 #include "app/ui/FormStorage.h"
 #include "app/ui/WindowPlacement.h"
 #include "backup/BackupLeftovers.h"
+#include "checks/CheckRun.h"
+#include "checks/ChecksTexts.h"
 #include "db/Database.h"
 #include "masterdata/ClientContent.h"
 #include "stats/ui/StartHint.h"
@@ -13,6 +16,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -65,6 +70,10 @@ TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *p
         m_editButton->setEnabled(haveRows);
     };
     connect(m_panel, &stats::StatsPanel::sitesRowsChanged, this, enableEditing);
+    m_checkStatus = new QLabel(this);
+    m_checkStatus->setObjectName(QStringLiteral("lblPruefpunkte"));
+    statusBar()->addWidget(m_checkStatus);
+    connect(m_panel, &stats::StatsPanel::sitesRowsChanged, this, &TF_Tekvora::updateCheckStatus);
     const int page = storage(m_state).value(kActivePage, 0).toInt();
     m_panel->tabs()->setCurrentIndex(page >= 0 && page < m_panel->tabs()->count() ? page : 0);
     m_panel->refresh();
@@ -98,10 +107,20 @@ void TF_Tekvora::updateStartHint()
     m_startHint->setVisible(masterdata::isNewClient(m_store));
 }
 
+void TF_Tekvora::updateCheckStatus()
+{
+    const stats::StatsPeriod month = stats::StatsPeriod::monthOf(m_panel->period().start);
+    const app::Result<int> critical = checks::criticalCount(m_store, month, QDate::currentDate());
+    // A store that cannot be checked (no master data yet) shows nothing here; the list itself says why.
+    m_checkStatus->setText(
+        critical ? checks::texts::criticalInMonth(critical.value(), app::monthName(month.start.month())) : QString());
+}
+
 void TF_Tekvora::activated()
 {
     m_panel->activate();
     updateStartHint();
+    updateCheckStatus();
     m_emptyTablesButton->setVisible(m_state.startup.serviceMode);
     refreshCaption();
 }

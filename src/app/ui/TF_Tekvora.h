@@ -10,6 +10,7 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QToolBar;
 
@@ -55,6 +56,8 @@ private:
     // Every activation, also when a dialog closes.
     void activated();
     void updateStartHint();
+    /// "3 kritische Prüfpunkte im Dezember" for the month the statistics show.
+    void updateCheckStatus();
 
     // Menu and toolbar (TF_TekvoraEntries.cpp).
     void buildMenus();
@@ -67,6 +70,8 @@ private:
     void openScanner();
     void openPosting();
     void openFreeEditing();
+    void openCheckList();
+    void openCheckRules();
     void openBackup();
     void openRestore();
     void openBackupDeletion();
@@ -81,6 +86,7 @@ private:
     stats::StatsPanel *m_panel;
     stats::StatsPrintDialogs m_printDialogs;
     stats::StartHint *m_startHint = nullptr;
+    QLabel *m_checkStatus = nullptr;
     QList<QAction *> m_firstSteps; ///< what a new client does first: sites, staff, the scanner
     QAction *m_editMenuItem = nullptr;
     QAction *m_editButton = nullptr;

@@ -15,6 +15,9 @@
 #include "backup/ui/TF_DsDelete.h"
 #include "backup/ui/TF_DsRest.h"
 #include "backup/ui/TF_DsSave.h"
+#include "checks/ChecksTexts.h"
+#include "checks/ui/TF_Pruefliste.h"
+#include "checks/ui/TF_Pruefregeln.h"
 #include "ftp/RemoteService.h"
 #include "ftp/ui/TF_EditFtpDef.h"
 #include "help/ui/TF_About.h"
@@ -84,6 +87,7 @@ void TF_Tekvora::buildMenus()
     addItem(settings, QStringLiteral("Personalisierung"),
             [this] { openEditor<masterdata::TF_Firmen>(m_store, m_state.dirs, m_prompt, this); });
     addItem(settings, QStringLiteral("Druckformulare"), [this] { openPrintForms(); });
+    addItem(settings, checks::texts::rulesCaption, [this] { openCheckRules(); });
     for (const imex::ImportKind kind : {imex::ImportKind::Sites, imex::ImportKind::Staff, imex::ImportKind::Activities})
         addItem(settings, imex::importKindInfo(kind).menuEntry, [this, kind] { openImport(kind); });
 
@@ -92,6 +96,7 @@ void TF_Tekvora::buildMenus()
     addItem(functions, QStringLiteral("Scanner auslesen"), [this] { openScanner(); });
     addItem(functions, QStringLiteral("Scannerdaten verbuchen"), [this] { openPosting(); });
     m_editMenuItem = addItem(functions, QStringLiteral("Statistikdaten bearbeiten"), [this] { openFreeEditing(); });
+    addItem(functions, checks::texts::listCaption, [this] { openCheckList(); });
     addItem(functions, QStringLiteral("Daten exportieren"), [this] { openExport(); });
     addItem(functions, records::texts::monthCloseCaption, [this] { openMonthClose(); });
     addItem(functions, QStringLiteral("Formulare Grundeinstellung"),
@@ -140,6 +145,7 @@ void TF_Tekvora::buildToolBar()
     addButton(bar, QStringLiteral("Drucken"), [this] { printView(false); });
     addButton(bar, QStringLiteral("Druckvorschau"), [this] { printView(true); });
     m_editButton = addButton(bar, QStringLiteral("Statistk bearbeiten"), [this] { openFreeEditing(); });
+    addButton(bar, checks::texts::listCaption, [this] { openCheckList(); });
     addButton(bar, QStringLiteral("Daten exportieren"), [this] { openExport(); });
     bar->addSeparator();
     m_emptyTablesButton = addButton(bar, QString(), [this] { emptyTables(); });
@@ -231,6 +237,27 @@ void TF_Tekvora::openFreeEditing()
         dialog.exec();
     }
     m_panel->reopenAtVisit(visit);
+}
+
+void TF_Tekvora::openCheckList()
+{
+    m_panel->closeCurrentView();
+    {
+        checks::TF_Pruefliste dialog(m_store, m_state.dirs, m_prompt, m_panel->period(), this);
+        dialog.setEditVisit([this, &dialog](qint64 visit, const stats::StatsPeriod &period) {
+            stats::TF_EditMdeFrei editing(m_store, m_prompt, visit, period, &dialog);
+            editing.setChoices(stats::editChoices(m_store, m_prompt));
+            editing.exec();
+        });
+        dialog.exec();
+    }
+    m_panel->refresh();
+}
+
+void TF_Tekvora::openCheckRules()
+{
+    checks::TF_Pruefregeln dialog(m_store, m_state.dirs, m_prompt, this);
+    dialog.exec();
 }
 
 void TF_Tekvora::printView(bool preview)

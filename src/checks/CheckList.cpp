@@ -1,0 +1,56 @@
+#include "checks/CheckList.h"
+
+#include "checks/CheckRules.h"
+#include "checks/ChecksTexts.h"
+#include "db/Schema.h"
+#include "db/SqlTransaction.h"
+#include "db/StorageValue.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace tekvora::checks {
+
+namespace {
+
+app::Error listFailure(const QString &detail)
+{
+    return app::failure(texts::listNotStored(detail));
+}
+
+} // namespace
+
+app::Result<> storeCheckList(QSqlDatabase db, const QList<CheckPoint> &points)
+{
+    const QString table = QString::fromLatin1(kCheckListTable);
+    db::SqlTransaction transaction(db);
+    if (!transaction.isActive())
+        return listFailure(transaction.errorText());
+    QSqlQuery query(db);
+    if (!db::tableExists(table, db)) {
+        for (const QString &statement : db::createStatements(*db::tableDef(table)))
+            if (!query.exec(statement))
+                return listFailure(query.lastError().text());
+    }
+    if (!query.exec(QStringLiteral("DELETE FROM Pruefpunkt")))
+        return listFailure(query.lastError().text());
+    if (!query.prepare(QStringLiteral("INSERT INTO Pruefpunkt (PP_ID, PP_Schwere, PP_Regel, PP_RegelText, PP_Datum, "
+                                      "PP_PersNr, PP_ObjNr, PP_Besuch, PP_Text) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+        return listFailure(query.lastError().text());
+    int id = 0;
+    for (const CheckPoint &point : points) {
+        const RuleDef &def = ruleDef(point.rule);
+        for (const QVariant &value :
+             {QVariant(++id), QVariant(int(point.severity)), QVariant(def.code), QVariant(def.caption),
+              QVariant(db::dateToStorage(point.date)), QVariant(point.persNr), QVariant(point.objNr),
+              QVariant(point.visitId), QVariant(point.text)})
+            query.addBindValue(value);
+        if (!query.exec())
+            return listFailure(query.lastError().text());
+    }
+    if (!transaction.commit())
+        return listFailure(transaction.errorText());
+    return {};
+}
+
+} // namespace tekvora::checks

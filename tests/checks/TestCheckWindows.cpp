@@ -1,0 +1,96 @@
+#include "CheckStore.h"
+#include "app/ClientDirs.h"
+#include "checks/CheckSettings.h"
+#include "checks/ui/TF_Pruefliste.h"
+#include "checks/ui/TF_Pruefregeln.h"
+#include "db/ui/SqlGridModel.h"
+#include "support/PresetPrompt.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+
+using namespace tekvora;
+using tekvora::test::CheckStore;
+using tekvora::test::PresetPrompt;
+
+/// The list window over a December with a record whose end went missing and a long working day, and the rule
+/// settings window.
+class TestCheckWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listShowsFiltersAndRechecks();
+    void rulesAreSaved();
+};
+
+namespace {
+
+const stats::StatsPeriod kDecember{QDate(2020, 12, 1), QDate(2020, 12, 31)};
+
+QStringList shownTexts(const db::SqlGridModel &model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+} // namespace
+
+void TestCheckWindows::listShowsFiltersAndRechecks()
+{
+    CheckStore store;
+    const qint64 open = store.addFaultyDecember();
+    const app::ClientDirs dirs(store.root() + QLatin1Char('/'), 1, store.root() + QStringLiteral("/settings"));
+    PresetPrompt prompt;
+
+    checks::TF_Pruefliste window(store.db(), dirs, prompt, kDecember, nullptr);
+    QCOMPARE(prompt.shown, QStringList());
+    db::SqlGridModel &model = *window.model();
+    QCOMPARE(shownTexts(model, 0), (QStringList{"kritisch", "Warnung"}));
+    QCOMPARE(shownTexts(model, 3), (QStringList{"Müller", "Schmidt"}));
+    QCOMPARE(window.findChild<QLabel *>("StatusBar")->text(), QStringLiteral("1 kritisch, 1 Warnung, 0 Hinweise"));
+
+    window.findChild<QCheckBox *>("cbkritisch")->setChecked(false);
+    QCOMPARE(shownTexts(model, 0), QStringList{"Warnung"});
+    window.findChild<QCheckBox *>("cbkritisch")->setChecked(true);
+
+    // Free editing opens at the visit of the record; what it mends is gone from the list afterwards.
+    qint64 edited = 0;
+    window.setEditVisit([&](qint64 visit, const stats::StatsPeriod &period) {
+        edited = visit;
+        QCOMPARE(period, kDecember);
+        QSqlQuery mend(store.db());
+        QVERIFY(mend.exec(QStringLiteral("UPDATE MdePJ SET SC_EndPers = SC_StartPers WHERE SC_ID = %1").arg(open)));
+    });
+    emit window.grid()->doubleClicked(model.index(0, 1));
+    QCOMPARE(edited, store.value(QStringLiteral("SELECT SC_Ref FROM MdePJ WHERE SC_ID = %1").arg(open)).toLongLong());
+    QCOMPARE(shownTexts(model, 0), QStringList{"Warnung"});
+    QCOMPARE(window.findChild<QLabel *>("StatusBar")->text(), QStringLiteral("0 kritisch, 1 Warnung, 0 Hinweise"));
+}
+
+void TestCheckWindows::rulesAreSaved()
+{
+    CheckStore store;
+    const app::ClientDirs dirs(store.root() + QLatin1Char('/'), 1, store.root() + QStringLiteral("/settings"));
+    PresetPrompt prompt;
+    checks::TF_Pruefregeln window(store.db(), dirs, prompt, nullptr);
+    window.findChild<QCheckBox *>("cbSONN_FEIERTAG")->setChecked(false);
+    window.findChild<QDoubleSpinBox *>("edMONATSSTUNDEN_1")->setValue(45.0);
+    window.accept();
+    QCOMPARE(prompt.shown, QStringList{"i Die Prüfregeln wurden gespeichert."});
+
+    checks::RuleSettings expected = checks::defaultRuleSettings();
+    expected[int(checks::Rule::HolidayWork)].enabled = false;
+    expected[int(checks::Rule::MonthlyHours)].limits[0] = 45.0;
+    const auto saved = checks::loadRuleSettings(store.db());
+    QVERIFY(saved.ok());
+    QCOMPARE(saved.value(), expected);
+}
+
+QTEST_MAIN(TestCheckWindows)
+#include "TestCheckWindows.moc"
