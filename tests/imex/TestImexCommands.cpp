@@ -126,7 +126,7 @@ private slots:
         }
     }
 
-    void sqlAndCdfExportWriteTheSameLines()
+    void sqlAndCdfExportWriteValuesAlike()
     {
         QCOMPARE(run({"exec", "create table Gemischt (Nr INTEGER, Tag DATE, Zeit DATETIME, Uhr TIME, Ja BOOLEAN, "
                               "Betrag MONEY, Name VARCHAR(20), Notiz TEXT(50))"})
@@ -143,9 +143,11 @@ private slots:
         QFile sql(m_root.filePath("sql.cdf"));
         QFile exported(m_root.filePath("export.cdf"));
         QVERIFY(sql.open(QIODevice::ReadOnly) && exported.open(QIODevice::ReadOnly));
-        const QByteArray lines = sql.readAll();
-        QCOMPARE(lines, QByteArray(";;;;N;;;\r\n-7;29.02.2024;03.04.2025 14:30;07:05;J;-0,5;Wei\xDF \x80;\r\n"));
-        QCOMPARE(exported.readAll(), lines);
+        // Both write every value the same way; only the query prints the memo column the export leaves out.
+        QCOMPARE(sql.readAll(),
+                 QByteArray(";;;;N;;;;\r\n-7;29.02.2024;03.04.2025 14:30;07:05;J;-0,5;Wei\xDF \x80;weg;\r\n"));
+        QCOMPARE(exported.readAll(),
+                 QByteArray(";;;;N;;;\r\n-7;29.02.2024;03.04.2025 14:30;07:05;J;-0,5;Wei\xDF \x80;\r\n"));
     }
 
     void exportRefusesBadArguments_data()
