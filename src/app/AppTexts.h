@@ -104,6 +104,12 @@ inline const QString websiteFailed = QStringLiteral("Fehler beim Aufsuchen der W
 
 // File routines.
 
+inline const QString lockFileNotCreated = QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden.");
+
+// Backups, restores and upgrades of a client run one at a time.
+inline const QString dataWorkRunning =
+    QStringLiteral("Eine andere Datensicherung oder Wiederherstellung läuft gerade.");
+
 inline QString writeProtected(const QString &path)
 {
     return QStringLiteral("Datei ") + path + QStringLiteral("\nist schreibgeschützt.\nSchreibschutz entfernen?");

@@ -1,6 +1,7 @@
 #include "app/ClientSetup.h"
 
 #include "app/AppTexts.h"
+#include "app/ClientDataLock.h"
 #include "app/ClientDirs.h"
 #include "app/DeletionGuard.h"
 #include "app/DirectorySwap.h"
@@ -37,10 +38,13 @@ bool prepareClientDirs(ClientDirs &dirs, PrivateDir &privateDir, UserPrompt &pro
 {
     // A restore a crash interrupted is completed or undone before any directory is made again; a
     // journal that is not followed leaves everything as it is, and the program does not run on it.
-    if (const Result<> recovered = recoverDirectorySwap(dirs, prompt); !recovered) {
-        prompt.error(recovered.errorText());
-        return false;
-    }
+    // The journal of a restore another copy is running is that copy's to finish.
+    ClientDataLock lock(dirs);
+    if (lock.acquire(0))
+        if (const Result<> recovered = recoverDirectorySwap(dirs, prompt); !recovered) {
+            prompt.error(recovered.errorText());
+            return false;
+        }
     deriveClientDirs(dirs, privateDir);
     createOrTell(prompt, dirs.netDir());
     if (!forceDirs(dirs.dataDir())) {

@@ -51,12 +51,15 @@ QString destinationDir(const app::ClientDirs &dirs, BackupDestination destinatio
     return app::withSlash(destination == BackupDestination::Export ? dirs.exportDir() : dirs.backupDir());
 }
 
-BackupRun::BackupRun(const app::ClientDirs &dirs, BackupRequest request) : m_dirs(dirs), m_request(std::move(request))
+BackupRun::BackupRun(const app::ClientDirs &dirs, BackupRequest request)
+    : m_dirs(dirs), m_request(std::move(request)), m_lock(m_dirs)
 {
 }
 
 app::Result<> BackupRun::prepare(app::UserPrompt &prompt)
 {
+    if (const app::Result<> locked = m_lock.acquire(); !locked)
+        return locked;
     m_targetDir = destinationDir(m_dirs, m_request.destination);
     if (!app::forceDirs(m_targetDir) || !QFileInfo(m_targetDir).isDir())
         return app::failure(texts::targetDirMissing);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ClientDataLock.h"
 #include "app/ClientDirs.h"
 #include "app/Result.h"
 #include "backup/ArchiveWriter.h"
@@ -45,7 +46,9 @@ class BackupRun
 public:
     BackupRun(const app::ClientDirs &dirs, BackupRequest request);
 
-    /// Creates the target directory, chooses the name, takes the snapshot and scans. Fails with
+    /// Takes the client's lock (held until the run ends), creates the target directory, chooses the name,
+    /// takes the snapshot and scans. Fails with "Eine andere Datensicherung oder Wiederherstellung läuft
+    /// gerade." while another copy backs up, restores or upgrades; with
     /// "Sicherungsverzeichnis ist nicht vorhanden!" (no code) when the directory is missing, and
     /// with code 6 when the store cannot be copied.
     app::Result<> prepare(app::UserPrompt &prompt);
@@ -71,6 +74,7 @@ private:
     DirectoryScan m_scan;
     std::unique_ptr<QTemporaryDir> m_snapshotDir;
     std::unique_ptr<InUseMark> m_snapshotMark; ///< tells other copies the snapshot is not left over
+    app::ClientDataLock m_lock;
 };
 
 /// How a complete backup ended without failure.

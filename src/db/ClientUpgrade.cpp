@@ -1,5 +1,6 @@
 #include "db/ClientUpgrade.h"
 
+#include "app/ClientDataLock.h"
 #include "app/ClientSetup.h"
 #include "app/FileUtils.h"
 #include "app/SettingsMarkers.h"
@@ -17,6 +18,7 @@
 #include "db/UpgradeProgress.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tekvora::db {
 
@@ -38,6 +40,15 @@ QString ClientUpgrade::backupDirFor(const app::ClientDirs &dirs, int oldVersion)
 
 bool ClientUpgrade::run()
 {
+    // One upgrade, backup or restore of the client at a time. A start while another copy backs up
+    // goes on when the tables need no work.
+    app::ClientDataLock lock(m_dirs);
+    if (const app::Result<> locked = lock.acquire(); !locked) {
+        if (!QFileInfo::exists(journalFile(m_dirs)) && app::readDatabaseVersion(m_dirs) >= kCurrentDatabaseVersion)
+            return true;
+        m_prompt.error(locked.errorText());
+        return false;
+    }
     std::optional<UpgradeJournal> journal = UpgradeJournal::read(journalFile(m_dirs));
     if (journal) {
         // A stale or planted journal must not empty the data directory or delete anything else.

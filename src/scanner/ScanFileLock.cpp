@@ -1,5 +1,6 @@
 #include "scanner/ScanFileLock.h"
 
+#include "app/AppTexts.h"
 #include "scanner/ScannerTexts.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ app::Result<> ScanFileLock::acquire(int waitMs)
     const QString shown = QDir::toNativeSeparators(m_scanFile);
     return app::failure(m_lock.isHeldElsewhere()
                             ? texts::scanFileBusy.arg(shown)
-                            : texts::scanFileLockFailed.arg(QDir::toNativeSeparators(m_lock.lockFilePath())));
+                            : app::texts::lockFileNotCreated.arg(QDir::toNativeSeparators(m_lock.lockFilePath())));
 }
 
 } // namespace tekvora::scanner

@@ -68,7 +68,6 @@ inline const QString scanFileNoun = QStringLiteral("Scannerdatei");
 inline const QString scanFileBusy =
     QStringLiteral("Die Importdatei %1 wird gerade von einer anderen Tekvora-Kopie bearbeitet.\r"
                    "Versuchen Sie es gleich noch einmal.");
-inline const QString scanFileLockFailed = QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden.");
 inline const QString archiveFailed = QStringLiteral("Die Importdatei %1 kann nicht abgelegt werden:\r%2");
 
 // The device commands, as buttons and subcommands name them.
