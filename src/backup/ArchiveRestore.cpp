@@ -1,10 +1,14 @@
 #include "backup/ArchiveRestore.h"
 
 #include "app/AppTexts.h"
+#include "app/ClientDataLock.h"
 #include "app/FileUtils.h"
+#include "app/PathUtils.h"
 #include "app/ProgressSink.h"
 #include "app/UserPrompt.h"
+#include "backup/AutoBackup.h"
 #include "backup/BackupCodes.h"
+#include "backup/BackupRun.h"
 #include "backup/BackupTexts.h"
 #include "backup/StoreSnapshot.h"
 #include "db/Database.h"
@@ -13,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace tekvora::backup {
 
@@ -85,11 +91,14 @@ app::Result<int> ArchiveRestore::verify(const QString &archivePath)
 {
     if (const app::Result<> opened = open(archivePath); !opened)
         return opened.error();
-    return expandAll(nullptr);
+    return expandAll(Mode::Check);
 }
 
 app::Result<int> ArchiveRestore::restore(const QString &archivePath)
 {
+    app::ClientDataLock lock(m_dirs);
+    if (const app::Result<> locked = lock.acquire(); !locked)
+        return locked.error();
     if (const app::Result<> recovered = app::recoverDirectorySwap(m_dirs, m_prompt); !recovered)
         return recovered.error();
     if (const app::Result<> opened = open(archivePath); !opened)
@@ -103,7 +112,7 @@ app::Result<int> ArchiveRestore::restore(const QString &archivePath)
     if (const app::Result<> filled = fillReplacements(swap); !filled)
         restored = filled.error();
     else
-        restored = expandAll(&swap);
+        restored = expandAll(Mode::Stage);
     if (restored)
         if (const app::Result<> checked = checkStagedStore(swap); !checked)
             restored = checked.error();
@@ -123,6 +132,31 @@ app::Result<int> ArchiveRestore::restore(const QString &archivePath)
     if (!reopened)
         return app::failure(texts::reopenFailed(reopened.errorText()));
     return restored;
+}
+
+app::Result<std::optional<RestoreDone>> ArchiveRestore::restoreUndoably(const QString &archivePath,
+                                                                        const QDateTime &now)
+{
+    app::ClientDataLock lock(m_dirs);
+    if (const app::Result<> locked = lock.acquire(); !locked)
+        return locked.error();
+    RestoreDone done;
+    // An archive without a readable header is refused by the restore itself, with its number.
+    if (const std::optional<ArchiveHeader> header = readArchiveHeader(archivePath)) {
+        if (!m_prompt.confirm(texts::replaceTodaysDataQuestion(header->date), app::UserPrompt::Preset::No))
+            return std::optional<RestoreDone>();
+        const app::Result<QString> saved = autoBackupBeforeRestore(
+            m_dirs, m_prompt, backupKindOf(header->kind.digitValue()), QFileInfo(archivePath).fileName(), now);
+        if (!saved)
+            return saved.error();
+        done.undoBackup = saved.value();
+    }
+    const app::Result<int> restored = restore(archivePath);
+    pruneAutomaticBackups(destinationDir(m_dirs, BackupDestination::Backup));
+    if (!restored)
+        return restored.error();
+    done.files = restored.value();
+    return std::optional(done);
 }
 
 app::Result<> ArchiveRestore::fillReplacements(const app::DirectorySwap &swap)
@@ -147,14 +181,24 @@ app::Result<> ArchiveRestore::fillReplacements(const app::DirectorySwap &swap)
     return {};
 }
 
-app::Result<int> ArchiveRestore::expandAll(const app::DirectorySwap *swap)
+QString ArchiveRestore::writtenDirOf(const RestoreTarget &target, Mode mode, const QString &salvageRoot) const
+{
+    RestoreTarget written = target;
+    if (mode == Mode::Stage)
+        written.topLevelDir = app::DirectorySwap::replacementDirOf(target.topLevelDir) + QLatin1Char('/');
+    else
+        written.topLevelDir = salvageRoot + QDir(m_dirs.root()).relativeFilePath(target.topLevelDir) + QLatin1Char('/');
+    return written.directory();
+}
+
+app::Result<int> ArchiveRestore::expandAll(Mode mode, const QString &salvageRoot)
 {
     const TDsTable &table = m_reader.table();
     m_progress.setRange(0, m_reader.compressedTotal());
     qint64 done = 0;
     int restored = 0;
     std::optional<app::Error> lastFailure;
-    QStringList damaged;
+    m_damaged.clear();
     for (int i = 0; i < table.size(); ++i) {
         const std::optional<RestoreTarget> &target = m_targets.at(i);
         if (!target)
@@ -162,14 +206,9 @@ app::Result<int> ArchiveRestore::expandAll(const app::DirectorySwap *swap)
         const TDsFileEntry &entry = table.at(i);
         if (observer)
             observer->fileStarted(i, target->directory());
-        app::Result<> expanded;
-        if (swap) {
-            RestoreTarget staged = *target;
-            staged.topLevelDir = app::DirectorySwap::replacementDirOf(target->topLevelDir) + QLatin1Char('/');
-            expanded = expandInto(i, staged.directory() + entry.fileName);
-        } else {
-            expanded = m_reader.expand(i, [](QByteArrayView) { return true; });
-        }
+        const app::Result<> expanded =
+            mode == Mode::Check ? m_reader.expand(i, [](QByteArrayView) { return true; })
+                                : expandInto(i, writtenDirOf(*target, mode, salvageRoot) + entry.fileName, mode);
         done += entry.compressedSize;
         m_progress.setValue(done);
         if (observer)
@@ -178,40 +217,65 @@ app::Result<int> ArchiveRestore::expandAll(const app::DirectorySwap *swap)
             ++restored;
             continue;
         }
-        damaged << QDir(m_dirs.root()).relativeFilePath(target->directory() + entry.fileName);
+        m_damaged << QDir(m_dirs.root()).relativeFilePath(target->directory() + entry.fileName);
         lastFailure = expanded.error();
-        if (m_prompt.confirm(texts::abortRestoreQuestion))
+        // A salvage takes what it can; a restore that cannot be whole may as well stop.
+        if (mode != Mode::Salvage && m_prompt.confirm(texts::abortRestoreQuestion))
             break;
     }
     // The code is the one of the last file that failed; the report names every damaged file.
     if (lastFailure)
-        return report(*lastFailure, texts::damagedFiles(damaged));
+        return report(*lastFailure, texts::damagedFiles(m_damaged));
     return restored;
 }
 
-app::Result<> ArchiveRestore::expandInto(int index, const QString &file)
+app::Result<> ArchiveRestore::expandInto(int index, const QString &file, Mode mode)
 {
     const TDsFileEntry &entry = m_reader.table().at(index);
     const RestoreTarget &target = *m_targets.at(index);
     const auto failed = [](RestoreFailure code) { return app::failure(restoreFailureText(int(code)), int(code)); };
     // Only the data directory is emptied; a protected file elsewhere is replaced only when the user agrees.
     const QString live = target.directory() + entry.fileName;
-    if (target.topLevelDir != m_dirs.dataDir() && app::isWriteProtected(live)
+    if (mode == Mode::Stage && target.topLevelDir != m_dirs.dataDir() && app::isWriteProtected(live)
         && !m_prompt.confirm(app::texts::writeProtected(live)))
         return failed(RestoreFailure::CreateFile);
     QFile out(file);
     if (!QDir().mkpath(QFileInfo(file).path()) || (out.exists() && !app::deleteFileForced(file))
         || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return failed(RestoreFailure::CreateFile);
-    if (const app::Result<> expanded = m_reader.expand(
-            index, [&out](QByteArrayView bytes) { return out.write(bytes.data(), bytes.size()) == bytes.size(); });
-        !expanded)
-        return expanded;
+    app::Result<> written = m_reader.expand(
+        index, [&out](QByteArrayView bytes) { return out.write(bytes.data(), bytes.size()) == bytes.size(); });
     const QDateTime time = fromDosFileTime(entry.fileTime);
-    if (!out.flush() || (time.isValid() && !out.setFileTime(time, QFileDevice::FileModificationTime))
-        || !app::closeBinFile(out))
-        return failed(RestoreFailure::WriteFile);
-    return {};
+    if (written
+        && (!out.flush() || (time.isValid() && !out.setFileTime(time, QFileDevice::FileModificationTime))
+            || !app::closeBinFile(out)))
+        written = failed(RestoreFailure::WriteFile);
+    if (!written)
+        out.remove(); // no half file, least of all among the salvaged ones
+    return written;
+}
+
+app::Result<SalvageReport> ArchiveRestore::salvage(const QString &archivePath, const QString &folder)
+{
+    const QString root = app::withSlash(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    for (const QString &live : m_dirs.backupScopeDirs(app::BackupScope::Complete))
+        if (root.startsWith(live) || live.startsWith(root))
+            return app::failure(texts::salvageFolderInData(folder));
+    if (QFileInfo::exists(root)
+        && !QDir(root).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        return app::failure(texts::salvageFolderNotEmpty(folder));
+    if (const app::Result<> opened = open(archivePath); !opened)
+        return opened.error();
+    if (!app::forceDirs(root))
+        return app::failure(app::texts::dirNotCreated(folder));
+    const app::Result<int> saved = expandAll(Mode::Salvage, root);
+    SalvageReport salvaged;
+    salvaged.folder = root;
+    salvaged.saved = int(std::count_if(m_targets.begin(), m_targets.end(), [](const auto &t) { return t.has_value(); }))
+                     - int(m_damaged.size());
+    salvaged.damaged = m_damaged;
+    salvaged.lastFailureCode = saved ? 0 : saved.errorCode();
+    return salvaged;
 }
 
 app::Result<> ArchiveRestore::checkStagedStore(app::DirectorySwap &swap) const

@@ -7,9 +7,10 @@
 #include "backup/ArchivePaths.h"
 #include "backup/ArchiveReader.h"
 
-#include <optional>
+#include <QDateTime>
 
 #include <functional>
+#include <optional>
 
 namespace tekvora::app {
 class ProgressSink;
@@ -40,6 +41,22 @@ public:
     virtual app::Result<> reopen() = 0;
 };
 
+/// A restore the user started, as it ended.
+struct RestoreDone
+{
+    int files = 0;
+    QString undoBackup; ///< the automatic backup of the data replaced; empty when they held nothing
+};
+
+/// What a salvage saved and what it could not.
+struct SalvageReport
+{
+    QString folder; ///< where the files went, ending in "/"
+    int saved = 0;
+    QStringList damaged;     ///< below the client's directories ("Data0001/Version.Dat")
+    int lastFailureCode = 0; ///< the restore code of the last damaged file; 0 when none was
+};
+
 /// Restores an archive into the directories of the running client without ever leaving a mix:
 /// every block is read, expanded and checked into replacement directories beside the targets
 /// first (the data directory's replacement holds only the archive's files, the others start as
@@ -62,15 +79,30 @@ public:
 
     /// Restores the archive; the number of files restored.
     app::Result<int> restore(const QString &archivePath);
+    /// The restore as the user starts it, so that a wrong one can be undone: asks "Die Daten vom ...
+    /// ersetzen die heutigen Daten. ..." (preset "Nein"), saves what the archive replaces as an
+    /// automatic backup, restores, then keeps the newest automatic backups. Nullopt when the user said
+    /// "Nein": nothing changed.
+    app::Result<std::optional<RestoreDone>> restoreUndoably(const QString &archivePath, const QDateTime &now);
+    /// For an archive that cannot be restored whole: copies every file whose block checks out into
+    /// `folder`, laid out as the client's directories below it ("Data0001/..."), and lists the damaged
+    /// ones, of which nothing is left. The folder must be new or empty and outside the client's
+    /// directories; the live data are never touched.
+    app::Result<SalvageReport> salvage(const QString &archivePath, const QString &folder);
     /// Reads, expands and checks every block without writing anything; the number of files.
     app::Result<int> verify(const QString &archivePath);
 
 private:
+    /// What expanding does with a file: only check it, write it beside its target for the swap, or
+    /// write it into a salvage folder.
+    enum class Mode { Check, Stage, Salvage };
+
     app::Result<> open(const QString &archivePath);
     app::Result<> fillReplacements(const app::DirectorySwap &swap);
-    /// Expands every entry into the replacements, or only checks it without a swap.
-    app::Result<int> expandAll(const app::DirectorySwap *swap);
-    app::Result<> expandInto(int index, const QString &file);
+    QString writtenDirOf(const RestoreTarget &target, Mode mode, const QString &salvageRoot) const;
+    /// Expands every entry; the files that failed are left in m_damaged.
+    app::Result<int> expandAll(Mode mode, const QString &salvageRoot = {});
+    app::Result<> expandInto(int index, const QString &file, Mode mode);
     app::Result<> checkStagedStore(app::DirectorySwap &swap) const;
     void step(Step reached) const;
 
@@ -81,6 +113,7 @@ private:
     QList<std::optional<RestoreTarget>> m_targets; ///< per entry; none for an entry passed over
     QStringList m_topLevelDirs;                    ///< the client directories the archive restores, in order
     QString m_checksum;                            ///< of the archive, for the swap's journal and markers
+    QStringList m_damaged;                         ///< below the root, of the last expansion
 };
 
 } // namespace tekvora::backup

@@ -21,6 +21,24 @@ bool autoBackupBeforePostingWanted(QSqlDatabase db)
            && query.value(0).toBool();
 }
 
+namespace {
+
+// An automatic backup into the backup directory, without a question; the path written, empty when
+// there was nothing to save.
+app::Result<QString> writeAutomaticBackup(const app::ClientDirs &dirs, app::UserPrompt &prompt, BackupRequest request)
+{
+    request.destination = BackupDestination::Backup;
+    request.automatic = true;
+    BackupRun run(dirs, request);
+    app::ProgressSink progress;
+    const app::Result<BackupEnd> end = runBackup(run, prompt, progress, false);
+    if (!end)
+        return end.error();
+    return end.value() == BackupEnd::Written ? run.archivePath() : QString();
+}
+
+} // namespace
+
 app::Result<> autoBackupBeforePosting(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt,
                                       const QDateTime &now)
 {
@@ -28,17 +46,27 @@ app::Result<> autoBackupBeforePosting(QSqlDatabase db, const app::ClientDirs &di
         return {};
     BackupRequest request;
     request.kind = app::BackupScope::Movement;
-    request.destination = BackupDestination::Backup;
     request.description = texts::autoBackupBeforePostingDescription(app::dateText(now.date()));
     request.started = now;
-    request.automatic = true;
-    BackupRun run(dirs, request);
-    app::ProgressSink progress;
-    const app::Result<BackupEnd> end = runBackup(run, prompt, progress, false);
-    if (!end)
-        return app::failure(texts::autoBackupBeforePostingFailed(end.errorText()), end.errorCode());
-    pruneAutomaticBackups(run.targetDir());
+    const app::Result<QString> written = writeAutomaticBackup(dirs, prompt, request);
+    if (!written)
+        return app::failure(texts::autoBackupBeforePostingFailed(written.errorText()), written.errorCode());
+    pruneAutomaticBackups(destinationDir(dirs, BackupDestination::Backup));
     return {};
+}
+
+app::Result<QString> autoBackupBeforeRestore(const app::ClientDirs &dirs, app::UserPrompt &prompt,
+                                             app::BackupScope kind, const QString &archiveName, const QDateTime &now)
+{
+    BackupRequest request;
+    request.kind = kind;
+    request.description = texts::autoBackupBeforeRestoreDescription(app::dateText(now.date()));
+    request.comment = texts::autoBackupBeforeRestoreComment(archiveName);
+    request.started = now;
+    const app::Result<QString> written = writeAutomaticBackup(dirs, prompt, request);
+    if (!written)
+        return app::failure(texts::autoBackupBeforeRestoreFailed(written.errorText()), written.errorCode());
+    return written;
 }
 
 QStringList pruneAutomaticBackups(const QString &dir, int keep)

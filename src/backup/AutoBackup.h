@@ -26,6 +26,13 @@ bool autoBackupBeforePostingWanted(QSqlDatabase db);
 app::Result<> autoBackupBeforePosting(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt,
                                       const QDateTime &now);
 
+/// Before a restore: saves what an archive of `kind` replaces as an automatic backup into the backup
+/// directory without asking, described "Autosicherung vor Wiederherstellung am " + date, its comment naming
+/// the archive. The path written; empty when the directories held nothing. A failure's text tells that
+/// nothing was restored. Pruning is the caller's, after the restore: it could take the archive restored.
+app::Result<QString> autoBackupBeforeRestore(const app::ClientDirs &dirs, app::UserPrompt &prompt,
+                                             app::BackupScope kind, const QString &archiveName, const QDateTime &now);
+
 /// Deletes, per kind, the automatic backups in the directory beyond the newest `keep`; backups
 /// the user made are never touched. The names deleted.
 QStringList pruneAutomaticBackups(const QString &dir, int keep = kAutomaticBackupsKept);

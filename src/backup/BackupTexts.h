@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The messages of backup, restore and deletion of backups, spelled once.
 namespace tekvora::backup::texts {
@@ -64,6 +65,18 @@ inline QString restoreFailed(int code, const QString &text)
 inline QString filesRestored(int count)
 {
     return QStringLiteral("%1 Dateien restauriert").arg(count);
+}
+
+inline QString replaceTodaysDataQuestion(const QString &backupDate)
+{
+    return QStringLiteral("Die Daten vom %1 ersetzen die heutigen Daten. Alle Änderungen seit dieser Sicherung gehen "
+                          "verloren. Wiederherstellen?")
+        .arg(backupDate);
+}
+
+inline QString undoBackupNamed(const QString &archiveName)
+{
+    return QStringLiteral("Die Daten vor der Wiederherstellung liegen in der Sicherung %1.").arg(archiveName);
 }
 
 // What the three backup dialogs show.
@@ -147,6 +160,22 @@ inline QString autoBackupBeforePostingFailed(const QString &reason)
            + QStringLiteral("\n\nEs wurden keine Daten verbucht.");
 }
 
+inline QString autoBackupBeforeRestoreDescription(const QString &date)
+{
+    return QStringLiteral("Autosicherung vor Wiederherstellung am ") + date;
+}
+
+inline QString autoBackupBeforeRestoreComment(const QString &archiveName)
+{
+    return QStringLiteral("Die Daten vor der Wiederherstellung aus ") + archiveName;
+}
+
+inline QString autoBackupBeforeRestoreFailed(const QString &reason)
+{
+    return QStringLiteral("Die automatische Datensicherung vor der Wiederherstellung ist fehlgeschlagen:\n") + reason
+           + QStringLiteral("\n\nEs wurden keine Daten verändert.");
+}
+
 // Restore.
 inline const QString restoreTitle = QStringLiteral("W&oher?");
 inline const QString restoreFromBackup = QStringLiteral("Restauration aus Backup");
@@ -212,6 +241,32 @@ inline QString reopenFailed(const QString &reason)
     return QStringLiteral("Die Daten wurden wiederhergestellt, aber die Datenbank lässt sich nicht öffnen:\n") + reason;
 }
 
+// Salvaging the readable files of a damaged archive.
+inline const QString salvageButton = QStringLiteral("Lesbare Dateien retten");
+inline const QString pickSalvageFolder = QStringLiteral("Neuen Ordner für die geretteten Dateien wählen");
+
+inline QString salvageFolderNotEmpty(const QString &folder)
+{
+    return QStringLiteral("Der Ordner %1 ist nicht leer.\nBitte wählen Sie einen neuen Ordner für die geretteten "
+                          "Dateien.")
+        .arg(folder);
+}
+
+inline QString salvageFolderInData(const QString &folder)
+{
+    return QStringLiteral("Der Ordner %1 liegt in den Verzeichnissen des Mandanten.\nBitte wählen Sie einen "
+                          "Ordner außerhalb der Daten.")
+        .arg(folder);
+}
+
+inline QString filesSalvaged(int count, const QString &folder, const QStringList &damaged)
+{
+    QString text = QStringLiteral("%1 Dateien gerettet nach %2").arg(count).arg(folder);
+    if (!damaged.isEmpty())
+        text += QStringLiteral("\n\nBeschädigt und nicht gerettet:\n") + damaged.join(QLatin1Char('\n'));
+    return text + QStringLiteral("\n\nDie heutigen Daten wurden nicht verändert.");
+}
+
 inline QString archiveSound(int count)
 {
     return QStringLiteral("Die Sicherung ist fehlerfrei lesbar: %1 Dateien geprüft.").arg(count);
@@ -229,6 +284,17 @@ inline const QString deleteHint = QStringLiteral("Sicherung löschen : Doppelcli
 inline QString notAnArchive(const QString &path)
 {
     return QStringLiteral("%1 ist keine Sicherungsdatei und wird nicht gelöscht.").arg(path);
+}
+
+inline QString deleteArchivesQuestion(const QStringList &names)
+{
+    return QStringLiteral("Diese Sicherungen werden endgültig gelöscht:\n") + names.join(QLatin1Char('\n'))
+           + QStringLiteral("\nLöschen?");
+}
+
+inline QString archivesDeleted(const QStringList &names)
+{
+    return QStringLiteral("Gelöscht:\n") + names.join(QLatin1Char('\n'));
 }
 
 inline QString archiveNotDeleted(const QString &path)

@@ -39,6 +39,9 @@ private slots:
     void everyFlippedBlockIsFound();
     void archiveWithoutStoreIsRefused();
     void verifyReadsWithoutWriting();
+    void undoableRestoreAsksAndSavesTodaysData();
+    void salvageTakesEveryIntactFile_data();
+    void salvageTakesEveryIntactFile();
 
 private:
     static QString backUp(const test::BackupFixture &fixture, app::BackupScope kind)
@@ -78,6 +81,18 @@ private:
         QByteArray bytes(4, '\0');
         qToLittleEndian(value, bytes.data());
         return bytes;
+    }
+
+    /// Flips a byte inside the block of the archive's entry for `fileName`, so only that file fails.
+    static void damageBlockOf(const QString &archive, const QString &fileName)
+    {
+        const QByteArray bytes = fx::readFile(archive);
+        const qint32 count = qFromLittleEndian<qint32>(bytes.constData() + 316);
+        for (qint32 i = 0; i < count; ++i) {
+            const TDsFileEntry entry = *decodeEntry(bytes.constData() + kHeaderSize + i * kEntrySize);
+            if (entry.fileName == fileName)
+                patch(archive, entry.position + 2, QByteArray(1, char(bytes.at(entry.position + 2) ^ 0x10)));
+        }
     }
 
     /// Nothing of the restore is left behind: no journal, no replacement or previous directory.
@@ -359,6 +374,117 @@ void TestArchiveRestore::verifyReadsWithoutWriting()
     QCOMPARE(verified.value(), 8);
     QCOMPARE(progress.value, progress.maximum);
     QCOMPARE(test::BackupFixture::files(fixture.root()), before);
+}
+
+void TestArchiveRestore::undoableRestoreAsksAndSavesTodaysData()
+{
+    test::BackupFixture fixture;
+    const QMap<QString, QStringList> backedUp = test::BackupFixture::storeRows(fixture.dirs.dataDir());
+    const QString archive = backUp(fixture, app::BackupScope::Movement);
+    fx::exec(fixture.dirs.dataDir(), QStringLiteral("DELETE FROM Personal"));
+    const QMap<QString, QStringList> today = test::BackupFixture::storeRows(fixture.dirs.dataDir());
+    const QMap<QString, QByteArray> before = test::BackupFixture::files(fixture.root());
+    const QString question = QStringLiteral("? Die Daten vom 31.01.2006 ersetzen die heutigen Daten. Alle Änderungen "
+                                            "seit dieser Sicherung gehen verloren. Wiederherstellen?");
+    const QDateTime now(QDate(2026, 12, 13), QTime(10, 0));
+    test::RecordingProgress progress;
+
+    test::PresetPrompt declining;
+    const app::Result<std::optional<RestoreDone>> declined =
+        ArchiveRestore(fixture.dirs, declining, progress).restoreUndoably(archive, now);
+    QVERIFY(declined && !declined.value());
+    QCOMPARE(declining.shown, QStringList{question});
+    QCOMPARE(declining.presets, QList{app::UserPrompt::Preset::No});
+    QCOMPARE(test::BackupFixture::files(fixture.root()), before);
+
+    test::PresetPrompt agreeing({true});
+    const app::Result<std::optional<RestoreDone>> restored =
+        ArchiveRestore(fixture.dirs, agreeing, progress).restoreUndoably(archive, now);
+    QVERIFY2(restored && restored.value(), qPrintable(restored.errorText()));
+    QCOMPARE(agreeing.shown, QStringList{question});
+    QCOMPARE(restored.value()->files, 4);
+    QCOMPARE(test::BackupFixture::storeRows(fixture.dirs.dataDir()), backedUp);
+    // Today's data went into an automatic backup first, so the restore can be undone.
+    const QString undo = restored.value()->undoBackup;
+    QCOMPARE(undo, fixture.dirs.backupDir() + QStringLiteral("FB20261213Bv000.CC9"));
+    const std::optional<ArchiveHeader> header = readArchiveHeader(undo);
+    QVERIFY(header);
+    QVERIFY(header->automatic);
+    QCOMPARE(header->description, QStringLiteral("Autosicherung vor Wiederherstellung am 13.12.2026"));
+    QCOMPARE(header->comment, QStringLiteral("Die Daten vor der Wiederherstellung aus FB20060131Bv000.CC9"));
+    QVERIFY(restore(fixture, undo));
+    QCOMPARE(test::BackupFixture::storeRows(fixture.dirs.dataDir()), today);
+}
+
+void TestArchiveRestore::salvageTakesEveryIntactFile_data()
+{
+    QTest::addColumn<QString>("damaged"); // the file whose block is spoilt; empty for none
+    QTest::addColumn<QString>("folder");  // "new", "empty", "full" or "data"
+    QTest::addColumn<QString>("refusal"); // the start of the failure; empty when the salvage runs
+    QTest::addRow("one damaged block") << "Objekt.imp"
+                                       << "new"
+                                       << "";
+    QTest::addRow("the store damaged") << "Tekvora.sqlite"
+                                       << "empty"
+                                       << "";
+    QTest::addRow("nothing damaged") << ""
+                                     << "new"
+                                     << "";
+    QTest::addRow("folder not empty") << "Objekt.imp"
+                                      << "full"
+                                      << "Der Ordner %1 ist nicht leer.";
+    QTest::addRow("folder in the data") << ""
+                                        << "data"
+                                        << "Der Ordner %1 liegt in den Verzeichnissen des Mandanten.";
+}
+
+void TestArchiveRestore::salvageTakesEveryIntactFile()
+{
+    QFETCH(QString, damaged);
+    QFETCH(QString, folder);
+    QFETCH(QString, refusal);
+    test::BackupFixture fixture;
+    const QString archive = backUp(fixture, app::BackupScope::Complete);
+    if (!damaged.isEmpty())
+        damageBlockOf(archive, damaged);
+    QTemporaryDir elsewhere;
+    QString target = elsewhere.filePath(QStringLiteral("Rettung"));
+    if (folder == QLatin1String("empty") || folder == QLatin1String("full"))
+        QVERIFY(QDir().mkpath(target));
+    if (folder == QLatin1String("full"))
+        fx::writeTextFile(target + QStringLiteral("/alt.txt"), "already there");
+    if (folder == QLatin1String("data"))
+        target = fixture.dirs.dataDir() + QStringLiteral("Rettung");
+    const QMap<QString, QByteArray> live = test::BackupFixture::files(fixture.root());
+    const QMap<QString, QStringList> rows = test::BackupFixture::storeRows(fixture.dirs.dataDir());
+
+    test::PresetPrompt prompt;
+    test::RecordingProgress progress;
+    const app::Result<SalvageReport> salvaged = ArchiveRestore(fixture.dirs, prompt, progress).salvage(archive, target);
+    QCOMPARE(test::BackupFixture::files(fixture.root()), live);
+    QVERIFY(prompt.shown.isEmpty());
+    if (!refusal.isEmpty()) {
+        QVERIFY(!salvaged);
+        QVERIFY2(salvaged.errorText().startsWith(refusal.arg(target)), qPrintable(salvaged.errorText()));
+        return;
+    }
+    QVERIFY2(salvaged, qPrintable(salvaged.errorText()));
+    const SalvageReport &report = salvaged.value();
+    QCOMPARE(report.folder, target + u'/');
+    const QMap<QString, QByteArray> saved = test::BackupFixture::files(target);
+    QCOMPARE(report.saved, int(saved.size()));
+    QCOMPARE(report.saved + report.damaged.size(), 8);
+    QCOMPARE(report.lastFailureCode, damaged.isEmpty() ? 0 : 9);
+    for (const QString &file : report.damaged)
+        QVERIFY2(file.endsWith(u'/' + damaged) && !saved.contains(file), qPrintable(file));
+    QCOMPARE(report.damaged.size(), damaged.isEmpty() ? 0 : 1);
+    // Every file that is there is whole: the store reads as backed up, the others are byte for byte.
+    for (auto file = saved.begin(); file != saved.end(); ++file) {
+        if (file.key().endsWith(db::kDatabaseFileName))
+            QCOMPARE(test::BackupFixture::storeRows(target + QStringLiteral("/Data0001/")), rows);
+        else
+            QCOMPARE(file.value(), live.value(file.key()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestArchiveRestore)

@@ -6,6 +6,7 @@
 
 #include "app/AppState.h"
 #include "app/ui/SoundPlayer.h"
+#include "backup/ArchiveReader.h"
 #include "backup/ArchiveRestore.h"
 #include "backup/BackupRun.h"
 #include "backup/ui/BackupGrid.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tekvora;
@@ -51,6 +53,7 @@ private slots:
     void restoreListsRestoresAndReports();
     void restoreOfNothingFailsWithCodeOne();
     void restoreRefusedWhileAnotherCopyIsConnected();
+    void salvageCopiesTheReadableFilesIntoANewFolder();
     void deleteMarksWithKeysAndDeletes();
     void menuRestoreReopensTheStore();
 
@@ -242,7 +245,7 @@ void TestBackupDialogs::restoreListsRestoresAndReports()
     QVERIFY(QFile::copy(newest, m_fixture->dirs.backupDir() + QStringLiteral("FB20060131Bv1000.CC9")));
     fx::exec(m_fixture->dirs.dataDir(), QStringLiteral("DELETE FROM Personal"));
 
-    PresetPrompt prompt;
+    PresetPrompt prompt({true});
     test::CountingStore store;
     TF_DsRest dialog(m_fixture->dirs, prompt, &store);
     dialog.show();
@@ -266,7 +269,14 @@ void TestBackupDialogs::restoreListsRestoresAndReports()
     QString box;
     captureBox(&box);
     dialog.btnStartClick();
-    QCOMPARE(box, QStringLiteral("4 Dateien restauriert"));
+    QCOMPARE(prompt.shown, QStringList{QStringLiteral("? Die Daten vom 31.01.2006 ersetzen die heutigen Daten. Alle "
+                                                      "Änderungen seit dieser Sicherung gehen verloren. "
+                                                      "Wiederherstellen?")});
+    QCOMPARE(prompt.presets, QList{app::UserPrompt::Preset::No});
+    const QString undo = QStringLiteral("FB%1Bv000.CC9").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    QCOMPARE(box, QStringLiteral("4 Dateien restauriert\nDie Daten vor der Wiederherstellung liegen in der Sicherung ")
+                      + undo + u'.');
+    QVERIFY(readArchiveHeader(m_fixture->dirs.backupDir() + undo)->automatic);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Restauration aus Backup [FB20060131Bv000.CC9]"));
     QCOMPARE(column(dialog.restoreGrid(), 4).mid(0, 4), QStringList({"OK", "OK", "OK", "OK"}));
     QCOMPARE(dialog.restoreGrid()->cell(4, 1), QStringLiteral("Wiederherstellung beendet"));
@@ -287,6 +297,7 @@ void TestBackupDialogs::restoreOfNothingFailsWithCodeOne()
     dialog.btnStartClick();
     QCOMPARE(box, QStringLiteral("Fehler bei der Datenrestauration.\nFehlercode = 1 [Fehler beim Öffnen der "
                                  "Sicherungsdatei]"));
+    QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("btnSalvage"))->isEnabled());
 }
 
 void TestBackupDialogs::restoreRefusedWhileAnotherCopyIsConnected()
@@ -306,6 +317,39 @@ void TestBackupDialogs::restoreRefusedWhileAnotherCopyIsConnected()
     otherCopy.waitForFinished();
 }
 
+void TestBackupDialogs::salvageCopiesTheReadableFilesIntoANewFolder()
+{
+    const QString archive = backUp(app::BackupScope::Movement);
+    QByteArray bytes = fx::readFile(archive);
+    bytes[bytes.size() - 3] = char(bytes.at(bytes.size() - 3) ^ 0x01); // the checksum of the last block
+    fx::writeTextFile(archive, bytes);
+    const QMap<QString, QByteArray> live = BackupFixture::files(m_fixture->root());
+    QTemporaryDir elsewhere;
+    const QString folder = elsewhere.filePath(QStringLiteral("Rettung"));
+
+    PresetPrompt prompt;
+    TF_DsRest dialog(m_fixture->dirs, prompt, nullptr);
+    dialog.setDirectoryChooser([&folder](QString &dir) {
+        dir = folder + u'/';
+        return true;
+    });
+    dialog.show();
+    auto *salvage = dialog.findChild<QPushButton *>(QStringLiteral("btnSalvage"));
+    QCOMPARE(salvage->text(), QStringLiteral("Lesbare Dateien retten"));
+    QVERIFY(salvage->isEnabled());
+    QString box;
+    captureBox(&box);
+    salvage->click();
+    QCOMPARE(box, QStringLiteral("3 Dateien gerettet nach ") + folder
+                      + QStringLiteral("/\n\nBeschädigt und nicht gerettet:\nData0001/Version.Dat\n\nDie heutigen "
+                                       "Daten wurden nicht verändert."));
+    QCOMPARE(BackupFixture::files(folder).keys(),
+             QStringList({"Data0001/Sub2009/notiz.txt", "Data0001/Tekvora.sqlite", "Data0001/data.lck"}));
+    QCOMPARE(BackupFixture::files(m_fixture->root()), live);
+    QVERIFY(prompt.shown.isEmpty());
+    QVERIFY(dialog.isVisible()); // the user may still restore or close
+}
+
 void TestBackupDialogs::deleteMarksWithKeysAndDeletes()
 {
     backUp(app::BackupScope::Auxiliary, QDate(2006, 1, 31));
@@ -315,7 +359,7 @@ void TestBackupDialogs::deleteMarksWithKeysAndDeletes()
     QVERIFY(version.open(QIODevice::ReadWrite) && version.seek(6) && version.write("0125") == 4);
     version.close();
 
-    PresetPrompt prompt;
+    PresetPrompt prompt({false, true});
     TF_DsDelete dialog(m_fixture->dirs, prompt);
     dialog.setKind(1);
     dialog.show();
@@ -337,10 +381,20 @@ void TestBackupDialogs::deleteMarksWithKeysAndDeletes()
     QCOMPARE(grid->cell(2, 4), QString());
     emit grid->cellDoubleClicked(2, 0);
 
+    const QString question = QStringLiteral("? Diese Sicherungen werden endgültig gelöscht:\nFB20060129Hv000.CC9\n"
+                                            "FB20060131Hv000.CC9\nLöschen?");
+    dialog.btnDeleteClick(); // "Nein": nothing goes, the marks stay
+    QCOMPARE(prompt.shown, QStringList{question});
+    QCOMPARE(prompt.presets, QList{app::UserPrompt::Preset::No});
+    QCOMPARE(column(grid, 4), QStringList({"Löschen", "", "Löschen"}));
+    QCOMPARE(QDir(m_fixture->dirs.backupDir()).entryList(QDir::Files).size(), 3);
+    QVERIFY(dialog.isVisible());
+
     dialog.btnDeleteClick();
     QCOMPARE(column(grid, 4), QStringList({"Gelöscht", "", "Gelöscht"}));
     QCOMPARE(QDir(m_fixture->dirs.backupDir()).entryList(QDir::Files), QStringList{"FB20060130Hv000.CC9"});
-    QVERIFY(prompt.shown.isEmpty());
+    QCOMPARE(prompt.shown,
+             QStringList({question, QStringLiteral("i Gelöscht:\nFB20060129Hv000.CC9\nFB20060131Hv000.CC9")}));
     QVERIFY(!dialog.isVisible());
 }
 
@@ -352,7 +406,7 @@ void TestBackupDialogs::menuRestoreReopensTheStore()
     app::AppState &state = app::appState();
     state.dirs = m_fixture->dirs;
     {
-        PresetPrompt prompt;
+        PresetPrompt prompt({true});
         app::TF_Tekvora window(state, prompt);
         QCOMPARE(window.findChild<QMenu *>(QStringLiteral("mnuDatensicherung"))->title(),
                  QStringLiteral("Daten&sicherung"));
@@ -364,7 +418,7 @@ void TestBackupDialogs::menuRestoreReopensTheStore()
             dialog->btnStartClick();
         });
         window.findChild<QAction *>(QStringLiteral("mnuDatenwiederherstellen"))->trigger();
-        QCOMPARE(box, QStringLiteral("4 Dateien restauriert"));
+        QVERIFY2(box.startsWith(QStringLiteral("4 Dateien restauriert\n")), qPrintable(box));
         QSqlQuery count(db::database());
         QVERIFY(count.exec(QStringLiteral("SELECT count(*) FROM Personal")) && count.next());
         QCOMPARE(count.value(0).toInt(), 3);

@@ -1,5 +1,6 @@
-// tekvora-cli backup verify, restore and delete: the subcommands that work on one archive.
+// tekvora-cli backup verify, restore, salvage and delete: the subcommands that work on archives.
 
+#include "app/ClientDataLock.h"
 #include "app/FileUtils.h"
 #include "app/ProgressSink.h"
 #include "app/UserPrompt.h"
@@ -10,6 +11,7 @@
 #include "backup/cli/BackupCliSupport.h"
 #include "db/SessionMarker.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -81,6 +83,10 @@ int runRestore(CliContext &ctx, const QStringList &args)
     bool verbose = false;
     if (!parseArchiveArgs(ctx, args, "restore", &archive, &verbose))
         return ExitUsage;
+    // Held before the client's directories are read, so a second restore cannot see this one half done.
+    app::ClientDataLock lock{app::ClientDirs(ctx.root)};
+    if (const app::Result<> locked = lock.acquire(); !locked)
+        return failed(ctx, locked.error());
     CliClient client;
     if (!client.prepare(ctx))
         return ExitFailed;
@@ -92,11 +98,39 @@ int runRestore(CliContext &ctx, const QStringList &args)
     PrintingObserver printing(ctx.out, client.dirs.root());
     ArchiveRestore restore(client.dirs, ctx.prompt, progress);
     restore.observer = verbose ? &printing : nullptr;
-    const app::Result<int> restored = restore.restore(archive);
+    const app::Result<std::optional<RestoreDone>> restored =
+        restore.restoreUndoably(archive, QDateTime::currentDateTime());
     if (!restored)
         return failed(ctx, restored.error());
-    ctx.out << texts::filesRestored(restored.value()) << Qt::endl;
+    if (!restored.value())
+        return ExitFailed;
+    ctx.out << texts::filesRestored(restored.value()->files) << Qt::endl;
+    if (!restored.value()->undoBackup.isEmpty())
+        ctx.out << texts::undoBackupNamed(restored.value()->undoBackup) << Qt::endl;
     return ExitOk;
+}
+
+int runSalvage(CliContext &ctx, const QStringList &args)
+{
+    const app::Result<CliOptions> parsed = CliOptions::parse(args, {"--to"}, {"--verbose"});
+    if (!parsed || parsed.value().positional().size() != 1 || !parsed.value().has(QStringLiteral("--to"))) {
+        return usageFailure(ctx, parsed, QStringLiteral("Eine Sicherungsdatei und --to ORDNER sind anzugeben."),
+                            QStringLiteral("salvage"));
+    }
+    const CliOptions &options = parsed.value();
+    // The client's directories are not prepared: a salvage touches nothing of them.
+    const app::ClientDirs dirs(ctx.root);
+    app::ProgressSink progress;
+    PrintingObserver printing(ctx.out, dirs.root());
+    ArchiveRestore restore(dirs, ctx.prompt, progress);
+    restore.observer = options.has(QStringLiteral("--verbose")) ? &printing : nullptr;
+    const app::Result<SalvageReport> salvaged = restore.salvage(
+        QFileInfo(options.positional().first()).absoluteFilePath(), options.value(QStringLiteral("--to")));
+    if (!salvaged)
+        return failed(ctx, salvaged.error());
+    const SalvageReport &report = salvaged.value();
+    ctx.out << texts::filesSalvaged(report.saved, report.folder, report.damaged) << Qt::endl;
+    return report.lastFailureCode > 0 ? report.lastFailureCode : ExitOk;
 }
 
 int runDelete(CliContext &ctx, const QStringList &args)
@@ -106,19 +140,28 @@ int runDelete(CliContext &ctx, const QStringList &args)
         return usageFailure(ctx, parsed, QStringLiteral("Mindestens eine Sicherungsdatei ist anzugeben."),
                             QStringLiteral("delete"));
     }
-    const CliOptions &options = parsed.value();
     int result = ExitOk;
-    for (const QString &given : options.positional()) {
+    QStringList archives;
+    for (const QString &given : parsed.value().positional()) {
         const QFileInfo file(given);
         // Only what is an archive by name and header: the command never deletes anything else.
-        if (!file.isFile() || !isArchiveName(file.fileName()) || !readArchiveHeader(file.absoluteFilePath())) {
+        if (file.isFile() && isArchiveName(file.fileName()) && readArchiveHeader(file.absoluteFilePath())) {
+            archives << given;
+        } else {
             ctx.prompt.error(texts::notAnArchive(given));
             result = ExitFailed;
-        } else if (!app::deleteFileForced(file.absoluteFilePath())) {
+        }
+    }
+    if (archives.isEmpty())
+        return result;
+    if (!ctx.prompt.confirm(texts::deleteArchivesQuestion(archives), app::UserPrompt::Preset::No))
+        return ExitFailed;
+    for (const QString &given : std::as_const(archives)) {
+        if (app::deleteFileForced(QFileInfo(given).absoluteFilePath())) {
+            ctx.out << texts::deleted << ": " << given << Qt::endl;
+        } else {
             ctx.prompt.error(texts::archiveNotDeleted(given));
             result = ExitFailed;
-        } else {
-            ctx.out << texts::deleted << ": " << given << Qt::endl;
         }
     }
     return result;
@@ -134,21 +177,35 @@ const RegisterBackupSubcommand verifyRegistration{
 
 const RegisterBackupSubcommand restoreRegistration{
     {QStringLiteral("restore"), QStringLiteral("eine Sicherung wiederherstellen"),
-     QStringLiteral("Aufruf: tekvora-cli backup restore DATEI [--verbose]\n\n"
-                    "Stellt die Verzeichnisse des Mandanten 0001 aus der Sicherungsdatei wieder her. Die Datei wird\n"
+     QStringLiteral("Aufruf: tekvora-cli [--yes] backup restore DATEI [--verbose]\n\n"
+                    "Stellt die Verzeichnisse des Mandanten 0001 aus der Sicherungsdatei wieder her. Vorher fragt\n"
+                    "der Befehl nach (nur --yes stellt wieder her) und sichert die heutigen Daten als automatische\n"
+                    "Sicherung \"Autosicherung vor Wiederherstellung\"; die Meldung am Ende nennt sie. Die Datei wird\n"
                     "zuerst vollständig gelesen und geprüft; nur wenn sie fehlerfrei ist, werden die Verzeichnisse\n"
                     "ersetzt. Das Datenverzeichnis enthält danach genau die Dateien der Sicherung.\n"
-                    "Verweigert, solange ein anderes Tekvora mit den Daten verbunden ist.\n"
+                    "Verweigert, solange ein anderes Tekvora mit den Daten verbunden ist oder eine andere\n"
+                    "Datensicherung oder Wiederherstellung läuft.\n"
                     "--verbose gibt je Datei OK oder FEHLER aus.\n"
                     "Exit-Code 0: wiederhergestellt; 1 bis 9: Fehlercode der Restauration; 2 auch bei falschem "
                     "Aufruf.\n"),
      &runRestore}};
 
+const RegisterBackupSubcommand salvageRegistration{
+    {QStringLiteral("salvage"), QStringLiteral("die lesbaren Dateien einer beschädigten Sicherung retten"),
+     QStringLiteral("Aufruf: tekvora-cli backup salvage DATEI --to ORDNER [--verbose]\n\n"
+                    "Für eine Sicherung, die sich nicht als Ganzes wiederherstellen lässt: kopiert jede Datei, deren\n"
+                    "Daten fehlerfrei lesbar sind, in den neuen oder leeren ORDNER (außerhalb der Verzeichnisse des\n"
+                    "Mandanten), geordnet wie die Verzeichnisse des Mandanten (\"Data0001/...\"), und nennt die\n"
+                    "beschädigten. Die heutigen Daten bleiben unberührt. --verbose gibt je Datei OK oder FEHLER aus.\n"
+                    "Exit-Code 0: alle Dateien gerettet; 1 bis 9: Fehlercode der letzten beschädigten Datei oder\n"
+                    "der unlesbaren Sicherung; 1 auch bei einem ungeeigneten Ordner; 2 bei falschem Aufruf.\n"),
+     &runSalvage}};
+
 const RegisterBackupSubcommand deleteRegistration{
     {QStringLiteral("delete"), QStringLiteral("Sicherungsdateien löschen"),
-     QStringLiteral("Aufruf: tekvora-cli backup delete DATEI...\n\n"
-                    "Löscht die genannten Sicherungsdateien (auch schreibgeschützte). Dateien, die keine\n"
-                    "Sicherungen sind, bleiben unberührt.\n"
+     QStringLiteral("Aufruf: tekvora-cli [--yes] backup delete DATEI...\n\n"
+                    "Löscht die genannten Sicherungsdateien (auch schreibgeschützte) nach einer Rückfrage, die nur\n"
+                    "--yes bejaht. Dateien, die keine Sicherungen sind, bleiben unberührt.\n"
                     "Exit-Code 0: alle gelöscht; 1: mindestens eine nicht; 2: falscher Aufruf.\n"),
      &runDelete}};
 

@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/FileUtils.h"
 #include "app/PathUtils.h"
+#include "app/UserPrompt.h"
 #include "backup/BackupRun.h"
 #include "backup/BackupTexts.h"
 #include "backup/ui/BackupGrid.h"
@@ -105,12 +106,29 @@ bool TF_DsDelete::eventFilter(QObject *watched, QEvent *event)
 
 void TF_DsDelete::btnDeleteClick()
 {
+    QList<int> marked;
+    QStringList names;
     for (int row = 0; row < selectionGrid()->rowCount(); ++row) {
         const ListedArchive *archive = archiveOf(row);
-        if (archive && status(row).trimmed() == texts::markDelete
-            && app::deleteFileForced(listDirectory() + archive->name))
-            selectionGrid()->setCell(row, kStatusColumn, texts::deleted);
+        if (archive && status(row).trimmed() == texts::markDelete) {
+            marked << row;
+            names << archive->name;
+        }
     }
+    if (!marked.isEmpty() && !m_prompt.confirm(texts::deleteArchivesQuestion(names), app::UserPrompt::Preset::No))
+        return;
+    QStringList deleted;
+    for (const int row : std::as_const(marked)) {
+        const QString name = archiveOf(row)->name;
+        if (app::deleteFileForced(listDirectory() + name)) {
+            selectionGrid()->setCell(row, kStatusColumn, texts::deleted);
+            deleted << name;
+        } else {
+            m_prompt.error(texts::archiveNotDeleted(listDirectory() + name));
+        }
+    }
+    if (!deleted.isEmpty())
+        m_prompt.inform(texts::archivesDeleted(deleted));
     accept();
 }
 

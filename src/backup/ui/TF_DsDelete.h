@@ -8,7 +8,8 @@ namespace tekvora::backup {
 
 /// "Datensicherungen löschen": lists the archives of a kind of any version in the backup or export
 /// directory, oldest first; the user marks rows "Löschen" (double click, Enter or Space, "J"/"N") and
-/// "&Löschen" deletes them without a further question. Placed in section "DsDelete".
+/// "&Löschen" deletes them after one question for all of them (preset "Nein"), then says which were
+/// deleted. Placed in section "DsDelete".
 class TF_DsDelete : public BackupListDialog
 {
     Q_OBJECT

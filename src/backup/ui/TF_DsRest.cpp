@@ -5,6 +5,7 @@
 #include "app/Conversions.h"
 #include "app/PathUtils.h"
 #include "app/UserPrompt.h"
+#include "app/ui/ChooseDirectory.h"
 #include "app/ui/MessageDialogs.h"
 #include "app/ui/ProgressBarSink.h"
 #include "app/ui/WaitCursor.h"
@@ -17,6 +18,7 @@
 #include "db/ClientUpgrade.h"
 #include "db/SessionMarker.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -68,7 +70,10 @@ TF_DsRest::TF_DsRest(app::ClientDirs &dirs, app::UserPrompt &prompt, StoreSessio
                                    {20, 24, 12, 12, 14}, this)),
       m_progress(new QProgressBar(this)),
       m_start(new QPushButton(texts::startButton, this)),
-      m_close(new QPushButton(app::texts::closeButtonAltC, this))
+      m_salvage(new QPushButton(texts::salvageButton, this)),
+      m_close(new QPushButton(app::texts::closeButtonAltC, this)),
+      m_chooseDirectory(
+          [this](QString &dir) { return app::chooseDirectory(dir, QDir::homePath(), this, texts::pickSalvageFolder); })
 {
     setObjectName(QStringLiteral("TF_DsRest"));
     m_description->setObjectName(QStringLiteral("edBeschreibung"));
@@ -76,14 +81,16 @@ TF_DsRest::TF_DsRest(app::ClientDirs &dirs, app::UserPrompt &prompt, StoreSessio
     m_restoreGrid->hide();
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_start->setObjectName(QStringLiteral("btnStart"));
+    m_salvage->setObjectName(QStringLiteral("btnSalvage"));
     m_close->setObjectName(QStringLiteral("btnClose"));
     connect(m_start, &QPushButton::clicked, this, &TF_DsRest::btnStartClick);
+    connect(m_salvage, &QPushButton::clicked, this, &TF_DsRest::btnSalvageClick);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     layOut(createDestinationGroup(texts::restoreTitle,
                                   {texts::destinationBackup, texts::destinationExport, texts::destinationVault}),
            createTextFields(m_description, m_comment), {selectionGrid(), m_restoreGrid}, m_progress,
-           {m_start, m_close});
+           {m_start, m_salvage, m_close});
 }
 
 bool TF_DsRest::mayOpen(const app::ClientDirs &dirs, app::UserPrompt &prompt)
@@ -132,6 +139,7 @@ void TF_DsRest::rowShown(int row)
 {
     const ListedArchive *archive = archiveOf(row);
     m_description->setText(archive ? archive->description : QString());
+    m_salvage->setEnabled(archive != nullptr);
 }
 
 void TF_DsRest::btnStartClick()
@@ -143,6 +151,30 @@ void TF_DsRest::btnStartClick()
         restoreArchive(app::withSlash(m_dirs.backupDir()), name);
     }
     accept();
+}
+
+void TF_DsRest::btnSalvageClick()
+{
+    const ListedArchive *archive = archiveOf(currentRow());
+    QString folder;
+    if (!archive || !m_chooseDirectory(folder))
+        return;
+    setBusy(true);
+    const app::Result<SalvageReport> salvaged = [&] {
+        app::WaitCursor wait;
+        app::ProgressBarSink progress(*m_progress);
+        ArchiveRestore restore(m_dirs, m_prompt, progress);
+        return restore.salvage(listDirectory() + archive->name, folder);
+    }();
+    setBusy(false);
+    if (!salvaged) {
+        app::showSoundMessage(true, salvaged.errorText(), 3, this);
+        return;
+    }
+    const SalvageReport &report = salvaged.value();
+    const bool damaged = !report.damaged.isEmpty();
+    app::showSoundMessage(damaged, texts::filesSalvaged(report.saved, report.folder, report.damaged), damaged ? 3 : 1,
+                          this);
 }
 
 QString TF_DsRest::fetchFromVault()
@@ -176,20 +208,24 @@ void TF_DsRest::restoreArchive(const QString &directory, const QString &name)
     setBusy(true);
 
     GridFiller filler(*m_restoreGrid);
-    app::Result<int> restored = 0;
+    app::Result<std::optional<RestoreDone>> restored = std::optional<RestoreDone>();
     {
         app::WaitCursor wait;
         app::ProgressBarSink progress(*m_progress);
         ArchiveRestore restore(m_dirs, m_prompt, progress);
         restore.observer = &filler;
         restore.store = m_store;
-        restored = restore.restore(directory + name);
+        restored = restore.restoreUndoably(directory + name, QDateTime::currentDateTime());
     }
     m_restoreGrid->setCell(filler.entries(), 1, texts::restoreFinished);
-    if (restored)
-        app::showSoundMessage(false, texts::filesRestored(restored.value()), 1, this);
-    else
+    if (!restored) {
         app::showSoundMessage(true, restored.errorText(), 3, this);
+    } else if (const std::optional<RestoreDone> &done = restored.value()) {
+        QString text = texts::filesRestored(done->files);
+        if (!done->undoBackup.isEmpty())
+            text += u'\n' + texts::undoBackupNamed(QFileInfo(done->undoBackup).fileName());
+        app::showSoundMessage(false, text, 1, this);
+    }
 
     setBusy(false);
     m_start->setEnabled(true);

@@ -2,6 +2,8 @@
 
 #include "backup/ui/BackupListDialog.h"
 
+#include <functional>
+
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -12,7 +14,8 @@ class StoreSession;
 
 /// "Datenrestauration": lists the archives of a kind in the backup or export directory (or fetches
 /// one from the FTP vault, "Tresor") and restores the chosen one, showing every file with its result
-/// in a second grid. The store is closed while its files are replaced. Placed in section "DsRest".
+/// in a second grid. The store is closed while its files are replaced. "Lesbare Dateien retten" copies the
+/// intact files of the chosen archive into a new folder instead. Placed in section "DsRest".
 class TF_DsRest : public BackupListDialog
 {
     Q_OBJECT
@@ -25,6 +28,9 @@ public:
     static bool mayOpen(const app::ClientDirs &dirs, app::UserPrompt &prompt);
 
     void btnStartClick();
+    void btnSalvageClick();
+    /// Tests answer the folder selection without a dialog.
+    void setDirectoryChooser(std::function<bool(QString &dir)> chooser) { m_chooseDirectory = std::move(chooser); }
 
     BackupGrid *restoreGrid() const { return m_restoreGrid; }
 
@@ -45,7 +51,9 @@ private:
     BackupGrid *m_restoreGrid;
     QProgressBar *m_progress;
     QPushButton *m_start;
+    QPushButton *m_salvage;
     QPushButton *m_close;
+    std::function<bool(QString &)> m_chooseDirectory;
 };
 
 } // namespace tekvora::backup
