@@ -323,7 +323,13 @@ void TestBackupDialogs::salvageCopiesTheReadableFilesIntoANewFolder()
     QByteArray bytes = fx::readFile(archive);
     bytes[bytes.size() - 3] = char(bytes.at(bytes.size() - 3) ^ 0x01); // the checksum of the last block
     fx::writeTextFile(archive, bytes);
-    const QMap<QString, QByteArray> live = BackupFixture::files(m_fixture->root());
+    const auto clientFiles = [this] {
+        QMap<QString, QMap<QString, QByteArray>> files;
+        for (const QString &dir : m_fixture->dirs.backupScopeDirs(app::BackupScope::Complete))
+            files.insert(dir, BackupFixture::files(dir));
+        return files;
+    };
+    const QMap<QString, QMap<QString, QByteArray>> live = clientFiles();
     QTemporaryDir elsewhere;
     const QString folder = elsewhere.filePath(QStringLiteral("Rettung"));
 
@@ -345,7 +351,7 @@ void TestBackupDialogs::salvageCopiesTheReadableFilesIntoANewFolder()
                                        "Daten wurden nicht verändert."));
     QCOMPARE(BackupFixture::files(folder).keys(),
              QStringList({"Data0001/Sub2009/notiz.txt", "Data0001/Tekvora.sqlite", "Data0001/data.lck"}));
-    QCOMPARE(BackupFixture::files(m_fixture->root()), live);
+    QCOMPARE(clientFiles(), live);
     QVERIFY(prompt.shown.isEmpty());
     QVERIFY(dialog.isVisible()); // the user may still restore or close
 }
@@ -393,8 +399,8 @@ void TestBackupDialogs::deleteMarksWithKeysAndDeletes()
     dialog.btnDeleteClick();
     QCOMPARE(column(grid, 4), QStringList({"Gelöscht", "", "Gelöscht"}));
     QCOMPARE(QDir(m_fixture->dirs.backupDir()).entryList(QDir::Files), QStringList{"FB20060130Hv000.CC9"});
-    QCOMPARE(prompt.shown,
-             QStringList({question, QStringLiteral("i Gelöscht:\nFB20060129Hv000.CC9\nFB20060131Hv000.CC9")}));
+    QCOMPARE(prompt.shown, QStringList({question, question,
+                                        QStringLiteral("i Gelöscht:\nFB20060129Hv000.CC9\nFB20060131Hv000.CC9")}));
     QVERIFY(!dialog.isVisible());
 }
 
