@@ -3,6 +3,7 @@
 #include "app/UserPrompt.h"
 #include "db/DbTexts.h"
 #include "db/PreparedStatements.h"
+#include "db/QueryError.h"
 #include "db/Schema.h"
 #include "db/TemplateDatabase.h"
 
@@ -16,19 +17,13 @@ namespace tekvora::db {
 
 namespace {
 
-QString queryError(const QSqlQuery &query)
-{
-    const QString message = query.lastError().databaseText();
-    return message.isEmpty() ? query.lastError().text() : message;
-}
-
 /// A store that opens may still be no store of ours: an empty file is an empty database, and a
 /// file of another program has other tables. Reading the schema also shows a truncated file.
 app::Result<void> checkProgramTables(QSqlDatabase db, const QString &file)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return app::failure(queryError(query));
+        return app::failure(queryErrorText(query));
     while (query.next()) {
         if (tableDef(query.value(0).toString()))
             return {};
@@ -57,7 +52,7 @@ app::Result<void> openFile(QSqlDatabase db, StoreFile kind)
         if (!result.ok())
             break;
         if (!query.exec(QLatin1String(statement)))
-            result = app::failure(queryError(query));
+            result = app::failure(queryErrorText(query));
     }
     query.finish();
     if (!result.ok())

@@ -1,6 +1,7 @@
 #include "db/SqlHelpers.h"
 
 #include "db/DbTexts.h"
+#include "db/QueryError.h"
 #include "db/SqlTranslator.h"
 
 #include <QRegularExpression>
@@ -13,12 +14,6 @@
 namespace tekvora::db {
 
 namespace {
-
-QString queryError(const QSqlQuery &query)
-{
-    const QString message = query.lastError().databaseText();
-    return message.isEmpty() ? query.lastError().text() : message;
-}
 
 sqlite3_stmt *statementOf(const QSqlQuery &query)
 {
@@ -97,7 +92,7 @@ app::Result<void> execute(const QString &sql, QSqlDatabase db)
 {
     QSqlQuery query(db);
     if (!query.exec(translateSql(sql)))
-        return app::failure(queryError(query));
+        return app::failure(queryErrorText(query));
     return {};
 }
 
@@ -111,7 +106,7 @@ app::Result<QSqlQuery> openQuery(const QString &sql, QSqlDatabase db)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(translateSql(sql)))
-        return app::failure(queryError(query));
+        return app::failure(queryErrorText(query));
     return query;
 }
 

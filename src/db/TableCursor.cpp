@@ -1,6 +1,7 @@
 #include "db/TableCursor.h"
 
 #include "db/DbTexts.h"
+#include "db/QueryError.h"
 #include "db/SqlQuote.h"
 #include "db/SqlTranslator.h"
 #include "db/StorageValue.h"
@@ -22,8 +23,7 @@ QList<TableCursor *> &registry()
 
 app::Error queryError(const QSqlQuery &query)
 {
-    const QString message = query.lastError().databaseText();
-    return app::failure(message.isEmpty() ? query.lastError().text() : message);
+    return app::failure(queryErrorText(query));
 }
 
 } // namespace
