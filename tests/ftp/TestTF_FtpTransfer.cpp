@@ -67,7 +67,8 @@ void TestTF_FtpTransfer::uploadKeepsTheWindowResponsive()
     VaultFixture local;
     const QString archive = local.archive(kArchive, 1024 * 1024);
     ftp::TF_FtpTransfer dialog(ftp::TF_FtpTransfer::Mode::Upload, m_server->account(2, QStringLiteral("ui")),
-                               local.paths(), local.prompt, nullptr, VaultFixture::quickOptions());
+                               local.paths(), local.settingsFile(), local.prompt, nullptr,
+                               VaultFixture::quickOptions());
     dialog.setArchive(archive);
     QVERIFY(!dialog.findChild<QCheckBox *>(QStringLiteral("cbDeleteAfterDownload"))->isVisible());
 
@@ -118,7 +119,8 @@ void TestTF_FtpTransfer::abortButtonStopsTheFile()
     VaultFixture local;
     const QString archive = local.archive(kArchive, 2 * 1024 * 1024);
     ftp::TF_FtpTransfer dialog(ftp::TF_FtpTransfer::Mode::Upload, m_server->account(2, QStringLiteral("ui-abbruch")),
-                               local.paths(), local.prompt, nullptr, VaultFixture::quickOptions());
+                               local.paths(), local.settingsFile(), local.prompt, nullptr,
+                               VaultFixture::quickOptions());
     dialog.setArchive(archive);
     auto *protocol = dialog.findChild<QTextEdit *>(QStringLiteral("memProtocol"));
     // Abort is pressed a moment after the file began to move, while the run is inside the dialog.
@@ -156,7 +158,8 @@ void TestTF_FtpTransfer::downloadOfMarkedRows()
 
     VaultFixture local;
     ftp::TF_FtpTransfer dialog(ftp::TF_FtpTransfer::Mode::Download, m_server->account(2, QStringLiteral("ui-liste")),
-                               local.paths(), local.prompt, nullptr, VaultFixture::quickOptions());
+                               local.paths(), local.settingsFile(), local.prompt, nullptr,
+                               VaultFixture::quickOptions());
     dialog.setKindLetter(u'B');
     dialog.show();
     auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("gridFiles"));

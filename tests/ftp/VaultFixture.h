@@ -46,10 +46,12 @@ struct VaultFixture
 {
     QTemporaryDir backup;
     QTemporaryDir privateDir;
+    QTemporaryDir settings;
     PresetPrompt prompt;
     RecordingTransferView view;
 
     ftp::VaultPaths paths() const { return {backup.path() + u'/', privateDir.path() + u'/'}; }
+    QString settingsFile() const { return settings.filePath(QStringLiteral("TV9001.ini")); }
 
     /// Short time-outs and the test server's certificate.
     static ftp::FtpSessionOptions quickOptions()

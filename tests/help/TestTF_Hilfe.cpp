@@ -58,7 +58,8 @@ void TestTF_Hilfe::showsTheChosenNode()
     writeFile(help.filePath("Einrichtung.txt"), "TITLE:Einrichtung\nErste Schritte\n");
     writeFile(help.filePath("Einrichtung/scanner.txt"),
               "TITLE:Scanner anschließen\nFNAME:scanner.pdf\nDas Kabel einstecken.\nDen Scanner lesen.\n");
-    TF_Hilfe window(help.path());
+    QTemporaryDir settings;
+    TF_Hilfe window(help.path(), settings.filePath("TV9001.ini"));
     QCOMPARE(window.windowTitle(), "Tekvora Hilfesystem");
     QTreeWidget *tree = window.tree();
     QTreeWidgetItem *chapter = tree->topLevelItem(0);
@@ -99,7 +100,8 @@ void TestTF_Hilfe::showsDocumentsOnly()
     writeFile(help.filePath("K.txt"), "TITLE:Kapitel\n");
     writeFile(help.filePath("K/b.txt"), "TITLE:b\nFNAME:b.pdf\n");
     test::OpenRequests requests;
-    TF_Hilfe window(help.path());
+    QTemporaryDir settings;
+    TF_Hilfe window(help.path(), settings.filePath("TV9001.ini"));
     window.show();
     QTreeWidget *tree = window.tree();
     QCOMPARE(topLevelTitles(*tree), QStringList({"Anleitung", "Kapitel"}));
@@ -121,7 +123,8 @@ void TestTF_Hilfe::showsDocumentsOnly()
 
 void TestTF_Hilfe::listsTheShippedChapters()
 {
-    TF_Hilfe window(kShippedHelp);
+    QTemporaryDir settings;
+    TF_Hilfe window(kShippedHelp, settings.filePath("TV9001.ini"));
     const QStringList chapters = topLevelTitles(*window.tree());
     for (const char *chapter :
          {"Erste Schritte und der Scanner", "Scannerdaten lesen und verbuchen", "Statistik und Korrekturen",

@@ -77,7 +77,8 @@ void TestImexWindows::writeImexFile(const QString &name, const QByteArray &conte
 void TestImexWindows::importWindowRunsThePhases()
 {
     m_prompt.answers.enqueue(true);
-    imex::TF_ExecImport window({imex::ImportKind::Activities, m_dirs.imexDir(), {}, {}}, m_db->database(), m_prompt);
+    imex::TF_ExecImport window({imex::ImportKind::Activities, m_dirs.imexDir(), {}, {}}, m_db->database(),
+                               m_dirs.settingsFile(), m_prompt);
     QCOMPARE(window.windowTitle(), "Datenimport : Leistungsdaten");
     auto *button = window.findChild<QPushButton *>("btnAbbruch");
     QCOMPARE(button->text(), "A&bbruch");
@@ -112,7 +113,8 @@ void TestImexWindows::importWindowStopsOnAbbruch()
         QPushButton *abbruch = nullptr;
     } prompt;
     prompt.answers.enqueue(true);
-    imex::TF_ExecImport window({imex::ImportKind::Activities, m_dirs.imexDir(), {}, {}}, m_db->database(), prompt);
+    imex::TF_ExecImport window({imex::ImportKind::Activities, m_dirs.imexDir(), {}, {}}, m_db->database(),
+                               m_dirs.settingsFile(), prompt);
     prompt.abbruch = window.findChild<QPushButton *>("btnAbbruch");
     window.show();
     QTRY_VERIFY(window.findChild<QLabel *>("lblPhase")->text().startsWith("Datenimport"));

@@ -21,6 +21,9 @@ private slots:
     void countsPagesWhileLayingOut();
     void zooms();
     void savesPdf();
+
+private:
+    QTemporaryDir m_settings;
 };
 
 namespace {
@@ -51,7 +54,7 @@ void TestReportPreview::navigatesPages()
 {
     auto report = listReport();
     ReportLayout layout(*report);
-    ReportPreview preview(layout);
+    ReportPreview preview(layout, m_settings.filePath("TV9001.ini"));
     preview.show();
     QTRY_VERIFY(layout.isFinished());
     QCOMPARE(preview.pageCount(), 3);
@@ -76,7 +79,7 @@ void TestReportPreview::countsPagesWhileLayingOut()
 {
     auto report = listReport(2700);
     ReportLayout layout(*report);
-    ReportPreview preview(layout);
+    ReportPreview preview(layout, m_settings.filePath("TV9001.ini"));
     // The first page is there at once; the count grows while the rest is laid out.
     QCOMPARE(preview.currentPage(), 0);
     QVERIFY(!layout.isFinished());
@@ -92,7 +95,7 @@ void TestReportPreview::zooms()
 {
     auto report = listReport();
     ReportLayout layout(*report);
-    ReportPreview preview(layout);
+    ReportPreview preview(layout, m_settings.filePath("TV9001.ini"));
     preview.resize(800, 700);
     preview.show();
     auto *view = preview.findChild<QLabel *>("pageView");
@@ -110,7 +113,7 @@ void TestReportPreview::savesPdf()
 {
     auto report = listReport();
     ReportLayout layout(*report);
-    ReportPreview preview(layout);
+    ReportPreview preview(layout, m_settings.filePath("TV9001.ini"));
     QTemporaryDir dir;
     QString proposed;
     preview.setPdfPathChooser([&](const QString &proposal) {

@@ -1,5 +1,6 @@
 #include "app/ui/ManualPages.h"
 
+#include "app/AppState.h"
 #include "app/ui/ManualViewer.h"
 
 #include <QDesktopServices>
@@ -18,7 +19,7 @@ void openManualPage(const QString &pagePath, QWidget *parent, const std::functio
 {
     if (QFileInfo(pagePath).isFile() && desktop(QUrl::fromLocalFile(pagePath)))
         return;
-    auto *viewer = new ManualViewer(pagePath, parent);
+    auto *viewer = new ManualViewer(pagePath, appState().dirs.settingsFile(), parent);
     viewer->show();
 }
 

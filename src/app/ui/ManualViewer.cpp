@@ -1,6 +1,7 @@
 #include "app/ui/ManualViewer.h"
 
 #include "app/AppTexts.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -11,7 +12,7 @@
 
 namespace tekvora::app {
 
-ManualViewer::ManualViewer(const QString &pagePath, QWidget *parent)
+ManualViewer::ManualViewer(const QString &pagePath, const QString &settingsFile, QWidget *parent)
     : QDialog(parent), m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("ManualViewer"));
@@ -35,6 +36,7 @@ ManualViewer::ManualViewer(const QString &pagePath, QWidget *parent)
     layout->addWidget(m_browser);
     layout->addWidget(buttons);
     resize(760, 640);
+    keepPlacement(*this, FormStorage(settingsFile, QStringLiteral("Handbuch")));
 }
 
 } // namespace tekvora::app

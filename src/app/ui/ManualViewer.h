@@ -14,7 +14,8 @@ class ManualViewer : public QDialog
     Q_OBJECT
 
 public:
-    ManualViewer(const QString &pagePath, QWidget *parent = nullptr);
+    /// `settingsFile` keeps the window's place.
+    ManualViewer(const QString &pagePath, const QString &settingsFile, QWidget *parent = nullptr);
 
     QTextBrowser *browser() const { return m_browser; }
 

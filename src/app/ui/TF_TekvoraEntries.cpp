@@ -124,7 +124,7 @@ void TF_Tekvora::buildMenus()
         about.exec();
     });
     addItem(help, QStringLiteral("Tekvora-Hilfe anzeigen"),
-            [this] { help::TF_Hilfe::showHelp(m_state.dirs.helpDir(), this); });
+            [this] { help::TF_Hilfe::showHelp(m_state.dirs.helpDir(), m_state.dirs.settingsFile(), this); });
 }
 
 void TF_Tekvora::buildToolBar()

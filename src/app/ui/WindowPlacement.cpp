@@ -203,9 +203,26 @@ void placeAtMainWindow(QWidget &window, QPoint offset)
         placeAt(window, frameRect(*main).topLeft() + offset);
 }
 
+void placeCentred(QWidget &window)
+{
+    const QWidget *main = mainWindow();
+    const QScreen *screen =
+        main && main != &window && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), frameRect(window).size());
+    frame.moveCenter(screen->availableGeometry().center());
+    place(window, frame, false);
+}
+
 void keepPlacement(QDialog &dialog, FormStorage storage, MainWindowOffsets offsets, PlacementKind kind)
 {
     placeRelativeToMainWindow(dialog, offsets);
+    keepPlacement(dialog, std::move(storage), kind);
+}
+
+void keepPlacement(QDialog &dialog, FormStorage storage, PlacementKind kind)
+{
     storage.restorePlacement(dialog, kind);
     QObject::connect(&dialog, &QDialog::finished, &dialog,
                      [&dialog, storage = std::move(storage), kind] { storage.savePlacement(dialog, kind); });

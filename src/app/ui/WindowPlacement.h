@@ -18,7 +18,9 @@ namespace tekvora::app {
 // A dialog with a section of its own in "TV9001.ini" calls, once its layout stands,
 //     app::keepPlacement(*this, app::FormStorage(dirs.settingsFile(), QStringLiteral("DsSave")), {0, 64, 0, 0});
 // which places it against the main window by the offsets its description gives, then where the user left
-// it, and saves its place whenever it closes. A choice or message opening at a point calls
+// it, and saves its place whenever it closes. A dialog whose first place is another one puts itself there
+// (placeAtMainWindow, placeCentred) and then calls keepPlacement without offsets. A choice or message opening
+// at a point calls
 //     app::placeAt(*this, topLeft);
 
 /// A dialog's place against the main window's frame: left + dx, top + dy, width + dw, height + dh.
@@ -52,8 +54,12 @@ void placeRelativeToMainWindow(QWidget &window, MainWindowOffsets offsets);
 void placeAtMainWindow(QWidget &window, QPoint offset);
 /// Puts the window's top-left corner at `topLeft` with the size it has (its natural size when none was set).
 void placeAt(QWidget &window, QPoint topLeft);
+/// Puts the window, in its own size, in the middle of the screen the main window is on (else the primary one).
+void placeCentred(QWidget &window);
 /// Places the dialog against the main window, then as `storage` keeps it, and saves its place when it closes.
 void keepPlacement(QDialog &dialog, FormStorage storage, MainWindowOffsets offsets,
                    PlacementKind kind = PlacementKind::WithState);
+/// Places the dialog, from where it stands, as `storage` keeps it, and saves its place when it closes.
+void keepPlacement(QDialog &dialog, FormStorage storage, PlacementKind kind = PlacementKind::WithState);
 
 } // namespace tekvora::app

@@ -170,14 +170,9 @@ void BackupDialog::layOut(QGroupBox *destinations, QLayout *beside, const QList<
     resize(800, 540);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
-    place();
-}
-
-void BackupDialog::place()
-{
     // The main window's left edge, 64 pixels below its top, in the dialog's own size; then where the user left it.
     app::placeAtMainWindow(*this, QPoint(0, 64));
-    app::FormStorage(m_dirs.settingsFile(), m_section).restorePlacement(*this);
+    app::keepPlacement(*this, app::FormStorage(m_dirs.settingsFile(), m_section));
 }
 
 void BackupDialog::done(int result)
@@ -185,7 +180,6 @@ void BackupDialog::done(int result)
     if (m_busy)
         return;
     m_paths.offerSave(m_prompt);
-    app::FormStorage(m_dirs.settingsFile(), m_section).savePlacement(*this);
     QDialog::done(result);
 }
 

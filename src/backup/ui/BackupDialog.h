@@ -70,8 +70,6 @@ private:
     void pathEdited(BackupPathKind kind);
     void pickFolder(BackupPathKind kind);
 
-    void place();
-
     QString m_section;
     QGroupBox *m_kindGroup;
     QButtonGroup *m_kinds;

@@ -30,7 +30,8 @@ void FtpVault::offerUpload(const QString &archivePath, QWidget *parent)
 {
     if (!m_account || !m_prompt.confirm(backup::texts::transferQuestion))
         return;
-    const bool sent = TF_FtpTransfer::upload(*m_account, archivePath, paths(m_dirs.backupDir()), m_prompt, parent);
+    const bool sent = TF_FtpTransfer::upload(*m_account, archivePath, paths(m_dirs.backupDir()), m_dirs.settingsFile(),
+                                             m_prompt, parent);
     if (const QString recipient = notificationRecipient(*m_account, sent); !recipient.isEmpty())
         app::sendMail(recipient);
 }
@@ -39,8 +40,9 @@ std::optional<QString> FtpVault::download(app::BackupScope kind, const QString &
 {
     if (!m_account)
         return std::nullopt;
-    const QString name = TF_FtpTransfer::download(*m_account, app::backupScopeLetter(kind), paths(backupDir), m_prompt,
-                                                  parent, restorableArchiveCheck(m_dirs));
+    const QString name =
+        TF_FtpTransfer::download(*m_account, app::backupScopeLetter(kind), paths(backupDir), m_dirs.settingsFile(),
+                                 m_prompt, parent, restorableArchiveCheck(m_dirs));
     if (name.isEmpty())
         return std::nullopt;
     return name;

@@ -1,6 +1,7 @@
 #include "ftp/ui/TF_EditFtpDef.h"
 
 #include "app/UserPrompt.h"
+#include "app/ui/WindowPlacement.h"
 #include "db/ui/SqlGridModel.h"
 #include "ftp/FtpTexts.h"
 
@@ -72,7 +73,7 @@ void TF_EditFtpDef::edit(QSqlDatabase db, const QString &settingsFile, const QSt
 }
 
 TF_EditFtpDef::TF_EditFtpDef(QSqlDatabase db, const QString &settingsFile, app::UserPrompt &prompt, QWidget *parent)
-    : QDialog(parent), m_prompt(prompt), m_editor(db, prompt), m_storage(settingsFile, kSection)
+    : QDialog(parent), m_prompt(prompt), m_editor(db, prompt)
 {
     setObjectName(QStringLiteral("TF_EditFtpDef"));
     setWindowTitle(texts::editorCaption);
@@ -81,7 +82,7 @@ TF_EditFtpDef::TF_EditFtpDef(QSqlDatabase db, const QString &settingsFile, app::
         [this](int row, const QString &field, const QVariant &value) { return editGridCell(row, field, value); });
     buildWindow();
     resize(720, 680);
-    m_storage.restorePlacement(*this, app::PlacementKind::WithoutState);
+    app::keepPlacement(*this, app::FormStorage(settingsFile, kSection), app::PlacementKind::WithoutState);
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showHint(now); });
 }
 
@@ -396,7 +397,6 @@ void TF_EditFtpDef::reject()
         showEditor(false);
         return;
     }
-    m_storage.savePlacement(*this, app::PlacementKind::WithoutState);
     QDialog::reject();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ui/FormStorage.h"
 #include "app/ui/RecordNavigator.h"
 #include "ftp/FtpAccountEditor.h"
 
@@ -62,7 +61,6 @@ private:
 
     app::UserPrompt &m_prompt;
     FtpAccountEditor m_editor;
-    app::FormStorage m_storage;
     db::SqlGridModel *m_model = nullptr;
     QTableView *m_grid = nullptr;
     app::RecordNavigator *m_navigator = nullptr;

@@ -34,18 +34,19 @@ int barUnits(qint64 bytes)
 } // namespace
 
 bool TF_FtpTransfer::upload(const TFtpInfoRec &account, const QString &archivePath, const VaultPaths &paths,
-                            app::UserPrompt &prompt, QWidget *parent)
+                            const QString &settingsFile, app::UserPrompt &prompt, QWidget *parent)
 {
-    TF_FtpTransfer dialog(Mode::Upload, account, paths, prompt, parent);
+    TF_FtpTransfer dialog(Mode::Upload, account, paths, settingsFile, prompt, parent);
     dialog.setArchive(archivePath);
     dialog.exec();
     return dialog.transfer().succeeded();
 }
 
 QString TF_FtpTransfer::download(const TFtpInfoRec &account, QChar kindLetter, const VaultPaths &paths,
-                                 app::UserPrompt &prompt, QWidget *parent, ArchiveCheck check)
+                                 const QString &settingsFile, app::UserPrompt &prompt, QWidget *parent,
+                                 ArchiveCheck check)
 {
-    TF_FtpTransfer dialog(Mode::Download, account, paths, prompt, parent);
+    TF_FtpTransfer dialog(Mode::Download, account, paths, settingsFile, prompt, parent);
     dialog.setKindLetter(kindLetter);
     if (check)
         dialog.transfer().setArchiveCheck(std::move(check));
@@ -53,8 +54,9 @@ QString TF_FtpTransfer::download(const TFtpInfoRec &account, QChar kindLetter, c
     return dialog.transfer().firstDownloaded();
 }
 
-TF_FtpTransfer::TF_FtpTransfer(Mode mode, const TFtpInfoRec &account, const VaultPaths &paths, app::UserPrompt &prompt,
-                               QWidget *parent, const FtpSessionOptions &sessionBase)
+TF_FtpTransfer::TF_FtpTransfer(Mode mode, const TFtpInfoRec &account, const VaultPaths &paths,
+                               const QString &settingsFile, app::UserPrompt &prompt, QWidget *parent,
+                               const FtpSessionOptions &sessionBase)
     : QDialog(parent),
       m_mode(mode),
       m_transfer(std::make_unique<VaultTransfer>(account, paths, prompt, *this, sessionBase))
@@ -64,8 +66,9 @@ TF_FtpTransfer::TF_FtpTransfer(Mode mode, const TFtpInfoRec &account, const Vaul
     m_transfer->setBlockingRunner(&runKeepingEventsFlowing);
     buildWindow();
     // 100 pixels right of and below the main window's corner; at 150, 150 without one.
-    const QWidget *main = app::mainWindow();
-    move(main && main != this ? main->pos() + QPoint(100, 100) : QPoint(150, 150));
+    app::placeAt(*this, QPoint(150, 150));
+    app::placeAtMainWindow(*this, QPoint(100, 100));
+    app::keepPlacement(*this, app::FormStorage(settingsFile, QStringLiteral("FtpTransfer")));
 }
 
 TF_FtpTransfer::~TF_FtpTransfer() = default;

@@ -33,15 +33,17 @@ public:
 
     /// Sends the archive; true when it arrived complete.
     static bool upload(const TFtpInfoRec &account, const QString &archivePath, const VaultPaths &paths,
-                       app::UserPrompt &prompt, QWidget *parent = nullptr);
+                       const QString &settingsFile, app::UserPrompt &prompt, QWidget *parent = nullptr);
     /// Lists the archives of the kind letter and fetches the marked ones; the first one fetched, or empty.
     /// `check` looks at each archive before it replaces one (by its signature when empty).
     static QString download(const TFtpInfoRec &account, QChar kindLetter, const VaultPaths &paths,
-                            app::UserPrompt &prompt, QWidget *parent = nullptr, ArchiveCheck check = {});
+                            const QString &settingsFile, app::UserPrompt &prompt, QWidget *parent = nullptr,
+                            ArchiveCheck check = {});
 
-    /// `sessionBase` sets the time-outs and trusted certificates (tests); `prompt` tells the user.
-    TF_FtpTransfer(Mode mode, const TFtpInfoRec &account, const VaultPaths &paths, app::UserPrompt &prompt,
-                   QWidget *parent = nullptr, const FtpSessionOptions &sessionBase = {});
+    /// `settingsFile` keeps the window's place; `sessionBase` sets the time-outs and trusted certificates
+    /// (tests); `prompt` tells the user.
+    TF_FtpTransfer(Mode mode, const TFtpInfoRec &account, const VaultPaths &paths, const QString &settingsFile,
+                   app::UserPrompt &prompt, QWidget *parent = nullptr, const FtpSessionOptions &sessionBase = {});
     ~TF_FtpTransfer() override;
 
     /// Upload mode: the archive sent when the dialog is shown. Download mode: the kind letter listed.

@@ -55,7 +55,7 @@ bool isHtml(const QString &path)
 
 } // namespace
 
-TF_Hilfe::TF_Hilfe(const QString &helpDir, QWidget *parent)
+TF_Hilfe::TF_Hilfe(const QString &helpDir, const QString &settingsFile, QWidget *parent)
     : QDialog(parent),
       m_tree(new QTreeWidget(this)),
       m_folder(valueField(this, QStringLiteral("EditVerzeichnis"))),
@@ -103,12 +103,13 @@ TF_Hilfe::TF_Hilfe(const QString &helpDir, QWidget *parent)
             [this](QTreeWidgetItem *item) { item->setIcon(0, chapterIcon(*style(), false)); });
     connect(m_show, &QPushButton::clicked, this, &TF_Hilfe::showDocument);
     resize(640, 600);
+    app::placeAtMainWindow(*this, QPoint(100, 100));
+    app::keepPlacement(*this, app::FormStorage(settingsFile, QStringLiteral("Hilfe")));
 }
 
-void TF_Hilfe::showHelp(const QString &helpDir, QWidget *parent)
+void TF_Hilfe::showHelp(const QString &helpDir, const QString &settingsFile, QWidget *parent)
 {
-    TF_Hilfe window(helpDir, parent);
-    app::placeAtMainWindow(window, QPoint(100, 100));
+    TF_Hilfe window(helpDir, settingsFile, parent);
     window.exec();
 }
 

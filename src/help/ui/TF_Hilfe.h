@@ -20,10 +20,11 @@ class TF_Hilfe : public QDialog
     Q_OBJECT
 
 public:
-    TF_Hilfe(const QString &helpDir, QWidget *parent = nullptr);
+    /// Opens at the main window's left + 100 and top + 100, then where `settingsFile` keeps it.
+    TF_Hilfe(const QString &helpDir, const QString &settingsFile, QWidget *parent = nullptr);
 
-    /// Creates the window at the main window's left + 100 and top + 100 and shows it modally.
-    static void showHelp(const QString &helpDir, QWidget *parent);
+    /// Creates the window and shows it modally.
+    static void showHelp(const QString &helpDir, const QString &settingsFile, QWidget *parent);
 
     QTreeWidget *tree() const { return m_tree; }
     /// Opens the current node's document; chapters do nothing.

@@ -48,7 +48,7 @@ void runImportWithBackupOffer(ImportKind kind, QSqlDatabase db, app::ClientDirs 
         backup.prepare(0, 0, importKindInfo(kind).backupDescription + app::todayText());
         backup.exec();
     }
-    TF_ExecImport window({kind, dirs.imexDir(), {}, {}}, std::move(db), prompt, parent);
+    TF_ExecImport window({kind, dirs.imexDir(), {}, {}}, std::move(db), dirs.settingsFile(), prompt, parent);
     window.exec();
 }
 

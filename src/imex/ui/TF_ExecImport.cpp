@@ -1,6 +1,7 @@
 #include "imex/ui/TF_ExecImport.h"
 
 #include "app/AppTexts.h"
+#include "app/ui/WindowPlacement.h"
 #include "imex/ImexTexts.h"
 
 #include <QApplication>
@@ -8,13 +9,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace tekvora::imex {
 
-TF_ExecImport::TF_ExecImport(ImportRequest request, QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent)
+TF_ExecImport::TF_ExecImport(ImportRequest request, QSqlDatabase db, const QString &settingsFile,
+                             app::UserPrompt &prompt, QWidget *parent)
     : QDialog(parent),
       m_request(std::move(request)),
       m_db(std::move(db)),
@@ -45,8 +46,9 @@ TF_ExecImport::TF_ExecImport(ImportRequest request, QSqlDatabase db, app::UserPr
     layout->addWidget(m_bar);
     layout->addWidget(m_button, 0, Qt::AlignHCenter);
     setFixedSize(460, sizeHint().height() + 16);
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    app::placeCentred(*this);
+    app::keepPlacement(*this, app::FormStorage(settingsFile, QStringLiteral("ExecImport")),
+                       app::PlacementKind::WithoutState);
 }
 
 void TF_ExecImport::showEvent(QShowEvent *event)

@@ -22,7 +22,8 @@ class TF_ExecImport : public QDialog, public ImportProgress
     Q_OBJECT
 
 public:
-    TF_ExecImport(ImportRequest request, QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent = nullptr);
+    TF_ExecImport(ImportRequest request, QSqlDatabase db, const QString &settingsFile, app::UserPrompt &prompt,
+                  QWidget *parent = nullptr);
 
     const ImportOutcome &outcome() const { return m_outcome; }
     bool isRunning() const { return m_running; }

@@ -92,7 +92,7 @@ TF_SqlView::TF_SqlView(const app::ClientDirs &dirs, QSqlDatabase db, app::UserPr
     buildWindow();
     fillTables();
     resize(900, 600);
-    app::placeRelativeToMainWindow(*this, app::kOverMainWindow);
+    app::keepPlacement(*this, app::FormStorage(m_dirs.settingsFile(), QStringLiteral("SqlView")), app::kOverMainWindow);
 }
 
 TF_SqlView::~TF_SqlView() = default;

@@ -78,6 +78,7 @@ TF_Banken::TF_Banken(QSqlDatabase db, app::ClientDirs &dirs, app::UserPrompt &pr
     buildWindow();
     resize(560, 480);
     app::placeAtMainWindow(*this, QPoint(200, 100));
+    app::keepPlacement(*this, m_storage);
     if (const app::Result<> opened = m_model->open(); !opened)
         m_prompt.error(texts::notSaved.arg(opened.errorText()));
     m_model->setSortField(QStringLiteral("BankName"));

@@ -35,7 +35,7 @@ void printForm(QWidget *parent, QSqlDatabase db, int formId, bool preview, const
     }
     report::ReportLayout layout(*report.value());
     if (preview) {
-        report::ReportPreview window(layout, parent);
+        report::ReportPreview window(layout, app::appState().dirs.settingsFile(), parent);
         window.exec();
         return;
     }

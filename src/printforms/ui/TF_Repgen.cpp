@@ -97,7 +97,11 @@ void TF_Repgen::edit(QSqlDatabase db, int formType, const QString &title, const 
 
 TF_Repgen::TF_Repgen(std::unique_ptr<FormDesign> design, const app::ClientDirs &dirs, app::UserPrompt &prompt,
                      QWidget *parent)
-    : QDialog(parent), m_design(std::move(design)), m_prompt(prompt), m_storage(dirs.designerSettingsFile(), kSection)
+    : QDialog(parent),
+      m_design(std::move(design)),
+      m_prompt(prompt),
+      m_storage(dirs.designerSettingsFile(), kSection),
+      m_settingsFile(dirs.settingsFile())
 {
     setObjectName(QStringLiteral("TF_Repgen"));
     setWindowTitle(texts::designerCaption + QStringLiteral(" - ") + m_design->title());
@@ -421,7 +425,7 @@ void TF_Repgen::preview()
         return;
     }
     report::ReportLayout layout(*report.value());
-    report::ReportPreview window(layout, this);
+    report::ReportPreview window(layout, m_settingsFile, this);
     window.exec();
 }
 

@@ -73,6 +73,7 @@ private:
     std::unique_ptr<FormDesign> m_design;
     app::UserPrompt &m_prompt;
     app::FormStorage m_storage;
+    QString m_settingsFile; ///< where the preview keeps its place
     ElementListModel *m_model = nullptr;
     DesignPage *m_page = nullptr;
     QScrollArea *m_scroll = nullptr;

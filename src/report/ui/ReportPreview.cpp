@@ -4,6 +4,7 @@
 #include "app/AppTexts.h"
 #include "app/ui/DialogPrompt.h"
 #include "app/ui/WaitCursor.h"
+#include "app/ui/WindowPlacement.h"
 #include "report/PagePainter.h"
 #include "report/PdfOutput.h"
 #include "report/ReportLayout.h"
@@ -55,7 +56,7 @@ QString defaultPdfPath(const QString &title)
 
 } // namespace
 
-ReportPreview::ReportPreview(ReportLayout &layout, QWidget *parent)
+ReportPreview::ReportPreview(ReportLayout &layout, const QString &settingsFile, QWidget *parent)
     : QDialog(parent), m_layout(layout), m_choosePdfPath([this](const QString &proposal) {
           return QFileDialog::getSaveFileName(this, texts::savePdfCaption, proposal, texts::pdfFilter);
       })
@@ -122,10 +123,10 @@ ReportPreview::ReportPreview(ReportLayout &layout, QWidget *parent)
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        QRect frame(0, 0, std::min(available.width(), 900), available.height() * 7 / 8);
-        frame.moveCenter(available.center());
-        setGeometry(frame);
+        resize(std::min(available.width(), 900), available.height() * 7 / 8);
     }
+    app::placeCentred(*this);
+    app::keepPlacement(*this, app::FormStorage(settingsFile, QStringLiteral("Vorschau")));
     m_zoomBox->setCurrentIndex(m_zoomBox->findData(m_zoom));
     m_layout.ensurePage(0);
     m_layoutTimer.start(0);

@@ -27,8 +27,8 @@ class ReportPreview : public QDialog
     Q_OBJECT
 
 public:
-    /// The layout stays the caller's and must outlive the window.
-    explicit ReportPreview(ReportLayout &layout, QWidget *parent = nullptr);
+    /// The layout stays the caller's and must outlive the window; `settingsFile` keeps the window's place.
+    ReportPreview(ReportLayout &layout, const QString &settingsFile, QWidget *parent = nullptr);
     ~ReportPreview() override;
 
     int currentPage() const { return m_page; }
