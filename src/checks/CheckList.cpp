@@ -4,6 +4,7 @@
 #include "checks/ChecksTexts.h"
 #include "db/Schema.h"
 #include "db/SqlTransaction.h"
+#include "db/SqlQuote.h"
 #include "db/StorageValue.h"
 
 #include <QSqlError>
@@ -51,6 +52,29 @@ app::Result<> storeCheckList(QSqlDatabase db, const QList<CheckPoint> &points)
     if (!transaction.commit())
         return listFailure(transaction.errorText());
     return {};
+}
+
+QString severityCondition(const QList<Severity> &severities)
+{
+    if (severities.isEmpty())
+        return QStringLiteral("0 = 1");
+    QStringList numbers;
+    for (const Severity severity : severities)
+        numbers << QString::number(int(severity));
+    return QStringLiteral("PP_Schwere IN (%1)").arg(numbers.join(u','));
+}
+
+QString checkListExportQuery(const QList<Severity> &severities)
+{
+    QString severityName = QStringLiteral("CASE PP_Schwere");
+    for (const Severity severity : kAllSeverities)
+        severityName +=
+            QStringLiteral(" WHEN %1 THEN %2").arg(int(severity)).arg(db::quoteText(severityText(severity)));
+    // The staff and site columns stay empty for findings about no employee or no site, as on the command line.
+    return QStringLiteral(
+               "SELECT PP_Regel AS Regel, %1 END AS Schwere, PP_Datum AS Datum, NULLIF(PP_PersNr, 0) AS "
+               "PersNr, NULLIF(PP_ObjNr, 0) AS ObjNr, PP_Text AS Text FROM Pruefpunkt WHERE %2 ORDER BY PP_ID")
+        .arg(severityName, severityCondition(severities));
 }
 
 } // namespace tekvora::checks

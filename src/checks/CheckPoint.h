@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace tekvora::checks {
 
@@ -36,5 +39,14 @@ struct CheckPoint
 
 /// "kritisch", "Warnung", "Hinweis".
 QString severityText(Severity severity);
+
+/// Every severity, most urgent first.
+inline const QList<Severity> kAllSeverities{Severity::Critical, Severity::Warning, Severity::Note};
+
+/// The severities of a list such as "kritisch,warnung" (names in any case); nullopt when a name is none of them.
+std::optional<QList<Severity>> severitiesNamed(const QString &names);
+
+/// "kritisch, Warnung" for the list of severities.
+QString severitiesText(const QList<Severity> &severities);
 
 } // namespace tekvora::checks

@@ -4,6 +4,8 @@
 #include "checks/RecordRules.h"
 #include "checks/WorkingTimeRules.h"
 
+#include <algorithm>
+
 namespace tekvora::checks {
 
 QString severityText(Severity severity)
@@ -17,6 +19,32 @@ QString severityText(Severity severity)
         break;
     }
     return texts::note;
+}
+
+std::optional<QList<Severity>> severitiesNamed(const QString &names)
+{
+    QList<Severity> found;
+    for (const QString &name : names.split(u',', Qt::SkipEmptyParts)) {
+        const auto named = std::find_if(kAllSeverities.cbegin(), kAllSeverities.cend(), [&](Severity severity) {
+            return severityText(severity).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        if (named == kAllSeverities.cend())
+            return std::nullopt;
+        if (!found.contains(*named))
+            found << *named;
+    }
+    if (found.isEmpty())
+        return std::nullopt;
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+QString severitiesText(const QList<Severity> &severities)
+{
+    QStringList names;
+    for (const Severity severity : severities)
+        names << severityText(severity);
+    return names.join(QStringLiteral(", "));
 }
 
 CheckPoint makeCheckPoint(Rule rule, const QDate &date, int persNr, int objNr, qint64 visitId, const QString &text)

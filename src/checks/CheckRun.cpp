@@ -1,10 +1,31 @@
 #include "checks/CheckRun.h"
 
 #include "checks/CheckLoading.h"
+#include "checks/ChecksTexts.h"
+#include "stats/StatsTexts.h"
 
 #include <algorithm>
 
 namespace tekvora::checks {
+
+app::Result<CheckRequest> checkRequestOf(const QString &from, const QString &to, const QString &severities)
+{
+    CheckRequest request;
+    if (!severities.isEmpty()) {
+        const std::optional<QList<Severity>> named = severitiesNamed(severities);
+        if (!named)
+            return app::failure(texts::severityExpected);
+        request.severities = *named;
+    }
+    if (from.isEmpty() || to.isEmpty())
+        return app::failure(texts::periodExpected);
+    for (const auto &[text, date] : {std::pair{from, &request.period.start}, std::pair{to, &request.period.end}}) {
+        *date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+        if (!date->isValid())
+            return app::failure(stats::texts::invalidDate(text));
+    }
+    return request;
+}
 
 QList<CheckPoint> runRules(const CheckInput &input, const RuleSettings &settings)
 {

@@ -9,6 +9,17 @@
 
 namespace tekvora::checks {
 
+/// What a check is asked for: the period, and the severities shown.
+struct CheckRequest
+{
+    stats::StatsPeriod period;
+    QList<Severity> severities = kAllSeverities;
+};
+
+/// The period from `from` and `to` (TT.MM.JJJJ, both needed) and the severities of a list such as
+/// "kritisch,warnung" (all when empty), as the command line and the report "Prüfliste" take them.
+app::Result<CheckRequest> checkRequestOf(const QString &from, const QString &to, const QString &severities);
+
 /// The findings of every switched-on rule, sorted by severity, then date, employee and site.
 QList<CheckPoint> runRules(const CheckInput &input, const RuleSettings &settings);
 

@@ -8,6 +8,8 @@ namespace tekvora::checks::texts {
 inline const QString critical = QStringLiteral("kritisch");
 inline const QString warning = QStringLiteral("Warnung");
 inline const QString note = QStringLiteral("Hinweis");
+inline const QString periodExpected = QStringLiteral("--from und --to sind anzugeben.");
+inline const QString severityExpected = QStringLiteral("--severity erwartet kritisch, warnung oder hinweis.");
 
 // The rules as the list and the rule settings name them.
 inline const QString ruleMissingEnd = QStringLiteral("Ende fehlt oder negative Dauer");
@@ -154,6 +156,7 @@ inline const QString listCaption = QStringLiteral("Prüfliste");
 inline const QString rulesCaption = QStringLiteral("Prüfregeln");
 inline const QString apply = QStringLiteral("&Anwenden");
 inline const QString periodFrom = QStringLiteral("von");
+inline const QString periodCaption = QStringLiteral("Zeitraum");
 inline const QString periodTo = QStringLiteral("bis");
 inline const QString columnSeverity = QStringLiteral("Schwere");
 inline const QString columnDate = QStringLiteral("Datum");
@@ -163,6 +166,17 @@ inline const QString columnSite = QStringLiteral("ObjNr");
 inline const QString columnRule = QStringLiteral("Regel");
 inline const QString columnText = QStringLiteral("Beschreibung");
 inline const QString ruleOn = QStringLiteral("Regel prüfen");
+inline const QString printButton = QStringLiteral("&Drucken");
+inline const QString previewButton = QStringLiteral("&Vorschau");
+inline const QString exportButton = QStringLiteral("E&xportieren");
+inline const QString exportCaption = QStringLiteral("Prüfliste exportieren");
+inline const QString exportPreset = QStringLiteral("Pruefliste");
+inline const QString noSeverityShown = QStringLiteral("Bitte mindestens eine Schwere ankreuzen.");
+inline QString listExported(qint64 count, const QString &path)
+{
+    return (count == 1 ? QStringLiteral("1 Prüfpunkt") : QStringLiteral("%1 Prüfpunkte").arg(count))
+           + QStringLiteral(" nach %1 exportiert.").arg(path);
+}
 inline const QString rulesSaved = QStringLiteral("Die Prüfregeln wurden gespeichert.");
 inline QString listCounts(int criticals, int warnings, int notes)
 {

@@ -88,6 +88,7 @@ const QList<BuiltInForm> &builtInForms()
         {94200, QStringLiteral("Mitarbeiter-Tagesliste")},
         {95000, QStringLiteral("Objektstatistik nach Tätigkeiten")},
         {95100, QStringLiteral("Objektstatistik nach Mitarbeitern")},
+        {96000, QStringLiteral("Prüfliste")},
     };
     return kForms;
 }

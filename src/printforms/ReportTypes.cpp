@@ -1,5 +1,6 @@
 #include "printforms/ReportTypes.h"
 
+#include "checks/TQrPruefliste.h"
 #include "lists/TQRBankList1.h"
 #include "stats/StatsPrintJob.h"
 #include "stats/TQrMdeOKumul.h"
@@ -159,6 +160,15 @@ const QList<ReportType> &reportTypes()
          QStringLiteral("Objektstatistik kumuliert (markierte Besuche)"),
          statsArguments(),
          &stats::createAccumulatedSites},
+        {{checks::kCheckListForm},
+         QStringLiteral("TQrPruefliste"),
+         QStringLiteral("Prüfliste eines Zeitraums"),
+         {{stats::kFromArgument, QStringLiteral("erster Tag (TT.MM.JJJJ)")},
+          {stats::kToArgument, QStringLiteral("letzter Tag (TT.MM.JJJJ)")},
+          {checks::kSeverityArgument,
+           QStringLiteral("nur diese Schwere: kritisch, warnung oder hinweis (mehrere durch Komma getrennt)")}},
+         &checks::createCheckListReport,
+         QStringLiteral("checks")},
     };
     return types;
 }

@@ -148,6 +148,16 @@ app::Result<void> fillStatsReport(Report &report, const ReportRequest &request, 
                                   const QList<SummedElement> &durations, const QList<SummedElement> &totalLines,
                                   const QString &sql, const QVariantList &values)
 {
+    auto rows = statisticsRows(request.db, sql, values);
+    if (!rows)
+        return rows.error();
+    return fillStatsReport(report, request, texts, std::move(rows).value(), durations, totalLines);
+}
+
+app::Result<void> fillStatsReport(Report &report, const ReportRequest &request, const StatsReportTexts &texts,
+                                  std::unique_ptr<RowSource> rows, const QList<SummedElement> &durations,
+                                  const QList<SummedElement> &totalLines)
+{
     auto totals = std::make_shared<StatsTotals>();
     hookTitleTexts(report, texts, totals);
     for (const SummedElement &duration : durations)
@@ -156,10 +166,7 @@ app::Result<void> fillStatsReport(Report &report, const ReportRequest &request, 
         printTotal(report, line.element, totals, line.total, texts.hourMinuteFormat);
     if (auto company = setCompany(report, request.db); !company)
         return company.error();
-    auto rows = statisticsRows(request.db, sql, values);
-    if (!rows)
-        return rows.error();
-    report.setRows(std::move(rows).value());
+    report.setRows(std::move(rows));
     return {};
 }
 

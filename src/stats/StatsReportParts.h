@@ -53,6 +53,11 @@ app::Result<void> fillStatsReport(report::Report &report, const report::ReportRe
                                   const StatsReportTexts &texts, const QList<SummedElement> &durations,
                                   const QList<SummedElement> &totalLines, const QString &sql,
                                   const QVariantList &values = {});
+/// The same with rows worked out in logic, for a report whose rows no statement gives.
+app::Result<void> fillStatsReport(report::Report &report, const report::ReportRequest &request,
+                                  const StatsReportTexts &texts, std::unique_ptr<report::RowSource> rows,
+                                  const QList<SummedElement> &durations = {},
+                                  const QList<SummedElement> &totalLines = {});
 
 /// The name the person records give the staff number from `first` to `last` (dates, both
 /// included), from the earliest record; empty when there is none.

@@ -1,5 +1,6 @@
 #include "CheckStore.h"
 #include "app/ClientDirs.h"
+#include "app/TextFile.h"
 #include "checks/CheckSettings.h"
 #include "checks/ui/TF_Pruefliste.h"
 #include "checks/ui/TF_Pruefregeln.h"
@@ -8,7 +9,9 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -24,6 +27,8 @@ class TestCheckWindows : public QObject
 
 private slots:
     void listShowsFiltersAndRechecks();
+    void shownSeveritiesExport_data();
+    void shownSeveritiesExport();
     void rulesAreSaved();
 };
 
@@ -71,6 +76,54 @@ void TestCheckWindows::listShowsFiltersAndRechecks()
     QCOMPARE(edited, store.value(QStringLiteral("SELECT SC_Ref FROM MdePJ WHERE SC_ID = %1").arg(open)).toLongLong());
     QCOMPARE(shownTexts(model, 0), QStringList{"Warnung"});
     QCOMPARE(window.findChild<QLabel *>("StatusBar")->text(), QStringLiteral("0 kritisch, 1 Warnung, 0 Hinweise"));
+}
+
+void TestCheckWindows::shownSeveritiesExport_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("criticalShown");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("result");
+
+    // The columns of tekvora-cli check, without its heading line.
+    const QString missingEnd = QStringLiteral(
+        "ENDE;kritisch;03.12.2020;1001;1004;Abmeldung fehlt: Müller, Anna hat sich am 03.12.2020 um 06:10 bei Objekt "
+        "1004 angemeldet, aber nicht abgemeldet. Bitte Ende in der Statistik nachtragen.;");
+    const QString longDay = QStringLiteral(
+        "ARBEITSTAG;Warnung;08.12.2020;1002;;Arbeitstag zu lang: Schmidt, Bernd hat am 08.12.2020 10:30 Std "
+        "gearbeitet, erlaubt sind höchstens 10:00 Std (§ 3 ArbZG). Bitte die Zeiten prüfen oder die Arbeit anders "
+        "verteilen.;");
+    QTest::addRow("CDF of every severity")
+        << "Pruefliste.cdf" << true << QStringList{missingEnd, longDay} << "2 Prüfpunkte nach %1 exportiert.";
+    QTest::addRow("CDF of the warnings") << "Pruefliste.cdf" << false << QStringList{longDay}
+                                         << "1 Prüfpunkt nach %1 exportiert.";
+    QTest::addRow("workbook") << "Pruefliste.xlsx" << true << QStringList{} << "2 Prüfpunkte nach %1 exportiert.";
+}
+
+void TestCheckWindows::shownSeveritiesExport()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, criticalShown);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, result);
+    CheckStore store;
+    store.addFaultyDecember();
+    const app::ClientDirs dirs(store.root() + QLatin1Char('/'), 1, store.root() + QStringLiteral("/settings"));
+    PresetPrompt prompt;
+    checks::TF_Pruefliste window(store.db(), dirs, prompt, kDecember, nullptr);
+    window.findChild<QCheckBox *>("cbkritisch")->setChecked(criticalShown);
+    const QString path = store.root() + QLatin1Char('/') + file;
+    window.chooseExportFile = [&] { return path; };
+
+    window.findChild<QPushButton *>("btnExport")->click();
+    QCOMPARE(prompt.shown, QStringList());
+    QCOMPARE(window.findChild<QLabel *>("lblErgebnis")->text(), result.arg(path));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    if (!lines.isEmpty())
+        QCOMPARE(app::decodeWindows1252(written.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts), lines);
+    else
+        QVERIFY(written.readAll().startsWith("PK"));
 }
 
 void TestCheckWindows::rulesAreSaved()

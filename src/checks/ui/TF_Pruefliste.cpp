@@ -6,13 +6,22 @@
 #include "app/UserPrompt.h"
 #include "app/ui/WaitCursor.h"
 #include "app/ui/WindowPlacement.h"
+#include "app/ProgressSink.h"
 #include "checks/CheckList.h"
 #include "checks/CheckRun.h"
 #include "checks/ChecksTexts.h"
+#include "checks/TQrPruefliste.h"
 #include "db/ui/SqlGridModel.h"
+#include "imex/ImexTexts.h"
+#include "imex/QueryExport.h"
+#include "masterdata/ui/EditorPrintBar.h"
+#include "stats/StatsPrintJob.h"
 #include "stats/StatsTexts.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -71,8 +80,18 @@ TF_Pruefliste::TF_Pruefliste(QSqlDatabase db, const app::ClientDirs &dirs, app::
       m_from(new QLineEdit(dateText(period.start), this)),
       m_to(new QLineEdit(dateText(period.end), this)),
       m_grid(new QTableView(this)),
-      m_counts(new QLabel(this))
+      m_counts(new QLabel(this)),
+      m_result(new QLabel(this))
 {
+    chooseExportFile = [this, dirs] {
+        QString filter;
+        const QString path = QFileDialog::getSaveFileName(
+            this, texts::exportCaption, dirs.tempDir() + texts::exportPreset,
+            imex::texts::xlsxFilter + QStringLiteral(";;") + imex::texts::cdfFilter, &filter);
+        if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+            return path;
+        return path + (filter == imex::texts::cdfFilter ? QStringLiteral(".cdf") : QStringLiteral(".xlsx"));
+    };
     setObjectName(QStringLiteral("TF_Pruefliste"));
     setWindowTitle(texts::listCaption);
     buildWindow();
@@ -96,7 +115,7 @@ void TF_Pruefliste::buildWindow()
     top->addWidget(m_to);
     top->addWidget(applyButton);
     top->addSpacing(24);
-    for (const Severity severity : {Severity::Critical, Severity::Warning, Severity::Note}) {
+    for (const Severity severity : kAllSeverities) {
         auto *box = new QCheckBox(severityText(severity), this);
         box->setObjectName(QStringLiteral("cb") + severityText(severity));
         box->setChecked(true);
@@ -113,17 +132,33 @@ void TF_Pruefliste::buildWindow()
     m_grid->horizontalHeader()->setStretchLastSection(true);
     connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { openRow(index.row()); });
 
+    masterdata::EditorPrinting printing{[] { return kCheckListForm; }, [this](int) { return printArguments(); },
+                                        texts::printButton};
+    QVBoxLayout *right = masterdata::makePrintBar(m_db, texts::previewButton, printing, m_prompt, this);
+    auto *exportButton = new QPushButton(texts::exportButton, this);
+    exportButton->setObjectName(QStringLiteral("btnExport"));
+    exportButton->setAutoDefault(false);
+    connect(exportButton, &QPushButton::clicked, this, &TF_Pruefliste::exportList);
+    right->addWidget(exportButton);
+    right->addStretch(1);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(m_grid, 1);
+    middle->addLayout(right);
+
     m_counts->setObjectName(QStringLiteral("StatusBar"));
+    m_result->setObjectName(QStringLiteral("lblErgebnis"));
     auto *close = new QPushButton(app::texts::closeButtonAltS, this);
     close->setObjectName(QStringLiteral("btnClose"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(m_counts, 1);
+    bottom->addWidget(m_counts);
+    bottom->addSpacing(24);
+    bottom->addWidget(m_result, 1);
     bottom->addWidget(close);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_grid, 1);
+    layout->addLayout(middle, 1);
     layout->addLayout(bottom);
 }
 
@@ -166,14 +201,51 @@ void TF_Pruefliste::applyFilter()
 {
     if (!m_model)
         return;
-    QStringList shown;
+    if (const app::Result<> set = m_model->setFilter(db::SqlFilter{severityCondition(shownSeverities())}); !set)
+        m_prompt.error(set.errorText());
+}
+
+QList<Severity> TF_Pruefliste::shownSeverities() const
+{
+    QList<Severity> shown;
     for (qsizetype i = 0; i < m_severities.size(); ++i)
         if (m_severities[i]->isChecked())
-            shown << QString::number(i);
-    const db::SqlFilter filter{shown.isEmpty() ? QStringLiteral("0 = 1")
-                                               : QStringLiteral("PP_Schwere IN (%1)").arg(shown.join(u','))};
-    if (const app::Result<> set = m_model->setFilter(filter); !set)
-        m_prompt.error(set.errorText());
+            shown << kAllSeverities.at(i);
+    return shown;
+}
+
+std::optional<QVariantMap> TF_Pruefliste::printArguments()
+{
+    const QList<Severity> shown = shownSeverities();
+    if (shown.isEmpty()) {
+        m_prompt.error(texts::noSeverityShown);
+        return std::nullopt;
+    }
+    QStringList names;
+    for (const Severity severity : shown)
+        names << severityText(severity);
+    return QVariantMap{{stats::kFromArgument, m_period.start.toString(stats::kArgumentDateFormat)},
+                       {stats::kToArgument, m_period.end.toString(stats::kArgumentDateFormat)},
+                       {kSeverityArgument, names.join(u',')}};
+}
+
+void TF_Pruefliste::exportList()
+{
+    const QString path = chooseExportFile();
+    if (path.isEmpty())
+        return;
+    const imex::ExportFormat format = QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0
+                                          ? imex::ExportFormat::Xlsx
+                                          : imex::ExportFormat::Cdf;
+    const app::WaitCursor wait;
+    app::ProgressSink quiet;
+    const app::Result<qint64> written =
+        imex::exportQuery(checkListExportQuery(shownSeverities()), format, path, m_db, quiet);
+    if (!written) {
+        m_prompt.error(written.errorText());
+        return;
+    }
+    m_result->setText(texts::listExported(written.value(), QDir::toNativeSeparators(path)));
 }
 
 void TF_Pruefliste::openRow(int row)

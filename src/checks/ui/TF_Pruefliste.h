@@ -1,11 +1,13 @@
 #pragma once
 
+#include "checks/CheckPoint.h"
 #include "stats/StatsPeriod.h"
 
 #include <QDialog>
 #include <QSqlDatabase>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -24,7 +26,8 @@ class SqlGridModel;
 namespace tekvora::checks {
 
 /// "Prüfliste": the exceptions of a period, most urgent first, with a filter per severity and their counts.
-/// A double click opens free editing at the exception's visit; the list is checked anew when it closes.
+/// A double click opens free editing at the exception's visit; the list is checked anew when it closes. The
+/// shown severities print as the report "Prüfliste" and export as a workbook or a CDF file.
 class TF_Pruefliste : public QDialog
 {
     Q_OBJECT
@@ -38,6 +41,10 @@ public:
 
     void setEditVisit(EditVisit edit) { m_editVisit = std::move(edit); }
 
+    /// Asks for the file of "Exportieren"; ".xlsx" writes a workbook, any other name a CDF file. Empty: cancelled.
+    /// Tests set their own.
+    std::function<QString()> chooseExportFile;
+
     /// Checks the period again and shows the list.
     void recheck();
 
@@ -49,6 +56,9 @@ private:
     void apply();
     void applyFilter();
     void openRow(int row);
+    QList<Severity> shownSeverities() const;
+    std::optional<QVariantMap> printArguments();
+    void exportList();
 
     QSqlDatabase m_db;
     app::UserPrompt &m_prompt;
@@ -60,6 +70,7 @@ private:
     db::SqlGridModel *m_model = nullptr;
     QTableView *m_grid;
     QLabel *m_counts;
+    QLabel *m_result;
 };
 
 } // namespace tekvora::checks
