@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scanner/ScannerReadings.h"
 #include "stats/StatsPeriod.h"
 
 #include <QDate>
@@ -81,7 +82,8 @@ struct CheckInput
     QDate today;
     /// Person records with a tour date from the day before the period to the day after it, by person and start.
     QList<PersonRecord> persons;
-    QList<VisitRecord> visits; ///< visits with a tour date in the period
+    QList<VisitRecord> visits;                      ///< visits with a tour date in the period
+    QList<scanner::ScannerReading> scannerReadings; ///< the reads of scanners in the period
     QHash<int, StaffMember> staff;
     QSet<int> sites;
     QSet<int> activities;

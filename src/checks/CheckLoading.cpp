@@ -168,6 +168,10 @@ app::Result<CheckInput> loadCheckInput(QSqlDatabase db, const stats::StatsPeriod
     if (db::tableExists(QStringLiteral("MdeObj"), db))
         if (app::Result<> read = loadVisits(db, input); !read)
             return read.error();
+    app::Result<QList<scanner::ScannerReading>> readings = scanner::scannerReadings(db, period.start, period.end);
+    if (!readings)
+        return app::failure(texts::recordsNotRead(readings.errorText()));
+    input.scannerReadings = std::move(readings).value();
     return input;
 }
 

@@ -22,6 +22,7 @@ enum class Rule {
     ShortPause,
     LongVisit,
     MonthlyHours,
+    ScannerClock,
     HolidayWork,
 };
 

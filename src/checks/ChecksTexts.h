@@ -21,6 +21,7 @@ inline const QString ruleShortRest = QStringLiteral("Ruhezeit zu kurz (§ 5 ArbZ
 inline const QString ruleShortPause = QStringLiteral("Pause zu kurz (§ 4 ArbZG)");
 inline const QString ruleLongVisit = QStringLiteral("Besuch zu lang");
 inline const QString ruleMonthlyHours = QStringLiteral("Monatsstunden überschritten");
+inline const QString ruleScannerClock = QStringLiteral("Scanner-Uhr falsch gestellt");
 inline const QString ruleHolidayWork = QStringLiteral("Arbeit an Sonn- und Feiertagen");
 
 // The limits of the rules.
@@ -32,6 +33,7 @@ inline const QString limitSecondPauseWork = QStringLiteral("Arbeitszeit, ab der 
 inline const QString limitSecondPause = QStringLiteral("Zweite Pause (Minuten)");
 inline const QString limitVisitHours = QStringLiteral("Höchstdauer eines Besuchs (Std)");
 inline const QString limitMinijobHours = QStringLiteral("Monatsgrenze für Minijobs (Std)");
+inline const QString limitClockMinutes = QStringLiteral("Höchste Abweichung der Scanner-Uhr (Minuten)");
 
 inline QString staffFallbackName(int persNr)
 {
@@ -138,6 +140,25 @@ inline QString monthlyHours(const QString &name, const QString &month, const QSt
 }
 inline const QString monthlyMaximum = QStringLiteral("Höchststunden im Monat laut Personalstamm");
 inline const QString minijobLimit = QStringLiteral("Grenze für Minijobs");
+/// "7 Minuten", "5 Minuten 1 Sekunde"
+inline QString clockDifference(qint64 seconds)
+{
+    const qint64 minutes = seconds / 60;
+    const qint64 rest = seconds % 60;
+    QString text = minutes == 1 ? QStringLiteral("1 Minute") : QStringLiteral("%1 Minuten").arg(minutes);
+    if (rest != 0)
+        text += rest == 1 ? QStringLiteral(" 1 Sekunde") : QStringLiteral(" %1 Sekunden").arg(rest);
+    return text;
+}
+inline QString scannerClock(qint64 scannerId, const QString &date, const QString &time, qint64 aheadSeconds)
+{
+    return QStringLiteral("Scanner-Uhr falsch: Scanner %1 ging beim Auslesen am %2 um %3 Uhr %4 %5. Die Zeiten "
+                          "seiner Scans sind so weit verschoben. Bitte die Uhr des Scanners stellen (\"Scanner-Uhrzeit "
+                          "setzen\") und die Zeiten in der Statistik prüfen.")
+        .arg(scannerId)
+        .arg(date, time, clockDifference(qAbs(aheadSeconds)),
+             aheadSeconds > 0 ? QStringLiteral("vor") : QStringLiteral("nach"));
+}
 inline QString sundayWork(const QString &name, const QString &date, const QString &worked)
 {
     return QStringLiteral("Sonntagsarbeit: %1 hat am Sonntag, %2 %3 gearbeitet. Bitte Zuschläge und Ersatzruhetag "

@@ -129,4 +129,20 @@ QList<CheckPoint> checkLongVisits(const CheckInput &input, const RuleSetting &se
     return found;
 }
 
+QList<CheckPoint> checkScannerClocks(const CheckInput &input, const RuleSetting &setting)
+{
+    const qint64 limitSeconds = qRound64(setting.limits[0] * 60);
+    QList<CheckPoint> found;
+    for (const scanner::ScannerReading &reading : input.scannerReadings) {
+        const qint64 ahead = reading.clockAheadSeconds();
+        const QDate date = reading.computerTime.date();
+        if (qAbs(ahead) <= limitSeconds || !input.inPeriod(date))
+            continue;
+        found << makeCheckPoint(Rule::ScannerClock, date, 0, 0, 0,
+                                texts::scannerClock(reading.scannerId, app::dateText(date),
+                                                    reading.computerTime.toString(QStringLiteral("hh:mm")), ahead));
+    }
+    return found;
+}
+
 } // namespace tekvora::checks

@@ -17,5 +17,7 @@ QList<CheckPoint> checkUnknownNumbers(const CheckInput &input, const RuleSetting
 QList<CheckPoint> checkFutureDates(const CheckInput &input, const RuleSetting &setting);
 /// Visits longer than the limit.
 QList<CheckPoint> checkLongVisits(const CheckInput &input, const RuleSetting &setting);
+/// Reads of a scanner whose clock differed from the computer's by more than the limit.
+QList<CheckPoint> checkScannerClocks(const CheckInput &input, const RuleSetting &setting);
 
 } // namespace tekvora::checks

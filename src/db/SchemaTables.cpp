@@ -615,6 +615,16 @@ TableDef pruefpunkt()
     return t.build();
 }
 
+/// Each read of a scanner with its clock and the computer's at that moment: the exception list warns of a
+/// scanner whose clock was off, which shifts the times of its scans.
+TableDef scanlesung()
+{
+    TableBuilder t(QStringLiteral("Scanlesung"));
+    t.f("SL_ID", Int32).f("SL_ScannerID", Int32).f("SL_Rechnerzeit", DateTime).f("SL_Scannerzeit", DateTime);
+    t.primary({"SL_ID"}).index("I_SLZeit", {"SL_Rechnerzeit"});
+    return t.build();
+}
+
 /// The small lookup tables that only travel with a client's data.
 QList<TableDef> carriedTables()
 {
@@ -663,9 +673,10 @@ QList<TableDef> carriedTables()
 const QList<TableDef> &schemaTables()
 {
     static const QList<TableDef> kTables = [] {
-        QList<TableDef> all{firmen(),   objekte(),   otaetNeu(),        personal(),   taetig(),    ausfIV(), banken(),
-                            qrFrmDef(), ftpDef(),    scandev(),         scanimp(),    scanfile(),  mdeObj(), mdePJ(),
-                            mdeTour(),  korrektur(), monatsabschluss(), pruefregel(), pruefpunkt()};
+        QList<TableDef> all{firmen(),    objekte(),         otaetNeu(),   personal(),   taetig(),
+                            ausfIV(),    banken(),          qrFrmDef(),   ftpDef(),     scandev(),
+                            scanimp(),   scanfile(),        mdeObj(),     mdePJ(),      mdeTour(),
+                            korrektur(), monatsabschluss(), pruefregel(), pruefpunkt(), scanlesung()};
         all.append(carriedTables());
         return all;
     }();

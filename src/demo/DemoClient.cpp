@@ -84,9 +84,13 @@ private:
 
 app::Result<bool> HistoryFill::crewWeek(int crew, const QDate &first, const QDate &last)
 {
-    const QList<DemoScan> scans = crewScans(m_catalog, crew, first, last, m_marker.seed, m_marker.liveDay);
+    QList<DemoScan> scans = crewScans(m_catalog, crew, first, last, m_marker.seed, m_marker.liveDay);
     if (scans.isEmpty())
         return false;
+    // By the calendar week, so a week read in two parts has the same clock as one read whole.
+    const int clockAhead = scannerClockAhead(crew, first.addDays(1 - first.dayOfWeek()), m_marker.seed);
+    for (DemoScan &scan : scans)
+        scan.time = scan.time.addSecs(clockAhead);
     const DemoCrew &scannerCrew = m_catalog.crews[crew];
     QList<QByteArray> lines;
     lines.reserve(scans.size() + 1);
@@ -103,7 +107,8 @@ app::Result<bool> HistoryFill::crewWeek(int crew, const QDate &first, const QDat
         posting::processScanFile({m_db, scanFile, m_standards, readAt}, m_prompt);
     if (!processed.ok() || m_prompt.hasError())
         return failed(first, texts::scanFileNotWritten(scanFile));
-    if (const app::Result<void> marked = scanner::ScandevRegister(m_db).markRead(crewScannerId(scannerCrew), readAt);
+    if (const app::Result<void> marked =
+            scanner::ScandevRegister(m_db).markRead({crewScannerId(scannerCrew), readAt, readAt.addSecs(clockAhead)});
         !marked)
         return failed(first, marked.errorText());
     return true;

@@ -173,6 +173,13 @@ QList<DemoScan> shiftScans(const DemoCatalog &catalog, int crewIndex, int shiftI
     return scanner.take();
 }
 
+int scannerClockAhead(int crew, const QDate &monday, quint64 seed)
+{
+    // A stream apart from the shifts', so the scans themselves stay as they were.
+    DemoRandom random = DemoRandom::forShift(seed, monday, crew, 0xC1);
+    return random.chance(83) ? random.between(6, 12) * 60 : 0;
+}
+
 QList<DemoScan> crewScans(const DemoCatalog &catalog, int crew, const QDate &first, const QDate &last, quint64 seed,
                           const QDate &liveDay)
 {

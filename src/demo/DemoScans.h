@@ -23,6 +23,11 @@ struct DemoScan
 /// one member takes over a separate task, or a crew that scans out forgets to. Empty when nothing is due.
 QList<DemoScan> shiftScans(const DemoCatalog &catalog, int crew, int shift, const QDate &day, quint64 seed);
 
+/// How many seconds a crew's scanner clock runs ahead in the calendar week of `monday`: now and then (about one
+/// week in twelve) a scanner's clock was set wrong, by 6 to 12 minutes, and its scans carry the wrong times until
+/// the next read sets it right; 0 otherwise.
+int scannerClockAhead(int crew, const QDate &monday, quint64 seed);
+
 /// Every scan of a crew from `first` to `last` (shifts by the day they start), in time order, since a crew's
 /// shifts never overlap. The live
 /// crew's live shift on `liveDay` is left out: its scans went to the emulated scanner instead.

@@ -134,6 +134,8 @@ app::Result<bool> ScannerOperations::readScanner(const ScannerSetup &setup, cons
         m_monitor.addListingLine(QString::fromLatin1(idLine));
         const auto clock = m_link.csp2GetTime();
         m_monitor.showClock(clock ? clockDisplayText(csp2::clockTime(*clock)) : QString());
+        // Compared later with the scanner's clock: a clock that was off shifted every scan read now.
+        const QDateTime readAt = m_now();
 
         const qint64 scannerId = scannerIdOf(idText);
         const auto registered = m_scanners.find(scannerId);
@@ -160,7 +162,8 @@ app::Result<bool> ScannerOperations::readScanner(const ScannerSetup &setup, cons
         } else {
             written = QFile::exists(setup.scanFile);
             if (const app::Result<void> marked =
-                    written ? m_scanners.markRead(scannerId, m_now()) : app::Result<void>();
+                    written ? m_scanners.markRead({scannerId, readAt, clock ? csp2::clockTime(*clock) : QDateTime()})
+                            : app::Result<void>();
                 !marked)
                 failures << texts::updateFailed + marked.errorText();
         }

@@ -1,6 +1,7 @@
 #include "scanner/ScannerRegister.h"
 
 #include "db/RecordWrites.h"
+#include "db/SqlTransaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,10 +44,19 @@ app::Result<std::optional<RegisteredScanner>> ScandevRegister::find(qint64 scann
     return std::optional<RegisteredScanner>(scanner);
 }
 
-app::Result<void> ScandevRegister::markRead(qint64 scannerId, const QDateTime &when)
+app::Result<void> ScandevRegister::markRead(const ScannerReading &reading)
 {
-    return setOnAnsweringRow(m_db, QStringLiteral("SV_Zuletztgelesen"),
-                             when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), scannerId);
+    return db::inTransaction(
+        m_db,
+        [&]() -> app::Result<void> {
+            if (app::Result<void> marked = setOnAnsweringRow(
+                    m_db, QStringLiteral("SV_Zuletztgelesen"),
+                    reading.computerTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), reading.scannerId);
+                !marked)
+                return marked;
+            return recordScannerReading(m_db, reading);
+        },
+        [](const QString &detail) { return detail; });
 }
 
 app::Result<void> ScandevRegister::noteLastScan(qint64 scannerId, const QString &line)

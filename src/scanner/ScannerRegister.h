@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Result.h"
+#include "scanner/ScannerReadings.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -41,8 +42,9 @@ public:
     explicit ScandevRegister(QSqlDatabase db) : m_db(std::move(db)) {}
 
     app::Result<std::optional<RegisteredScanner>> find(qint64 scannerId) override;
-    /// Notes the time of the last read in `SV_Zuletztgelesen`.
-    app::Result<void> markRead(qint64 scannerId, const QDateTime &when);
+    /// Notes the computer's time of the read in `SV_Zuletztgelesen` and keeps the reading with the scanner's clock
+    /// (`ScannerReadings.h`), both in one transaction.
+    app::Result<void> markRead(const ScannerReading &reading);
     /// Notes the scan line processed last in `SV_LetzterScan`, where the next processing goes on.
     app::Result<void> noteLastScan(qint64 scannerId, const QString &line);
     /// Appends a row with the next `SV_ID`, type 1, no binding and scanner id 0; returns its `SV_ID`.

@@ -32,6 +32,8 @@ private slots:
     void longVisits() { checkCase(Rule::LongVisit); }
     void monthlyHours_data();
     void monthlyHours() { checkCase(Rule::MonthlyHours); }
+    void scannerClocks_data();
+    void scannerClocks() { checkCase(Rule::ScannerClock); }
     void holidayWork_data();
     void holidayWork() { checkCase(Rule::HolidayWork); }
 
@@ -47,7 +49,8 @@ private:
 namespace {
 
 /// "1001 03.12.2026 06:10 90 1004 3": staff, start, minutes ("-" for no end), site, activity (both optional);
-/// "O 1004 03.12.2026 06:10 480": a visit. "staff 1003 Minijob 0": the employee with employment and monthly
+/// "O 1004 03.12.2026 06:10 480": a visit; "S 4711 03.12.2026 14:12:00 03.12.2026 14:17:00": a read of scanner 4711
+/// at the computer's time, then the scanner's. "staff 1003 Minijob 0": the employee with employment and monthly
 /// maximum (employment "-" for none, "_" for a blank); "period 01.11.2026 31.12.2026" another period.
 void addRecords(CheckInputBuilder &builder, const QStringList &records)
 {
@@ -55,6 +58,11 @@ void addRecords(CheckInputBuilder &builder, const QStringList &records)
         const QStringList f = line.split(u' ');
         if (f[0] == QLatin1String("O")) {
             builder.visit(f[1].toInt(), f[2] + u' ' + f[3], f[4].toInt());
+        } else if (f[0] == QLatin1String("S")) {
+            const QString format = QStringLiteral("dd.MM.yyyy hh:mm:ss");
+            builder.input().scannerReadings.append({f[1].toLongLong(),
+                                                    QDateTime::fromString(f[2] + u' ' + f[3], format),
+                                                    QDateTime::fromString(f[4] + u' ' + f[5], format)});
         } else if (f[0] == QLatin1String("period")) {
             builder.input().period = {QDate::fromString(f[1], QStringLiteral("dd.MM.yyyy")),
                                       QDate::fromString(f[2], QStringLiteral("dd.MM.yyyy"))};
@@ -253,6 +261,25 @@ void TestCheckRules::monthlyHours_data()
         << QStringList{"02.12.2026 1003"};
 }
 
+void TestCheckRules::scannerClocks_data()
+{
+    addColumns();
+    QTest::addRow("5 minutes ahead") << QStringList{"S 4711 03.12.2026 14:12:00 03.12.2026 14:17:00"} << QStringList{};
+    QTest::addRow("5:01 ahead") << QStringList{"S 4711 03.12.2026 14:12:00 03.12.2026 14:17:01"}
+                                << QStringList{"03.12.2026 0"};
+    QTest::addRow("5 minutes behind") << QStringList{"S 4711 03.12.2026 14:12:00 03.12.2026 14:07:00"} << QStringList{};
+    QTest::addRow("5:01 behind") << QStringList{"S 4711 03.12.2026 14:12:00 03.12.2026 14:06:59"}
+                                 << QStringList{"03.12.2026 0"};
+    QTest::addRow("across midnight and the year, dated by the computer")
+        << QStringList{"S 4711 31.12.2026 23:58:00 01.01.2027 00:04:00"} << QStringList{"31.12.2026 0"};
+    QTest::addRow("a read before the period")
+        << QStringList{"S 4711 30.11.2026 23:58:00 01.12.2026 00:10:00"} << QStringList{};
+    QTest::addRow("each read on its own") << QStringList{"S 4711 03.12.2026 07:00:00 03.12.2026 07:20:00",
+                                                         "S 4712 03.12.2026 07:01:00 03.12.2026 07:01:30",
+                                                         "S 4711 10.12.2026 07:00:00 10.12.2026 06:00:00"}
+                                          << QStringList{"03.12.2026 0", "10.12.2026 0"};
+}
+
 void TestCheckRules::holidayWork_data()
 {
     addColumns();
@@ -286,6 +313,16 @@ void TestCheckRules::texts_data()
                               << "Monatsstunden überschritten: Klein, Carla hat im Dezember 2026 bis zum 20.12.2026 "
                                  "schon 43:30 Std gearbeitet, mehr als 43:00 Std (Grenze für Minijobs). Bitte die "
                                  "Einsatzplanung prüfen.";
+    QTest::addRow("scanner clock ahead")
+        << int(Rule::ScannerClock) << QStringList{"S 4711 03.12.2026 14:12:30 03.12.2026 14:19:30"}
+        << "Scanner-Uhr falsch: Scanner 4711 ging beim Auslesen am 03.12.2026 um 14:12 Uhr 7 Minuten vor. Die Zeiten "
+           "seiner Scans sind so weit verschoben. Bitte die Uhr des Scanners stellen (\"Scanner-Uhrzeit setzen\") und "
+           "die Zeiten in der Statistik prüfen.";
+    QTest::addRow("scanner clock behind")
+        << int(Rule::ScannerClock) << QStringList{"S 4711 03.12.2026 14:12:00 03.12.2026 14:06:59"}
+        << "Scanner-Uhr falsch: Scanner 4711 ging beim Auslesen am 03.12.2026 um 14:12 Uhr 5 Minuten 1 Sekunde nach. "
+           "Die Zeiten seiner Scans sind so weit verschoben. Bitte die Uhr des Scanners stellen (\"Scanner-Uhrzeit "
+           "setzen\") und die Zeiten in der Statistik prüfen.";
     QTest::addRow("holiday") << int(Rule::HolidayWork) << QStringList{"1002 25.12.2026 06:00 90"}
                              << "Feiertagsarbeit: Schmidt, Bernd hat am 25.12.2026 (1. Weihnachtstag) 1:30 Std "
                                 "gearbeitet. Bitte Zuschläge und Ersatzruhetag beachten.";

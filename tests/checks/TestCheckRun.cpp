@@ -1,6 +1,7 @@
 #include "CheckStore.h"
 #include "checks/CheckRun.h"
 #include "checks/CheckSettings.h"
+#include "scanner/ScannerReadings.h"
 
 #include <QTest>
 
@@ -50,11 +51,15 @@ void TestCheckRun::readsTheRecordsAroundThePeriod()
     store.addWork(1001, "01.01.2027 00:00", 7.5, 1007);
     // Unknown to the master data.
     store.addWork(1099, "04.12.2026 08:00", 1.0);
+    // A scanner read with its clock 8 minutes ahead, and one read in the new year.
+    for (const QDateTime &readAt : {QDateTime({2026, 12, 5}, {7, 0}), QDateTime({2027, 1, 1}, {7, 0})})
+        QVERIFY(tekvora::scanner::recordScannerReading(store.db(), {4711, readAt, readAt.addSecs(8 * 60)}).ok());
 
     const auto points = checkPeriod(store.db(), kDecember, kToday);
     QVERIFY2(points.ok(), qPrintable(points.errorText()));
-    QCOMPARE(codes(points.value()), (QStringList{"ENDE 03.12. 1002", "NUMMER 04.12. 1099", "RUHEZEIT 01.12. 1001",
-                                                 "ARBEITSTAG 31.12. 1001", "PAUSE 31.12. 1001"}));
+    QCOMPARE(codes(points.value()),
+             (QStringList{"ENDE 03.12. 1002", "NUMMER 04.12. 1099", "RUHEZEIT 01.12. 1001", "SCANNERUHR 05.12. 0",
+                          "ARBEITSTAG 31.12. 1001", "PAUSE 31.12. 1001"}));
     QCOMPARE(points.value().first().text,
              QStringLiteral("Abmeldung fehlt: Schmidt, Bernd hat sich am 03.12.2026 um 06:10 bei Objekt 1004 "
                             "angemeldet, aber nicht abgemeldet. Bitte Ende in der Statistik nachtragen."));
@@ -101,6 +106,7 @@ void TestCheckRun::storeWithoutPostingsHasNothing()
     QSqlQuery query(store.db());
     QVERIFY(query.exec(QStringLiteral("DROP TABLE MdePJ")));
     QVERIFY(query.exec(QStringLiteral("DROP TABLE MdeObj")));
+    QVERIFY(query.exec(QStringLiteral("DROP TABLE Scanlesung")));
     const auto points = checkPeriod(store.db(), kDecember, kToday);
     QVERIFY2(points.ok(), qPrintable(points.errorText()));
     QVERIFY(points.value().isEmpty());

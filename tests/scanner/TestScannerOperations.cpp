@@ -1,4 +1,5 @@
 #include "ScannerFixture.h"
+#include "scanner/ScannerReadings.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -21,6 +22,7 @@ class TestScannerOperations : public QObject
 private slots:
     void readWritesFileSetsClockAndClears();
     void readWithoutClockOrClearing();
+    void readKeepsBothClocks();
     void overlongPacketsAreSkipped();
     void emptyScannerWritesNoFileButGetsClock();
     void unregisteredScannerIsRefused();
@@ -78,6 +80,26 @@ void TestScannerOperations::readWithoutClockOrClearing()
     QCOMPARE(f.scanner.emulator.barcodes().size(), 1);
     QVERIFY(f.scanner.emulator.clock().secsTo(clock) > -3);
     QCOMPARE(f.monitor.listing.size(), 2);
+}
+
+void TestScannerOperations::readKeepsBothClocks()
+{
+    ScannerFixture f;
+    f.scanner.emulator.setClock(kNow.addSecs(7 * 60));
+    f.scanner.emulator.addBarcode(QDateTime({2026, 12, 10}, {7, 30, 12}), "ON1234");
+    f.operations.setNow([] { return kNow; });
+
+    QVERIFY(f.operations.readScanner(f.setup).valueOr(false));
+    // The clock as it was read, before the read set it right.
+    const auto readings = scannerReadings(f.db, kNow.date(), kNow.date());
+    QVERIFY(readings);
+    QCOMPARE(readings.value().size(), 1);
+    const ScannerReading &reading = readings.value().first();
+    QCOMPARE(reading.scannerId, 12345678);
+    QCOMPARE(reading.computerTime, kNow);
+    QVERIFY2(reading.clockAheadSeconds() >= 7 * 60 && reading.clockAheadSeconds() <= 7 * 60 + 2,
+             qPrintable(QString::number(reading.clockAheadSeconds())));
+    QVERIFY(qAbs(f.scanner.emulator.clock().secsTo(kNow)) <= 2);
 }
 
 void TestScannerOperations::overlongPacketsAreSkipped()

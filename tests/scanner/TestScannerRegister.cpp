@@ -76,7 +76,7 @@ void TestScannerRegister::onlyTheAnsweringRowLearns_data()
     QTest::addColumn<QString>("stored");
 
     QTest::addRow("read") << Write([](ScandevRegister &r) {
-        return r.markRead(4711, {{2026, 12, 11}, {14, 5, 30}});
+        return r.markRead({4711, {{2026, 12, 11}, {14, 5, 30}}, {}});
     }) << QStringLiteral("SV_Zuletztgelesen")
                           << QStringLiteral("2026-12-11 14:05:30");
     QTest::addRow("last scan") << Write([](ScandevRegister &r) { return r.noteLastScan(4711, "11.12.2026 14:05 ON1"); })
