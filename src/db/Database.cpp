@@ -185,6 +185,8 @@ bool openMainDatabase(const QString &dataDir, app::UserPrompt &prompt)
         return false;
     }
     addMissingIndexes(database());
+    // As with the indexes, a store that cannot take them still opens: the print-form choice says what it lacks.
+    static_cast<void>(addMissingBuiltInForms(database()));
     return true;
 }
 

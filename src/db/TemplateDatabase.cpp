@@ -4,6 +4,7 @@
 #include "db/Schema.h"
 #include "db/SqlQuote.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -38,18 +39,7 @@ app::Result<void> insertTemplateRecords(QSqlDatabase db)
             return r;
     }
 
-    query.prepare(QStringLiteral("INSERT INTO QrFrmDef (QF_ID, Q_FormType, Q_FileName, Q_Comment, Q_Protect, "
-                                 "Q_SelectGroup) VALUES (?, ?, ?, ?, 1, ?)"));
-    for (const BuiltInForm &form : builtInForms()) {
-        query.addBindValue(form.formType);
-        query.addBindValue(form.formType);
-        query.addBindValue(formFileName(form.formType));
-        query.addBindValue(form.title);
-        query.addBindValue(form.formType / 1000 * 1000);
-        if (app::Result<void> r = run(); !r.ok())
-            return r;
-    }
-    return {};
+    return addMissingBuiltInForms(db);
 }
 
 } // namespace
@@ -91,6 +81,30 @@ const QList<BuiltInForm> &builtInForms()
         {96000, QStringLiteral("Prüfliste")},
     };
     return kForms;
+}
+
+app::Result<void> addMissingBuiltInForms(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT QF_ID FROM QrFrmDef")))
+        return app::failure(query.lastError().text());
+    QSet<int> present;
+    while (query.next())
+        present.insert(query.value(0).toInt());
+    query.prepare(QStringLiteral("INSERT INTO QrFrmDef (QF_ID, Q_FormType, Q_FileName, Q_Comment, Q_Protect, "
+                                 "Q_SelectGroup) VALUES (?, ?, ?, ?, 1, ?)"));
+    for (const BuiltInForm &form : builtInForms()) {
+        if (present.contains(form.formType))
+            continue;
+        query.addBindValue(form.formType);
+        query.addBindValue(form.formType);
+        query.addBindValue(formFileName(form.formType));
+        query.addBindValue(form.title);
+        query.addBindValue(form.formType / 1000 * 1000);
+        if (!query.exec())
+            return app::failure(query.lastError().text());
+    }
+    return {};
 }
 
 QString formFileName(int formId)

@@ -30,6 +30,10 @@ const QList<ExecutionInterval> &templateIntervals();
 /// The form types that ship with a protected form, in ascending order.
 const QList<BuiltInForm> &builtInForms();
 
+/// Adds the built-in forms a store lacks, as the template holds them: a store made before a report was added
+/// gets its form; forms it has stay as they are. Fails with the store's message.
+app::Result<void> addMissingBuiltInForms(QSqlDatabase db);
+
 /// "ORM" + the form number as five digits + ".QFD".
 QString formFileName(int formId);
 

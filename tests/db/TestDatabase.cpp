@@ -1,5 +1,6 @@
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "db/TemplateDatabase.h"
 #include "support/PresetPrompt.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@ private slots:
     void missingStoreIsNotCreatedByOpen();
     void failureMessageNamesAliasAndPath();
     void openingAddsIndexesAnOlderStoreLacks();
+    void openingAddsBuiltInFormsAnOlderStoreLacks();
 };
 
 void TestDatabase::createsThenOpens()
@@ -117,6 +119,39 @@ void TestDatabase::openingAddsIndexesAnOlderStoreLacks()
     QCOMPARE(indexes, QStringList{"MdePJ_I_PTaetigNr"});
     QVERIFY(query.exec("SELECT count(*) FROM Objekte WHERE O_Nr = 7") && query.next());
     QCOMPARE(query.value(0).toInt(), 2);
+    QVERIFY(prompt.shown.isEmpty());
+    query.finish();
+    closeDatabase();
+}
+
+void TestDatabase::openingAddsBuiltInFormsAnOlderStoreLacks()
+{
+    QTemporaryDir dir;
+    QVERIFY(openOrCreateClientDatabase(dir.path()).ok());
+    {
+        // An older store: made before the exception list's report, with a form description of its own.
+        QSqlQuery query(database());
+        QVERIFY(query.exec("DELETE FROM QrFrmDef WHERE QF_ID = 96000"));
+        QVERIFY(query.exec("UPDATE QrFrmDef SET Q_Comment = 'Meine Objektliste' WHERE QF_ID = 15000"));
+    }
+    closeDatabase();
+
+    tekvora::test::PresetPrompt prompt;
+    QVERIFY(openMainDatabase(dir.path(), prompt));
+    QSqlQuery query(database());
+    QVERIFY(query.exec("SELECT QF_ID, Q_FormType, Q_FileName, Q_Comment, Q_Protect, Q_SelectGroup FROM QrFrmDef"
+                       " WHERE QF_ID IN (15000, 96000) ORDER BY QF_ID"));
+    QStringList forms;
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < 6; ++i)
+            fields << query.value(i).toString();
+        forms << fields.join(u'|');
+    }
+    QCOMPARE(forms, (QStringList{"15000|15000|ORM15000.QFD|Meine Objektliste|1|15000",
+                                 "96000|96000|ORM96000.QFD|Prüfliste|1|96000"}));
+    QVERIFY(query.exec("SELECT count(*) FROM QrFrmDef") && query.next());
+    QCOMPARE(query.value(0).toInt(), builtInForms().size());
     QVERIFY(prompt.shown.isEmpty());
     query.finish();
     closeDatabase();
