@@ -58,6 +58,8 @@ void TestCheckWindows::listShowsFiltersAndRechecks()
     db::SqlGridModel &model = *window.model();
     QCOMPARE(shownTexts(model, 0), (QStringList{"kritisch", "Warnung"}));
     QCOMPARE(shownTexts(model, 3), (QStringList{"Müller", "Schmidt"}));
+    // A working day belongs to no single site.
+    QCOMPARE(shownTexts(model, 4), (QStringList{"1004", ""}));
     QCOMPARE(window.findChild<QLabel *>("StatusBar")->text(), QStringLiteral("1 kritisch, 1 Warnung, 0 Hinweise"));
 
     window.findChild<QCheckBox *>("cbkritisch")->setChecked(false);

@@ -39,6 +39,12 @@ QString severityOfStored(const QVariant &stored)
     return severityText(Severity(stored.toInt()));
 }
 
+/// 0 stands for a finding about no employee or no site: shown empty, as the command line prints it.
+QString numberOrEmpty(const QVariant &stored)
+{
+    return stored.toInt() == 0 ? QString() : stored.toString();
+}
+
 db::GridColumns listColumns()
 {
     return {
@@ -51,15 +57,22 @@ db::GridColumns listColumns()
          {},
          &severityOfStored},
         {QStringLiteral("PP_Datum"), texts::columnDate, 80, db::GridDisplay::Date},
-        {QStringLiteral("PP_PersNr"), texts::columnStaffNumber, 60},
+        {QStringLiteral("PP_PersNr"),
+         texts::columnStaffNumber,
+         60,
+         db::GridDisplay::Plain,
+         false,
+         {},
+         {},
+         &numberOrEmpty},
         {QStringLiteral("P_Name1"),
          texts::columnStaff,
          110,
          db::GridDisplay::Plain,
          false,
          {QStringLiteral("Personal"), QStringLiteral("P_Nr"), QStringLiteral("PP_PersNr")}},
-        {QStringLiteral("PP_ObjNr"), texts::columnSite, 60},
-        {QStringLiteral("PP_RegelText"), texts::columnRule, 170},
+        {QStringLiteral("PP_ObjNr"), texts::columnSite, 60, db::GridDisplay::Plain, false, {}, {}, &numberOrEmpty},
+        {QStringLiteral("PP_RegelText"), texts::columnRule, 230},
         {QStringLiteral("PP_Text"), texts::columnText, 600},
     };
 }
