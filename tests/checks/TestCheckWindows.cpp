@@ -5,8 +5,11 @@
 #include "checks/ui/TF_Pruefliste.h"
 #include "checks/ui/TF_Pruefregeln.h"
 #include "db/ui/SqlGridModel.h"
+#include "masterdata/PrintFormChoiceDriver.h"
+#include "report/ui/ReportPreview.h"
 #include "support/PresetPrompt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -27,6 +30,7 @@ class TestCheckWindows : public QObject
 
 private slots:
     void listShowsFiltersAndRechecks();
+    void previewOfTheShownSeverities();
     void shownSeveritiesExport_data();
     void shownSeveritiesExport();
     void rulesAreSaved();
@@ -78,6 +82,36 @@ void TestCheckWindows::listShowsFiltersAndRechecks()
     QCOMPARE(edited, store.value(QStringLiteral("SELECT SC_Ref FROM MdePJ WHERE SC_ID = %1").arg(open)).toLongLong());
     QCOMPARE(shownTexts(model, 0), QStringList{"Warnung"});
     QCOMPARE(window.findChild<QLabel *>("StatusBar")->text(), QStringLiteral("0 kritisch, 1 Warnung, 0 Hinweise"));
+}
+
+void TestCheckWindows::previewOfTheShownSeverities()
+{
+    CheckStore store;
+    store.addFaultyDecember();
+    const app::ClientDirs dirs(store.root() + QLatin1Char('/'), 1, store.root() + QStringLiteral("/settings"));
+    PresetPrompt prompt;
+    checks::TF_Pruefliste window(store.db(), dirs, prompt, kDecember, nullptr);
+    auto *preview = window.findChild<QPushButton *>("btnVorschau");
+
+    test::Shown listed;
+    int pages = 0;
+    test::driveChoice(listed, 96000);
+    test::whenModal<report::ReportPreview>([&pages](report::ReportPreview *shown) {
+        pages = shown->pageCount();
+        shown->reject();
+    });
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QCOMPARE(listed.forms, QList<int>{96000});
+    QCOMPARE(pages, 1);
+    QCOMPARE(prompt.shown, QStringList());
+
+    // Nothing shown, nothing to print.
+    for (const char *box : {"cbkritisch", "cbWarnung", "cbHinweis"})
+        window.findChild<QCheckBox *>(box)->setChecked(false);
+    test::driveChoice(listed, 96000);
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QCOMPARE(prompt.shown, QStringList{"! Bitte mindestens eine Schwere ankreuzen."});
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestCheckWindows::shownSeveritiesExport_data()
