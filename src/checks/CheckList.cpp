@@ -2,8 +2,8 @@
 
 #include "checks/CheckRules.h"
 #include "checks/ChecksTexts.h"
-#include "db/Schema.h"
 #include "db/SqlTransaction.h"
+#include "db/TableCreation.h"
 #include "db/SqlQuote.h"
 #include "db/StorageValue.h"
 
@@ -27,12 +27,9 @@ app::Result<> storeCheckList(QSqlDatabase db, const QList<CheckPoint> &points)
     db::SqlTransaction transaction(db);
     if (!transaction.isActive())
         return listFailure(transaction.errorText());
+    if (const app::Result<void> created = db::createTableWhenMissing(table, db); !created)
+        return listFailure(created.errorText());
     QSqlQuery query(db);
-    if (!db::tableExists(table, db)) {
-        for (const QString &statement : db::createStatements(*db::tableDef(table)))
-            if (!query.exec(statement))
-                return listFailure(query.lastError().text());
-    }
     if (!query.exec(QStringLiteral("DELETE FROM Pruefpunkt")))
         return listFailure(query.lastError().text());
     if (!query.prepare(QStringLiteral("INSERT INTO Pruefpunkt (PP_ID, PP_Schwere, PP_Regel, PP_RegelText, PP_Datum, "

@@ -3,6 +3,7 @@
 #include "checks/ChecksTexts.h"
 #include "db/Schema.h"
 #include "db/SqlTransaction.h"
+#include "db/TableCreation.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -59,12 +60,9 @@ app::Result<> saveRuleSettings(QSqlDatabase db, const RuleSettings &settings)
     db::SqlTransaction transaction(db);
     if (!transaction.isActive())
         return storeFailure(transaction.errorText());
+    if (const app::Result<void> created = db::createTableWhenMissing(kTable, db); !created)
+        return storeFailure(created.errorText());
     QSqlQuery query(db);
-    if (!db::tableExists(kTable, db)) {
-        for (const QString &statement : db::createStatements(*db::tableDef(kTable)))
-            if (!query.exec(statement))
-                return storeFailure(query.lastError().text());
-    }
     if (!query.exec(QStringLiteral("DELETE FROM Pruefregel")))
         return storeFailure(query.lastError().text());
     if (!query.prepare(QStringLiteral("INSERT INTO Pruefregel (PR_Regel, PR_Aktiv, PR_Grenze1, PR_Grenze2, "

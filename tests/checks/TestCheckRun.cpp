@@ -1,4 +1,5 @@
 #include "CheckStore.h"
+#include "checks/CheckList.h"
 #include "checks/CheckRun.h"
 #include "checks/CheckSettings.h"
 #include "scanner/ScannerReadings.h"
@@ -18,6 +19,7 @@ private slots:
     void readsTheRecordsAroundThePeriod();
     void settingsAreKeptInTheStore();
     void storeWithoutPostingsHasNothing();
+    void olderStoreGetsItsTables();
 };
 
 namespace {
@@ -110,6 +112,24 @@ void TestCheckRun::storeWithoutPostingsHasNothing()
     const auto points = checkPeriod(store.db(), kDecember, kToday);
     QVERIFY2(points.ok(), qPrintable(points.errorText()));
     QVERIFY(points.value().isEmpty());
+}
+
+void TestCheckRun::olderStoreGetsItsTables()
+{
+    CheckStore store;
+    QSqlQuery query(store.db());
+    QVERIFY(query.exec(QStringLiteral("DROP TABLE Pruefregel")));
+    QVERIFY(query.exec(QStringLiteral("DROP TABLE Pruefpunkt")));
+    QCOMPARE(loadRuleSettings(store.db()).value(), defaultRuleSettings());
+
+    RuleSettings settings = defaultRuleSettings();
+    settings[int(Rule::ScannerClock)].limits[0] = 3.0;
+    QVERIFY(saveRuleSettings(store.db(), settings).ok());
+    QCOMPARE(loadRuleSettings(store.db()).value(), settings);
+    QVERIFY(
+        storeCheckList(store.db(), {makeCheckPoint(Rule::FutureDate, QDate(2026, 12, 24), 0, 1004, 7, "Text")}).ok());
+    QCOMPARE(store.value(QStringLiteral("SELECT PP_Regel || ' ' || PP_Besuch FROM Pruefpunkt")).toString(),
+             QStringLiteral("ZUKUNFT 7"));
 }
 
 QTEST_GUILESS_MAIN(TestCheckRun)
