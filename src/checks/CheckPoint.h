@@ -47,6 +47,9 @@ inline const QList<Severity> kAllSeverities{Severity::Critical, Severity::Warnin
 /// The severities of a list such as "kritisch,warnung" (names in any case); nullopt when a name is none of them.
 std::optional<QList<Severity>> severitiesNamed(const QString &names);
 
+/// A finding's staff or site number as the list, the report and the exports show it: empty for 0 (none).
+QString numberText(int number);
+
 /// "kritisch, Warnung" for the list of severities.
 QString severitiesText(const QList<Severity> &severities);
 

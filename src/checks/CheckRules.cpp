@@ -39,6 +39,11 @@ std::optional<QList<Severity>> severitiesNamed(const QString &names)
     return found;
 }
 
+QString numberText(int number)
+{
+    return number == 0 ? QString() : QString::number(number);
+}
+
 QString severitiesText(const QList<Severity> &severities)
 {
     QStringList names;

@@ -29,7 +29,7 @@ void declareLayout(Report &report)
     stats::addColumnTitle(report, QStringLiteral("QRLabelObjNr"), {225, 5, 60, 19}, texts::columnSite);
     stats::addColumnTitle(report, QStringLiteral("QRLabelRegel"), {290, 5, 413, 19}, texts::columnRule);
 
-    // The text says what is wrong and what to do: it gets the width of the page and up to three lines.
+    // The text says what is wrong and what to do: it gets a line of its own, up to three lines.
     report.addBand(QStringLiteral("DetailBand1"), BandType::Detail, 70);
     report.addDataField(QStringLiteral("QRDBTextSchwere"), {0, 4, 70, 17}, QStringLiteral("Schwere")).font.style.bold =
         true;
@@ -49,11 +49,6 @@ void declareLayout(Report &report)
         true;
 
     stats::declarePageFooter(report);
-}
-
-QVariant numberOrEmpty(int number)
-{
-    return number == 0 ? QVariant() : QVariant(number);
 }
 
 } // namespace
@@ -83,7 +78,7 @@ app::Result<std::unique_ptr<Report>> createCheckListReport(const ReportRequest &
             continue;
         printed << point;
         rows << QVariantList{severityText(point.severity), point.date,
-                             numberOrEmpty(point.persNr),  numberOrEmpty(point.objNr),
+                             numberText(point.persNr),     numberText(point.objNr),
                              ruleDef(point.rule).caption,  point.text};
     }
     report->onPrint(QStringLiteral("QRExprAnzahl"), [printed](PrintedElement &element) {

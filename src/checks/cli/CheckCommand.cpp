@@ -36,11 +36,6 @@ app::Result<CheckRequest> parseOptions(const QStringList &args)
     return checkRequestOf(values.value().value(kFrom), values.value().value(kTo), values.value().value(kSeverity));
 }
 
-QString numberText(int number)
-{
-    return number == 0 ? QString() : QString::number(number);
-}
-
 int runCheck(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {

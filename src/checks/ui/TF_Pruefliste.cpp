@@ -39,10 +39,9 @@ QString severityOfStored(const QVariant &stored)
     return severityText(Severity(stored.toInt()));
 }
 
-/// 0 stands for a finding about no employee or no site: shown empty, as the command line prints it.
-QString numberOrEmpty(const QVariant &stored)
+QString numberOfStored(const QVariant &stored)
 {
-    return stored.toInt() == 0 ? QString() : stored.toString();
+    return numberText(stored.toInt());
 }
 
 db::GridColumns listColumns()
@@ -64,14 +63,14 @@ db::GridColumns listColumns()
          false,
          {},
          {},
-         &numberOrEmpty},
+         &numberOfStored},
         {QStringLiteral("P_Name1"),
          texts::columnStaff,
          110,
          db::GridDisplay::Plain,
          false,
          {QStringLiteral("Personal"), QStringLiteral("P_Nr"), QStringLiteral("PP_PersNr")}},
-        {QStringLiteral("PP_ObjNr"), texts::columnSite, 60, db::GridDisplay::Plain, false, {}, {}, &numberOrEmpty},
+        {QStringLiteral("PP_ObjNr"), texts::columnSite, 60, db::GridDisplay::Plain, false, {}, {}, &numberOfStored},
         {QStringLiteral("PP_RegelText"), texts::columnRule, 230},
         {QStringLiteral("PP_Text"), texts::columnText, 600},
     };
