@@ -73,6 +73,8 @@ private slots:
     void refusesUnboundedLogoFiles();
     void deletesLogoAfterTheQuestion();
     void transparentAtOnce();
+    void reasonSettingSavesAndLoads_data();
+    void reasonSettingSavesAndLoads();
     void listHeadingInTheTextEditor();
 };
 
@@ -214,6 +216,38 @@ void TestTF_Firmen::transparentAtOnce()
     QCOMPARE(qAlpha(window.logo().pixel(1, 1)), 255);
     window.accept();
     QVERIFY(fixture.stored("F_BitMapTransparent").toBool());
+}
+
+void TestTF_Firmen::reasonSettingSavesAndLoads_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("shown");
+    QTest::addRow("empty, as an older store has it") << QVariant() << true;
+    QTest::addRow("on") << QVariant(1) << true;
+    QTest::addRow("off") << QVariant(0) << false;
+}
+
+void TestTF_Firmen::reasonSettingSavesAndLoads()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, shown);
+    CompanyWindow fixture;
+    QSqlQuery query(fixture.store.database());
+    query.prepare("UPDATE Firmen SET F_KorrGrundVerlangt = ?");
+    query.addBindValue(stored);
+    QVERIFY(query.exec());
+    {
+        TF_Firmen window(db::database(), fixture.dirs, fixture.prompt);
+        auto *box = window.findChild<QCheckBox *>("CheckKorrGrundVerlangt");
+        QCOMPARE(box->text(), "Grund für Korrekturen verlangen");
+        QCOMPARE(box->isChecked(), shown);
+        box->click();
+        window.findChild<QPushButton *>("btnPost")->click();
+    }
+    QVERIFY(!fixture.stored("F_KorrGrundVerlangt").isNull());
+    QCOMPARE(fixture.stored("F_KorrGrundVerlangt").toBool(), !shown);
+    TF_Firmen window(db::database(), fixture.dirs, fixture.prompt);
+    QCOMPARE(window.findChild<QCheckBox *>("CheckKorrGrundVerlangt")->isChecked(), !shown);
 }
 
 void TestTF_Firmen::listHeadingInTheTextEditor()

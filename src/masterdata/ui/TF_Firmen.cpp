@@ -13,6 +13,7 @@
 #include "masterdata/ui/EditorPrintBar.h"
 #include "masterdata/ui/FormattedFields.h"
 #include "masterdata/ui/MasterEditor.h"
+#include "records/RecordsTexts.h"
 #include "report/CompanyLogo.h"
 
 #include <QCheckBox>
@@ -152,11 +153,11 @@ QComboBox *TF_Firmen::bankList(const QString &field, const QString &name, const 
     return list;
 }
 
-QCheckBox *TF_Firmen::boundCheckBox(const QString &text, const QString &field, const QString &name)
+QCheckBox *TF_Firmen::boundCheckBox(const QString &text, const QString &field, const QString &name, bool whenEmpty)
 {
     auto *box = new QCheckBox(text, this);
     box->setObjectName(name);
-    m_checkBoxes.insert(box, field);
+    m_checkBoxes.insert(box, {field, whenEmpty});
     connect(box, &QCheckBox::clicked, this, [this, box, field](bool on) {
         if (!editor()->setFieldValue(field, on))
             box->setChecked(!on);
@@ -255,6 +256,14 @@ QWidget *TF_Firmen::buildMiscPage()
                                           QStringLiteral("CheckDatenuebernahme")));
     backupLayout->addStretch();
 
+    QGroupBox *corrections = group(QStringLiteral("Korrekturen"), QStringLiteral("GroupKorrekturen"), page);
+    auto *correctionsLayout = new QVBoxLayout(corrections);
+    // An older store leaves the field empty; the journal asks for a reason then, so the box shows it on.
+    correctionsLayout->addWidget(boundCheckBox(records::texts::reasonRequiredSetting,
+                                               QStringLiteral("F_KorrGrundVerlangt"),
+                                               QStringLiteral("CheckKorrGrundVerlangt"), true));
+    correctionsLayout->addStretch();
+
     const auto listText = [this, page](const QString &title, const QString &groupName, const QString &textName) {
         QGroupBox *box = group(title, groupName, page);
         auto *text = new QTextEdit(box);
@@ -267,7 +276,10 @@ QWidget *TF_Firmen::buildMiscPage()
     auto *upper = new QHBoxLayout;
     upper->addWidget(numbers);
     upper->addWidget(logoGroup, 1);
-    upper->addWidget(backup);
+    auto *settings = new QVBoxLayout;
+    settings->addWidget(backup);
+    settings->addWidget(corrections);
+    upper->addLayout(settings);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(upper);
     layout->addWidget(
@@ -281,8 +293,10 @@ QWidget *TF_Firmen::buildMiscPage()
 
 void TF_Firmen::showRecord()
 {
-    for (auto it = m_checkBoxes.cbegin(); it != m_checkBoxes.cend(); ++it)
-        it.key()->setChecked(editor()->record().value(it.value()).toBool());
+    for (auto it = m_checkBoxes.cbegin(); it != m_checkBoxes.cend(); ++it) {
+        const QVariant value = editor()->record().value(it.value().field);
+        it.key()->setChecked(value.isNull() ? it.value().whenEmpty : value.toBool());
+    }
     showLogo();
     if (m_heading) {
         m_heading->refresh();

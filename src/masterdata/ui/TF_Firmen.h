@@ -49,7 +49,8 @@ private:
     QWidget *buildMiscPage();
     QLineEdit *boundEdit(const QString &field, const QString &name);
     QComboBox *bankList(const QString &field, const QString &name, const QStringList &items);
-    QCheckBox *boundCheckBox(const QString &text, const QString &field, const QString &name);
+    /// `whenEmpty`: what an empty field shows, for a setting that is on until someone switches it off.
+    QCheckBox *boundCheckBox(const QString &text, const QString &field, const QString &name, bool whenEmpty = false);
     void showRecord();
     void showLogo();
     void showLogoMenu(const QPoint &position);
@@ -61,7 +62,12 @@ private:
     QComboBox *m_bankCode = nullptr;
     QLabel *m_logoView = nullptr;
     QImage m_logo;
-    QHash<QCheckBox *, QString> m_checkBoxes;
+    struct BoundCheck
+    {
+        QString field;
+        bool whenEmpty = false;
+    };
+    QHash<QCheckBox *, BoundCheck> m_checkBoxes;
     std::unique_ptr<FormattedFieldDisplay> m_heading;
     std::unique_ptr<FormattedFieldDisplay> m_footer;
 };
