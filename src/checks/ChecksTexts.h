@@ -217,6 +217,14 @@ inline QString criticalInMonth(int count, const QString &month)
                       : QStringLiteral("%1 kritische Prüfpunkte im %2").arg(count).arg(month);
 }
 
+/// Why "Abschließen" refuses a month: its critical findings, and where to mend them.
+inline QString closeRefused(int count, const QString &month)
+{
+    return (count == 1 ? QStringLiteral("Der Monat %1 hat noch 1 kritischen Prüfpunkt").arg(month)
+                       : QStringLiteral("Der Monat %1 hat noch %2 kritische Prüfpunkte").arg(month).arg(count))
+           + QStringLiteral(" und lässt sich nicht abschließen. Bitte erst die \"Prüfliste\" des Monats abarbeiten.");
+}
+
 // Reading the posted records and storing the rule settings.
 inline QString recordsNotRead(const QString &detail)
 {

@@ -2,6 +2,8 @@
 #include "checks/CheckList.h"
 #include "checks/CheckRun.h"
 #include "checks/CheckSettings.h"
+#include "checks/MonthCloseCheck.h"
+#include "records/MonthClose.h"
 #include "scanner/ScannerReadings.h"
 
 #include <QTest>
@@ -10,7 +12,7 @@ using namespace tekvora::checks;
 using tekvora::test::CheckStore;
 
 /// The exception list read from a client store: the records around the period, the rule settings kept in the
-/// store, and a store that has posted nothing yet.
+/// store, a store that has posted nothing yet, and the month close that waits for a list without critical findings.
 class TestCheckRun : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ private slots:
     void settingsAreKeptInTheStore();
     void storeWithoutPostingsHasNothing();
     void olderStoreGetsItsTables();
+    void monthCloseWaitsForCriticalFindings_data();
+    void monthCloseWaitsForCriticalFindings();
 };
 
 namespace {
@@ -130,6 +134,67 @@ void TestCheckRun::olderStoreGetsItsTables()
         storeCheckList(store.db(), {makeCheckPoint(Rule::FutureDate, QDate(2026, 12, 24), 0, 1004, 7, "Text")}).ok());
     QCOMPARE(store.value(QStringLiteral("SELECT PP_Regel || ' ' || PP_Besuch FROM Pruefpunkt")).toString(),
              QStringLiteral("ZUKUNFT 7"));
+}
+
+void TestCheckRun::monthCloseWaitsForCriticalFindings_data()
+{
+    QTest::addColumn<QString>("faults");
+    QTest::addColumn<QString>("message"); ///< empty: the month closes
+    QTest::addRow("clean month") << ""
+                                 << "";
+    QTest::addRow("warnings only") << "long day"
+                                   << "";
+    QTest::addRow("critical in another month") << "November"
+                                               << "";
+    QTest::addRow("one critical")
+        << "missing end"
+        << "Der Monat 12.2026 hat noch 1 kritischen Prüfpunkt und lässt sich nicht abschließen. Bitte erst die "
+           "\"Prüfliste\" des Monats abarbeiten.";
+    QTest::addRow("two critical")
+        << "missing end,unknown staff,long day"
+        << "Der Monat 12.2026 hat noch 2 kritische Prüfpunkte und lässt sich nicht abschließen. Bitte erst die "
+           "\"Prüfliste\" des Monats abarbeiten.";
+    QTest::addRow("no master data") << "no staff table"
+                                    << "Die gebuchten Daten konnten nicht gelesen werden:\n";
+}
+
+void TestCheckRun::monthCloseWaitsForCriticalFindings()
+{
+    QFETCH(QString, faults);
+    QFETCH(QString, message);
+    CheckStore store;
+    store.addWork(1001, "02.12.2026 06:00", 4.0);
+    QSqlQuery query(store.db());
+    if (faults.contains(QStringLiteral("long day")))
+        store.addWork(1001, "07.12.2026 06:00", 10.5);
+    if (faults.contains(QStringLiteral("November"))) {
+        const qint64 open = store.addWork(1001, "30.11.2026 06:00", 1.0);
+        QVERIFY(query.exec(QStringLiteral("UPDATE MdePJ SET SC_EndPers = NULL WHERE SC_ID = %1").arg(open)));
+    }
+    if (faults.contains(QStringLiteral("missing end"))) {
+        const qint64 open = store.addWork(1002, "03.12.2026 06:10", 1.0);
+        QVERIFY(query.exec(QStringLiteral("UPDATE MdePJ SET SC_EndPers = NULL WHERE SC_ID = %1").arg(open)));
+    }
+    if (faults.contains(QStringLiteral("unknown staff")))
+        store.addWork(1099, "04.12.2026 08:00", 1.0);
+    if (faults.contains(QStringLiteral("no staff table")))
+        QVERIFY(query.exec(QStringLiteral("DROP TABLE Personal")));
+
+    const QDate december(2026, 12, 1);
+    const auto done =
+        tekvora::records::closeMonth(store.db(), december, CheckStore::origin(), noCriticalFindings(kToday));
+    const auto months = tekvora::records::listMonths(store.db());
+    QVERIFY(months.ok());
+    const auto state = months.value().first().state;
+    if (message.isEmpty()) {
+        QVERIFY2(done.ok(), qPrintable(done.errorText()));
+        QCOMPARE(state, tekvora::records::MonthState::Closed);
+        return;
+    }
+    QVERIFY(!done.ok());
+    QVERIFY2(done.errorText().startsWith(message), qPrintable(done.errorText()));
+    QCOMPARE(state, tekvora::records::MonthState::Open);
+    QCOMPARE(store.value(QStringLiteral("SELECT COUNT(*) FROM Korrektur")).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCheckRun)

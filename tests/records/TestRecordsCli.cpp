@@ -2,6 +2,7 @@
 #include "support/CliRun.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 
 using tekvora::test::JournalFixture;
@@ -13,6 +14,8 @@ class TestRecordsCli : public QObject
 
 private slots:
     void correctsClosesAndReopens();
+    void closeWaitsForTheExceptionList_data();
+    void closeWaitsForTheExceptionList();
     void wrongCalls_data();
     void wrongCalls();
 };
@@ -32,6 +35,7 @@ const QStringList kCorrectDuration{"correct", "--table",  "MdeObj",  "--id", "1"
 void TestRecordsCli::correctsClosesAndReopens()
 {
     JournalFixture fx;
+    fx.addMasterData();
     struct Step
     {
         QStringList args;
@@ -91,6 +95,41 @@ void TestRecordsCli::correctsClosesAndReopens()
     QCOMPARE(written.exitCode, 0);
     QCOMPARE(written.out.trimmed(), QStringLiteral("7 Zeilen geschrieben"));
     QVERIFY(QFile::exists(workbook));
+}
+
+void TestRecordsCli::closeWaitsForTheExceptionList_data()
+{
+    QTest::addColumn<QList<int>>("staff");
+    QTest::addColumn<bool>("endMissing"); ///< the person record lost its end
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("nothing critical") << QList<int>{7} << false << 0 << "Der Monat 12.2026 ist abgeschlossen.";
+    QTest::addRow("staff unknown")
+        << QList<int>{8} << false << 1
+        << "Der Monat 12.2026 hat noch 1 kritischen Prüfpunkt und lässt sich nicht abschließen. Bitte erst die "
+           "\"Prüfliste\" des Monats abarbeiten.";
+    QTest::addRow("staff unknown, end missing")
+        << QList<int>{8} << true << 1
+        << "Der Monat 12.2026 hat noch 2 kritische Prüfpunkte und lässt sich nicht abschließen. Bitte erst die "
+           "\"Prüfliste\" des Monats abarbeiten.";
+}
+
+void TestRecordsCli::closeWaitsForTheExceptionList()
+{
+    QFETCH(QList<int>, staff);
+    QFETCH(bool, endMissing);
+    QFETCH(int, exitCode);
+    QFETCH(QString, shown);
+    JournalFixture fx;
+    fx.addMasterData(staff);
+    if (endMissing)
+        QVERIFY(QSqlQuery(fx.db()).exec(QStringLiteral("UPDATE MdePJ SET SC_EndPers = NULL")));
+    const tekvora::test::CliRun run = cli(fx, {"month", "close", "12.2026"});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE((exitCode == 0 ? run.out : run.err).trimmed(), shown);
+    QCOMPARE(fx.journal().size(), exitCode == 0 ? 1 : 0);
+    QCOMPARE(cli(fx, {"month", "list"}).out.section(u';', 1, 1),
+             exitCode == 0 ? QStringLiteral("abgeschlossen") : QStringLiteral("offen"));
 }
 
 void TestRecordsCli::wrongCalls_data()

@@ -16,6 +16,7 @@
 #include "backup/ui/TF_DsRest.h"
 #include "backup/ui/TF_DsSave.h"
 #include "checks/ChecksTexts.h"
+#include "checks/MonthCloseCheck.h"
 #include "checks/ui/TF_Pruefliste.h"
 #include "checks/ui/TF_Pruefregeln.h"
 #include "ftp/RemoteService.h"
@@ -199,7 +200,7 @@ void TF_Tekvora::openExport()
 
 void TF_Tekvora::openMonthClose()
 {
-    records::MonthCloseDialog dialog(m_store, m_prompt, {}, this);
+    records::MonthCloseDialog dialog(m_store, m_prompt, checks::noCriticalFindings(QDate::currentDate()), this);
     dialog.exec();
     m_panel->refresh();
 }

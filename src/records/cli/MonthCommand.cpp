@@ -1,6 +1,7 @@
 // tekvora-cli month: the months with their state, closing and reopening one.
 
 #include "app/AppTexts.h"
+#include "checks/MonthCloseCheck.h"
 #include "cli/CliCommand.h"
 #include "cli/CliOptions.h"
 #include "cli/ClientStore.h"
@@ -17,7 +18,8 @@ const char *const kUsage =
     "        tekvora-cli month close MM.JJJJ [--reason TEXT]\n"
     "        tekvora-cli month reopen MM.JJJJ --reason TEXT\n\n"
     "list zeigt jeden Monat mit Daten als CDF-Zeile: Monat; Zustand; Benutzer; Zeitpunkt; Korrekturlauf.\n"
-    "close schließt den Monat ab: seine Daten lassen sich dann weder bearbeiten noch verbuchen oder leeren.\n"
+    "close schließt den Monat ab, wenn seine Prüfliste keinen kritischen Prüfpunkt hat: seine Daten lassen sich\n"
+    "dann weder bearbeiten noch verbuchen oder leeren.\n"
     "reopen öffnet ihn mit Grund wieder. Beides steht im Änderungsprotokoll.\n"
     "Exit-Code 0: erledigt; 1: abgelehnt oder Datenbankfehler; 2: falscher Aufruf.\n";
 
@@ -73,7 +75,8 @@ int runMonth(cli::CliContext &ctx, const QStringList &args)
     origin.reason = options.value().value(kReason);
     const bool closing = verb == QLatin1String("close");
     const app::Result<> done =
-        closing ? closeMonth(db::database(), month, origin) : reopenMonth(db::database(), month, origin);
+        closing ? closeMonth(db::database(), month, origin, checks::noCriticalFindings(QDate::currentDate()))
+                : reopenMonth(db::database(), month, origin);
     if (!done) {
         ctx.err << done.errorText() << Qt::endl;
         return cli::ExitFailed;
