@@ -12,6 +12,8 @@
 #include "backup/BackupTexts.h"
 #include "backup/StoreSnapshot.h"
 #include "db/Database.h"
+#include "records/RecordsTexts.h"
+#include "records/RestoreJournal.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -68,6 +70,7 @@ app::Result<> ArchiveRestore::open(const QString &archivePath)
         return report(opened.error());
     const TDsTable &table = m_reader.table();
     m_checksum = archiveChecksum(archivePath, table.size());
+    m_archiveName = QFileInfo(archivePath).fileName();
     if (observer)
         observer->opened(table);
     for (const TDsFileEntry &entry : table) {
@@ -150,8 +153,10 @@ app::Result<std::optional<RestoreDone>> ArchiveRestore::restoreUndoably(const QS
         if (!saved)
             return saved.error();
         done.undoBackup = saved.value();
+        m_journalEntry = JournalEntry{header->date, QFileInfo(done.undoBackup).fileName()};
     }
     const app::Result<int> restored = restore(archivePath);
+    m_journalEntry.reset();
     pruneAutomaticBackups(destinationDir(m_dirs, BackupDestination::Backup));
     if (!restored)
         return restored.error();
@@ -278,6 +283,23 @@ app::Result<SalvageReport> ArchiveRestore::salvage(const QString &archivePath, c
     return salvaged;
 }
 
+app::Result<> ArchiveRestore::journalStagedRestore(const QString &stagedDataDir) const
+{
+    const QString connection = QStringLiteral("RestoreJournal");
+    app::Result<> journaled = db::openDatabase(connection, stagedDataDir);
+    if (journaled) {
+        records::CorrectionOrigin origin;
+        origin.source = journalSource;
+        origin.reason = records::texts::restoreReason(m_journalEntry->archiveDate);
+        journaled =
+            records::journalRestore(db::database(connection), origin, m_archiveName, m_journalEntry->undoBackup);
+    }
+    db::closeDatabase(connection);
+    if (!journaled)
+        return app::failure(texts::restoreNotJournaled(journaled.errorText()));
+    return {};
+}
+
 app::Result<> ArchiveRestore::checkStagedStore(app::DirectorySwap &swap) const
 {
     const qsizetype data = m_topLevelDirs.indexOf(m_dirs.dataDir());
@@ -286,6 +308,9 @@ app::Result<> ArchiveRestore::checkStagedStore(app::DirectorySwap &swap) const
     const QString storeFile = db::databaseFilePath(swap.replacementDirOf(int(data)));
     if (const app::Result<> checked = checkStoreFile(storeFile); !checked)
         return app::failure(texts::noStoreInArchive(checked.errorText()));
+    if (m_journalEntry)
+        if (const app::Result<> journaled = journalStagedRestore(swap.replacementDirOf(int(data))); !journaled)
+            return journaled;
     // A start after a crash swaps the data directory in only with this very store.
     return swap.seal(int(data), db::kDatabaseFileName);
 }

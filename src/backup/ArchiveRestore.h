@@ -73,6 +73,8 @@ public:
 
     RestoreObserver *observer = nullptr;
     StoreSession *store = nullptr;
+    /// The window or command that restores, as the journal of the restored data names it.
+    QString journalSource;
     /// Crash tests end the process at these points and inside the swap.
     std::function<void(Step)> stepHook;
     std::function<void(app::DirectorySwap::Step)> swapStepHook;
@@ -81,8 +83,9 @@ public:
     app::Result<int> restore(const QString &archivePath);
     /// The restore as the user starts it, so that a wrong one can be undone: asks "Die Daten vom ...
     /// ersetzen die heutigen Daten. ..." (preset "Nein"), saves what the archive replaces as an
-    /// automatic backup, restores, then keeps the newest automatic backups. Nullopt when the user said
-    /// "Nein": nothing changed.
+    /// automatic backup, restores, then keeps the newest automatic backups. The restored store's journal
+    /// gets a row naming the archive and that backup, written before the swap, so it comes with the data.
+    /// Nullopt when the user said "Nein": nothing changed.
     app::Result<std::optional<RestoreDone>> restoreUndoably(const QString &archivePath, const QDateTime &now);
     /// For an archive that cannot be restored whole: copies every file whose block checks out into
     /// `folder`, laid out as the client's directories below it ("Data0001/..."), and lists the damaged
@@ -103,7 +106,9 @@ private:
     /// Expands every entry; the files that failed are left in m_damaged.
     app::Result<int> expandAll(Mode mode, const QString &salvageRoot = {});
     app::Result<> expandInto(int index, const QString &file, Mode mode);
+    /// Checks the staged store, journals the restore into it when the user started it, and seals it.
     app::Result<> checkStagedStore(app::DirectorySwap &swap) const;
+    app::Result<> journalStagedRestore(const QString &stagedDataDir) const;
     void step(Step reached) const;
 
     const app::ClientDirs &m_dirs;
@@ -113,7 +118,15 @@ private:
     QList<std::optional<RestoreTarget>> m_targets; ///< per entry; none for an entry passed over
     QStringList m_topLevelDirs;                    ///< the client directories the archive restores, in order
     QString m_checksum;                            ///< of the archive, for the swap's journal and markers
+    QString m_archiveName;                         ///< as the restored journal names it
     QStringList m_damaged;                         ///< below the root, of the last expansion
+    /// What the restored store's journal is to say: the archive's date, the backup of the replaced data.
+    struct JournalEntry
+    {
+        QString archiveDate;
+        QString undoBackup;
+    };
+    std::optional<JournalEntry> m_journalEntry;
 };
 
 } // namespace tekvora::backup

@@ -217,6 +217,12 @@ inline QString unsafeFileName(const QString &name)
 
 inline const QString storeWithoutTables = QStringLiteral("keine Tabellen");
 
+inline QString restoreNotJournaled(const QString &reason)
+{
+    return QStringLiteral("Die Wiederherstellung ließ sich nicht im Änderungsprotokoll der gesicherten Daten "
+                          "vermerken (%1).\nEs wurden keine Daten verändert.")
+        .arg(reason);
+}
 inline QString noStoreInArchive(const QString &reason)
 {
     return QStringLiteral("Die Sicherung enthält keine lesbare Tekvora-Datenbank (%1).\nEs wurden keine Daten "

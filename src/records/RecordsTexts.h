@@ -71,6 +71,12 @@ inline QString auditWritten(qint64 rows)
     return QStringLiteral("%1 Zeilen geschrieben").arg(rows);
 }
 
+inline const QString restoreField = QStringLiteral("Wiederherstellung");
+inline QString restoreReason(const QString &archiveDate)
+{
+    return QStringLiteral("Sicherung vom %1 wiederhergestellt").arg(archiveDate);
+}
+
 inline QString journalFailed(const QString &reason)
 {
     return QStringLiteral("Das Änderungsprotokoll konnte nicht geschrieben werden.\r") + reason;

@@ -77,4 +77,34 @@ QMap<QString, QStringList> BackupFixture::storeRows(const QString &dataDir)
     return tables;
 }
 
+QMap<QString, QStringList> BackupFixture::storeData(const QString &dataDir)
+{
+    QMap<QString, QStringList> tables = storeRows(dataDir);
+    tables.remove(QStringLiteral("Korrektur"));
+    return tables;
+}
+
+QStringList BackupFixture::journal(const QString &dataDir)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+        db.setDatabaseName(db::databaseFilePath(dataDir));
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT KR_Quelle, KR_Tabelle, KR_Feld, KR_Alt, KR_Neu, KR_Grund FROM "
+                                           "Korrektur ORDER BY KR_ID"),
+                            db);
+            while (query.next()) {
+                QStringList values;
+                for (int i = 0; i < 6; ++i)
+                    values << query.value(i).toString();
+                rows << values.join(u'|');
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(kConnection);
+    return rows;
+}
+
 } // namespace tekvora::test

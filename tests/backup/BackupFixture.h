@@ -28,6 +28,10 @@ public:
     static QMap<QString, QByteArray> files(const QString &dir);
     /// Every table of the store of the data directory with its rows as text, sorted.
     static QMap<QString, QStringList> storeRows(const QString &dataDir);
+    /// The same without the correction journal, to which every restore the user starts adds its row.
+    static QMap<QString, QStringList> storeData(const QString &dataDir);
+    /// The journal rows of the store as "source|table|field|old|new|reason", oldest first.
+    static QStringList journal(const QString &dataDir);
 };
 
 /// A store session that records when a restore closes and reopens it.

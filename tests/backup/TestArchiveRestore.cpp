@@ -8,6 +8,7 @@
 #include "backup/ArchiveRestore.h"
 #include "backup/BackupRun.h"
 #include "db/Database.h"
+#include "records/MonthClose.h"
 
 #include <QDir>
 #include <QProcess>
@@ -40,6 +41,7 @@ private slots:
     void archiveWithoutStoreIsRefused();
     void verifyReadsWithoutWriting();
     void undoableRestoreAsksAndSavesTodaysData();
+    void restoreBringsBackTheJournalOfItsTimeAndJournalsItself();
     void salvageTakesEveryIntactFile_data();
     void salvageTakesEveryIntactFile();
 
@@ -379,10 +381,10 @@ void TestArchiveRestore::verifyReadsWithoutWriting()
 void TestArchiveRestore::undoableRestoreAsksAndSavesTodaysData()
 {
     test::BackupFixture fixture;
-    const QMap<QString, QStringList> backedUp = test::BackupFixture::storeRows(fixture.dirs.dataDir());
+    const QMap<QString, QStringList> backedUp = test::BackupFixture::storeData(fixture.dirs.dataDir());
     const QString archive = backUp(fixture, app::BackupScope::Movement);
     fx::exec(fixture.dirs.dataDir(), QStringLiteral("DELETE FROM Personal"));
-    const QMap<QString, QStringList> today = test::BackupFixture::storeRows(fixture.dirs.dataDir());
+    const QMap<QString, QStringList> today = test::BackupFixture::storeData(fixture.dirs.dataDir());
     const QMap<QString, QByteArray> before = test::BackupFixture::files(fixture.root());
     const QString question = QStringLiteral("? Die Daten vom 31.01.2006 ersetzen die heutigen Daten. Alle Änderungen "
                                             "seit dieser Sicherung gehen verloren. Wiederherstellen?");
@@ -403,7 +405,9 @@ void TestArchiveRestore::undoableRestoreAsksAndSavesTodaysData()
     QVERIFY2(restored && restored.value(), qPrintable(restored.errorText()));
     QCOMPARE(agreeing.shown, QStringList{question});
     QCOMPARE(restored.value()->files, 4);
-    QCOMPARE(test::BackupFixture::storeRows(fixture.dirs.dataDir()), backedUp);
+    // The data are the backup's; its journal has grown by the row of the restore.
+    QCOMPARE(test::BackupFixture::storeData(fixture.dirs.dataDir()), backedUp);
+    QCOMPARE(test::BackupFixture::journal(fixture.dirs.dataDir()).size(), 1);
     // Today's data went into an automatic backup first, so the restore can be undone.
     const QString undo = restored.value()->undoBackup;
     QCOMPARE(undo, fixture.dirs.backupDir() + QStringLiteral("FB20261213Bv000.CC9"));
@@ -413,7 +417,52 @@ void TestArchiveRestore::undoableRestoreAsksAndSavesTodaysData()
     QCOMPARE(header->description, QStringLiteral("Autosicherung vor Wiederherstellung am 13.12.2026"));
     QCOMPARE(header->comment, QStringLiteral("Die Daten vor der Wiederherstellung aus FB20060131Bv000.CC9"));
     QVERIFY(restore(fixture, undo));
-    QCOMPARE(test::BackupFixture::storeRows(fixture.dirs.dataDir()), today);
+    QCOMPARE(test::BackupFixture::storeData(fixture.dirs.dataDir()), today);
+}
+
+void TestArchiveRestore::restoreBringsBackTheJournalOfItsTimeAndJournalsItself()
+{
+    test::BackupFixture fixture;
+    const QString data = fixture.dirs.dataDir();
+    const QString connection = QStringLiteral("JournalOfItsTime");
+    const QDate november(2026, 11, 1);
+    const records::CorrectionOrigin origin{QStringLiteral("Test"), QStringLiteral("Nachtrag"), QStringLiteral("büro"),
+                                           QStringLiteral("pc-1")};
+    const auto monthStates = [&] {
+        return test::BackupFixture::storeRows(data).value(QStringLiteral("Monatsabschluss"));
+    };
+
+    // The backup holds a closed month and its journal row; afterwards the month is reopened.
+    QVERIFY(db::openDatabase(connection, data));
+    QVERIFY(records::closeMonth(db::database(connection), november, origin));
+    db::closeDatabase(connection);
+    const QStringList ofItsTime = test::BackupFixture::journal(data);
+    QCOMPARE(ofItsTime, QStringList{"Test|Monatsabschluss|MA_Zustand|offen|abgeschlossen|Nachtrag"});
+    const QStringList closed = monthStates();
+    const QString archive = backUp(fixture, app::BackupScope::Movement);
+    QVERIFY(db::openDatabase(connection, data));
+    QVERIFY(records::reopenMonth(db::database(connection), november, origin));
+    db::closeDatabase(connection);
+    const QStringList reopened = monthStates();
+    QCOMPARE(test::BackupFixture::journal(data).size(), 2);
+
+    test::PresetPrompt agreeing({true});
+    test::RecordingProgress progress;
+    ArchiveRestore restoring(fixture.dirs, agreeing, progress);
+    restoring.journalSource = QStringLiteral("TF_DsRest");
+    const auto restored = restoring.restoreUndoably(archive, QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
+    QVERIFY2(restored && restored.value(), qPrintable(restored.errorText()));
+
+    // The month is closed again with the journal of that time, and the restore is the journal's last row.
+    QCOMPARE(monthStates(), closed);
+    QCOMPARE(test::BackupFixture::journal(data),
+             ofItsTime
+                 + QStringList{"TF_DsRest|Datensicherung|Wiederherstellung|FB20261213Bv000.CC9|"
+                               "FB20060131Bv000.CC9|Sicherung vom 31.01.2006 wiederhergestellt"});
+    // The automatic backup of the replaced data kept the reopening.
+    QVERIFY(restore(fixture, restored.value()->undoBackup));
+    QCOMPARE(monthStates(), reopened);
+    QCOMPARE(test::BackupFixture::journal(data).size(), 2);
 }
 
 void TestArchiveRestore::salvageTakesEveryIntactFile_data()

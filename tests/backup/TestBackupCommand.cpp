@@ -70,14 +70,14 @@ private:
                 if (!file.key().startsWith(tekvora::db::kDatabaseFileName))
                     files.insert(QDir(fixture.root()).relativeFilePath(dir + file.key()), file.value());
         }
-        return {BackupFixture::storeRows(fixture.dirs.dataDir()), files};
+        return {BackupFixture::storeData(fixture.dirs.dataDir()), files};
     }
 };
 
 void TestBackupCommand::createListVerifyRestore()
 {
     BackupFixture fixture;
-    const QMap<QString, QStringList> rows = BackupFixture::storeRows(fixture.dirs.dataDir());
+    const QMap<QString, QStringList> rows = BackupFixture::storeData(fixture.dirs.dataDir());
     Run created = run(fixture, {"backup", "create", "--kind", "0", "--description", "Vor dem Umbau", "--comment",
                                 "Zeile 1\nZeile 2", "--verbose"});
     QVERIFY2(created.code == 0, qPrintable(created.err));
@@ -105,7 +105,11 @@ void TestBackupCommand::createListVerifyRestore()
                                                   "in der Sicherung ")
                                    + fixture.dirs.backupDir() + archives(fixture).last() + QStringLiteral(".\n")),
              qPrintable(restored.out));
-    QCOMPARE(BackupFixture::storeRows(fixture.dirs.dataDir()), rows);
+    QCOMPARE(BackupFixture::storeData(fixture.dirs.dataDir()), rows);
+    QCOMPARE(BackupFixture::journal(fixture.dirs.dataDir()),
+             QStringList{"tekvora-cli backup restore|Datensicherung|Wiederherstellung|" + archives(fixture).last() + '|'
+                         + archives(fixture).first() + "|Sicherung vom "
+                         + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + " wiederhergestellt"});
 }
 
 void TestBackupCommand::usageErrors_data()
@@ -218,7 +222,7 @@ void TestBackupCommand::restoreAsksAndNamesTheBackupOfTodaysData()
     QCOMPARE(run(fixture, {"backup", "create", "--kind", "0"}).code, 0);
     const QString archive = fixture.dirs.backupDir() + archives(fixture).first();
     fx::exec(fixture.dirs.dataDir(), QStringLiteral("DELETE FROM Personal"));
-    const QMap<QString, QStringList> today = BackupFixture::storeRows(fixture.dirs.dataDir());
+    const QMap<QString, QStringList> today = BackupFixture::storeData(fixture.dirs.dataDir());
     const QMap<QString, QByteArray> before = BackupFixture::files(fixture.root());
     const QString question = QStringLiteral("Die Daten vom %1 ersetzen die heutigen Daten. Alle Änderungen seit "
                                             "dieser Sicherung gehen verloren. Wiederherstellen?")
@@ -234,10 +238,10 @@ void TestBackupCommand::restoreAsksAndNamesTheBackupOfTodaysData()
     QVERIFY(restored.out.startsWith(question + QStringLiteral(" -> Ja\n")));
     const QString undo = fixture.dirs.backupDir() + archives(fixture).last();
     QVERIFY(restored.out.endsWith(QStringLiteral("in der Sicherung ") + undo + QStringLiteral(".\n")));
-    QVERIFY(BackupFixture::storeRows(fixture.dirs.dataDir()) != today);
+    QVERIFY(BackupFixture::storeData(fixture.dirs.dataDir()) != today);
     // A wrong restore is undone by restoring the backup it named.
     QCOMPARE(run(fixture, {"--yes", "backup", "restore", undo}).code, 0);
-    QCOMPARE(BackupFixture::storeRows(fixture.dirs.dataDir()), today);
+    QCOMPARE(BackupFixture::storeData(fixture.dirs.dataDir()), today);
 }
 
 void TestBackupCommand::workWaitsForTheOtherAndChangesNothing_data()

@@ -98,6 +98,7 @@ int runRestore(CliContext &ctx, const QStringList &args)
     PrintingObserver printing(ctx.out, client.dirs.root());
     ArchiveRestore restore(client.dirs, ctx.prompt, progress);
     restore.observer = verbose ? &printing : nullptr;
+    restore.journalSource = QStringLiteral("tekvora-cli backup restore");
     const app::Result<std::optional<RestoreDone>> restored =
         restore.restoreUndoably(archive, QDateTime::currentDateTime());
     if (!restored)

@@ -215,6 +215,7 @@ void TF_DsRest::restoreArchive(const QString &directory, const QString &name)
         ArchiveRestore restore(m_dirs, m_prompt, progress);
         restore.observer = &filler;
         restore.store = m_store;
+        restore.journalSource = objectName();
         restored = restore.restoreUndoably(directory + name, QDateTime::currentDateTime());
     }
     m_restoreGrid->setCell(filler.entries(), 1, texts::restoreFinished);
