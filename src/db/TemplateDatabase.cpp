@@ -79,6 +79,7 @@ const QList<BuiltInForm> &builtInForms()
         {95000, QStringLiteral("Objektstatistik nach Tätigkeiten")},
         {95100, QStringLiteral("Objektstatistik nach Mitarbeitern")},
         {96000, QStringLiteral("Prüfliste")},
+        {99000, QStringLiteral("Änderungsprotokoll")},
     };
     return kForms;
 }

@@ -18,6 +18,8 @@
 #include "lists/TQRObjTaetigQ.h"
 #include "lists/TQRPersList01.h"
 #include "lists/TQRTaetigList01.h"
+#include "records/AuditQuery.h"
+#include "records/TQrAenderungsprotokoll.h"
 
 namespace tekvora::printforms {
 
@@ -169,6 +171,16 @@ const QList<ReportType> &reportTypes()
            QStringLiteral("nur diese Schwere: kritisch, warnung oder hinweis (mehrere durch Komma getrennt)")}},
          &checks::createCheckListReport,
          QStringLiteral("checks")},
+        {{records::kAuditForm},
+         QStringLiteral("TQrAenderungsprotokoll"),
+         QStringLiteral("Änderungsprotokoll: die Korrekturen eines Zeitraums"),
+         {{records::kAuditFrom, QStringLiteral("erster Tag der Änderungen (TT.MM.JJJJ)")},
+          {records::kAuditTo, QStringLiteral("letzter Tag der Änderungen (TT.MM.JJJJ)")},
+          {records::kAuditStaff, QStringLiteral("nur Sätze dieser Personalnummer")},
+          {records::kAuditSite, QStringLiteral("nur Sätze dieser Objekt-Nr.")},
+          {records::kAuditUser, QStringLiteral("nur Änderungen dieses Benutzers")}},
+         &records::createAuditReport,
+         QStringLiteral("audit")},
     };
     return types;
 }

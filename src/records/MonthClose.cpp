@@ -15,8 +15,6 @@ namespace tekvora::records {
 
 namespace {
 
-const QString kTable = QStringLiteral("Monatsabschluss");
-
 app::Error storeError(const QSqlQuery &query)
 {
     return app::failure(query.lastError().text());
@@ -27,7 +25,7 @@ app::Result<MonthEntry> readMonth(QSqlDatabase db, const QDate &month)
 {
     MonthEntry entry;
     entry.month = month;
-    if (!db::tableExists(kTable, db))
+    if (!db::tableExists(kMonthTable, db))
         return entry;
     QSqlQuery query(db);
     query.prepare(QStringLiteral(
@@ -51,7 +49,7 @@ app::Result<> storeState(QSqlDatabase db, const MonthEntry &from, MonthState to,
     return inCorrection(
         db, origin,
         [&](CorrectionSession &session) -> app::Result<> {
-            if (app::Result<> created = db::createTableWhenMissing(kTable, db); !created)
+            if (app::Result<> created = db::createTableWhenMissing(kMonthTable, db); !created)
                 return created;
             QSqlQuery query(db);
             query.prepare(QStringLiteral("INSERT OR REPLACE INTO Monatsabschluss (MA_Monat, MA_Zustand, MA_Benutzer, "
@@ -62,7 +60,7 @@ app::Result<> storeState(QSqlDatabase db, const MonthEntry &from, MonthState to,
                 query.addBindValue(value);
             if (!query.exec())
                 return storeError(query);
-            return session.journalField(kTable, monthKey(from.month), QStringLiteral("MA_Zustand"),
+            return session.journalField(kMonthTable, monthKey(from.month), QStringLiteral("MA_Zustand"),
                                         monthStateText(from.state), monthStateText(to));
         },
         std::identity{}, CorrectionSession::Reason::Optional);
@@ -98,7 +96,7 @@ app::Result<QList<MonthEntry>> listMonths(QSqlDatabase db)
             sources << QStringLiteral("SELECT DISTINCT CAST(substr(%1, 1, 4) || substr(%1, 6, 2) AS INTEGER) FROM %2 "
                                       "WHERE %1 IS NOT NULL")
                            .arg(monthField(table), table);
-    if (db::tableExists(kTable, db))
+    if (db::tableExists(kMonthTable, db))
         sources << QStringLiteral("SELECT MA_Monat FROM Monatsabschluss");
     QList<MonthEntry> months;
     if (sources.isEmpty())

@@ -13,6 +13,9 @@
 
 namespace tekvora::records {
 
+/// The table of the months' states; the journal names a month's rows by it, keyed yyyymm.
+inline const QString kMonthTable = QStringLiteral("Monatsabschluss");
+
 /// A month's state as the close table keeps it; a month without a row is open.
 enum class MonthState {
     Open = 0,

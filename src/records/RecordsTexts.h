@@ -62,10 +62,41 @@ inline const QString reopenMonthButton = QStringLiteral("Wieder öffnen");
 
 inline const QString auditPeriodNeeded = QStringLiteral("--from und --to sind als TT.MM.JJJJ anzugeben.");
 inline const QString auditFormats = QStringLiteral("--format erwartet cdf oder xlsx.");
-inline QString numberExpected(const QString &option)
+inline QString numberExpected(const QString &caption, const QString &value)
 {
-    return option + QStringLiteral(" erwartet eine Zahl.");
+    return QStringLiteral("%1 ist keine Zahl: %2").arg(caption, value);
 }
+inline const QString auditDaysNeeded = QStringLiteral("Bitte beide Tage des Zeitraums als TT.MM.JJJJ angeben.");
+inline QString auditStaff(int number)
+{
+    return QStringLiteral("Mitarbeiter %1").arg(number);
+}
+inline QString auditSite(int number)
+{
+    return QStringLiteral("Objekt %1").arg(number);
+}
+inline QString auditUser(const QString &user)
+{
+    return QStringLiteral("Benutzer ") + user;
+}
+inline const QString auditTitle = QStringLiteral("Änderungsprotokoll");
+inline QString auditMonth(const QDate &month)
+{
+    return QStringLiteral("Monat ") + monthText(month);
+}
+inline const QString auditRestore = QStringLiteral("alle Daten");
+inline QString auditLines(int count)
+{
+    return count == 1 ? QStringLiteral("1 Änderung") : QStringLiteral("%1 Änderungen").arg(count);
+}
+inline const QString auditPeriodFrom = QStringLiteral("Änderungen von");
+inline const QString auditPeriodTo = QStringLiteral("bis");
+inline const QString auditStaffCaption = QStringLiteral("Mitarbeiter-Nr.");
+inline const QString auditSiteCaption = QStringLiteral("Objekt-Nr.");
+inline const QString auditUserCaption = QStringLiteral("Benutzer");
+inline const QString auditPrint = QStringLiteral("Drucken");
+inline const QString auditPreview = QStringLiteral("Vorschau");
+inline const QString auditEverything = QStringLiteral("alle Änderungen");
 inline QString auditWritten(qint64 rows)
 {
     return QStringLiteral("%1 Zeilen geschrieben").arg(rows);

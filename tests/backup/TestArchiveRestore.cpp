@@ -8,6 +8,7 @@
 #include "backup/ArchiveRestore.h"
 #include "backup/BackupRun.h"
 #include "db/Database.h"
+#include "records/AuditQuery.h"
 #include "records/MonthClose.h"
 
 #include <QDir>
@@ -459,6 +460,17 @@ void TestArchiveRestore::restoreBringsBackTheJournalOfItsTimeAndJournalsItself()
              ofItsTime
                  + QStringList{"TF_DsRest|Datensicherung|Wiederherstellung|FB20261213Bv000.CC9|"
                                "FB20060131Bv000.CC9|Sicherung vom 31.01.2006 wiederhergestellt"});
+    // The audit of today shows it, also to a reader who looks at one employee's records only.
+    QVERIFY(db::openDatabase(connection, data));
+    {
+        QSqlQuery audit(db::database(connection));
+        const QDate today = QDate::currentDate();
+        QVERIFY(audit.exec(records::auditQuery({today, today, 7, std::nullopt, QString()})));
+        QVERIFY(audit.last());
+        QCOMPARE(audit.value(QStringLiteral("Tabelle")).toString(), QStringLiteral("Datensicherung"));
+    }
+    db::closeDatabase(connection);
+
     // The automatic backup of the replaced data kept the reopening.
     QVERIFY(restore(fixture, restored.value()->undoBackup));
     QCOMPARE(monthStates(), reopened);

@@ -2,6 +2,7 @@
 #include "records/ui/MonthCloseDialog.h"
 #include "support/PresetPrompt.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -62,6 +63,12 @@ void TestMonthCloseDialog::closesAndReopensTheChosenMonth()
     QCOMPARE(prompt.shown,
              (QStringList{"i Der Monat 11.2026 ist abgeschlossen.", "i Der Monat 11.2026 ist wieder offen."}));
     QCOMPARE(prompt.asked, (QStringList{"Grund der Änderung []", "Grund der Änderung []"}));
+
+    // "Änderungsprotokoll" offers the chosen month's days.
+    const auto text = [&](const char *name) { return dialog.findChild<QLineEdit *>(name)->text(); };
+    QCOMPARE(text("edVon") + '-' + text("edBis"), "01.11.2026-30.11.2026");
+    dialog.grid()->selectRow(0);
+    QCOMPARE(text("edVon") + '-' + text("edBis"), "01.12.2026-31.12.2026");
 }
 
 QTEST_MAIN(TestMonthCloseDialog)

@@ -80,12 +80,14 @@ void TestRecordsCli::correctsClosesAndReopens()
                  .toString(),
              QStringLiteral("tekvora-cli correct|Karte vergessen"));
 
-    // The audit of today names each record by its start, site and employee; the staff filter keeps the person's.
+    // The audit of today names each record by its start, site and employee; the staff filter keeps the person's
+    // and the month's close and reopening.
     const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     const tekvora::test::CliRun audit = cli(fx, {"audit", "--from", today, "--to", today, "--staff", "7"});
     QCOMPARE(audit.exitCode, 0);
     const QStringList lines = audit.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.at(2).contains(QStringLiteral(";Monatsabschluss;202612;")), qPrintable(lines.at(2)));
     QVERIFY2(lines.at(0).contains(
                  QStringLiteral(";tekvora-cli correct;MdePJ;1;2026-12-02 08:00:00;1;7;SC_DauerPers;1;1.5;x;")),
              qPrintable(lines.at(0)));
@@ -95,6 +97,18 @@ void TestRecordsCli::correctsClosesAndReopens()
     QCOMPARE(written.exitCode, 0);
     QCOMPARE(written.out.trimmed(), QStringLiteral("7 Zeilen geschrieben"));
     QVERIFY(QFile::exists(workbook));
+
+    // The report of the same journal, with the other print commands' outputs.
+    const QString pdf = fx.root() + QStringLiteral("/audit.pdf");
+    const tekvora::test::CliRun printed =
+        cli(fx, {"print", "audit", "--from", today, "--to", today, "--staff", "7", "--pdf", pdf});
+    QVERIFY2(printed.exitCode == 0, qPrintable(printed.err));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(5), QByteArray("%PDF-"));
+    const tekvora::test::CliRun laidOut = cli(fx, {"print", "audit", "--from", today, "--to", today, "--layout"});
+    QCOMPARE(laidOut.exitCode, 0);
+    QVERIFY(laidOut.out.contains(QStringLiteral("Monat 12.2026")));
 }
 
 void TestRecordsCli::closeWaitsForTheExceptionList_data()

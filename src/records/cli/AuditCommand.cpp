@@ -24,34 +24,20 @@ const char *const kUsage =
     "                          [--format cdf|xlsx --out DATEI]\n\n"
     "Das Änderungsprotokoll: jede Korrektur der Tage als Zeile mit Zeitpunkt, Benutzer, Rechner, Fenster\n"
     "oder Befehl, Tabelle, Satz (mit Beginn, Objekt und Mitarbeiter), Feld, altem und neuem Wert und Grund;\n"
-    "Monatsabschlüsse stehen mit darin. Ohne --out als CDF-Zeilen auf der Standardausgabe.\n"
+    "Monatsabschlüsse und Wiederherstellungen stehen mit darin, auch bei --staff und --site. Ohne --out als\n"
+    "CDF-Zeilen auf der Standardausgabe. Gedruckt: tekvora-cli print audit mit denselben Angaben.\n"
     "Exit-Code 0: ausgegeben; 1: Datenbankfehler; 2: falscher Aufruf.\n";
 
-const QString kFrom = QStringLiteral("--from");
-const QString kTo = QStringLiteral("--to");
-const QString kStaff = QStringLiteral("--staff");
-const QString kSite = QStringLiteral("--site");
-const QString kUser = QStringLiteral("--user");
 const QString kFormat = QStringLiteral("--format");
 const QString kOut = QStringLiteral("--out");
 
-app::Result<AuditFilter> parseFilter(const QHash<QString, QString> &options)
+/// The options without their leading "--", as the filter names them.
+QVariantMap filterArguments(const QHash<QString, QString> &options)
 {
-    AuditFilter filter;
-    filter.from = QDate::fromString(options.value(kFrom), QStringLiteral("dd.MM.yyyy"));
-    filter.to = QDate::fromString(options.value(kTo), QStringLiteral("dd.MM.yyyy"));
-    if (!filter.from.isValid() || !filter.to.isValid())
-        return app::failure(texts::auditPeriodNeeded);
-    for (const auto &[name, number] : {std::pair{kStaff, &filter.staff}, std::pair{kSite, &filter.site}}) {
-        if (!options.contains(name))
-            continue;
-        bool ok = false;
-        *number = options.value(name).toInt(&ok);
-        if (!ok)
-            return app::failure(texts::numberExpected(name));
-    }
-    filter.user = options.value(kUser);
-    return filter;
+    QVariantMap arguments;
+    for (auto it = options.cbegin(); it != options.cend(); ++it)
+        arguments.insert(it.key().mid(2), it.value());
+    return arguments;
 }
 
 int runAudit(cli::CliContext &ctx, const QStringList &args)
@@ -60,9 +46,10 @@ int runAudit(cli::CliContext &ctx, const QStringList &args)
         ctx.out << kUsage;
         return cli::ExitOk;
     }
-    const app::Result<QHash<QString, QString>> options =
-        cli::valueOptions(args, {kFrom, kTo, kStaff, kSite, kUser, kFormat, kOut});
-    const app::Result<AuditFilter> filter = options ? parseFilter(options.value()) : options.error();
+    const app::Result<QHash<QString, QString>> options = cli::valueOptions(
+        args, {QStringLiteral("--") + kAuditFrom, QStringLiteral("--") + kAuditTo, QStringLiteral("--") + kAuditStaff,
+               QStringLiteral("--") + kAuditSite, QStringLiteral("--") + kAuditUser, kFormat, kOut});
+    const app::Result<AuditFilter> filter = options ? auditFilterOf(filterArguments(options.value())) : options.error();
     const QString formatName = options ? options.value().value(kFormat, QStringLiteral("cdf")) : QString();
     const std::optional<imex::ExportFormat> format = imex::exportFormatByName(formatName);
     if (!filter || !format || *format == imex::ExportFormat::Fixed) {

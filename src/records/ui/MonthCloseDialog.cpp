@@ -2,10 +2,17 @@
 
 #include "app/AppTexts.h"
 #include "app/UserPrompt.h"
+#include "masterdata/ui/EditorPrintBar.h"
+#include "records/AuditQuery.h"
 #include "records/RecordsTexts.h"
+#include "records/TQrAenderungsprotokoll.h"
 
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -21,6 +28,13 @@ QPushButton *makeButton(const QString &text, const QString &name, QWidget *paren
     return button;
 }
 
+QLineEdit *makeEdit(const QString &name, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
 } // namespace
 
 MonthCloseDialog::MonthCloseDialog(QSqlDatabase db, app::UserPrompt &prompt, CloseCheck check, QWidget *parent)
@@ -28,7 +42,12 @@ MonthCloseDialog::MonthCloseDialog(QSqlDatabase db, app::UserPrompt &prompt, Clo
       m_db(std::move(db)),
       m_prompt(prompt),
       m_check(std::move(check)),
-      m_grid(new QTableWidget(0, 5, this))
+      m_grid(new QTableWidget(0, 5, this)),
+      m_from(makeEdit(QStringLiteral("edVon"), this)),
+      m_to(makeEdit(QStringLiteral("edBis"), this)),
+      m_staff(makeEdit(QStringLiteral("edMitarbeiter"), this)),
+      m_site(makeEdit(QStringLiteral("edObjekt"), this)),
+      m_user(makeEdit(QStringLiteral("edBenutzer"), this))
 {
     setObjectName(QStringLiteral("MonthCloseDialog"));
     setWindowTitle(texts::monthCloseCaption);
@@ -48,15 +67,64 @@ MonthCloseDialog::MonthCloseDialog(QSqlDatabase db, app::UserPrompt &prompt, Clo
     buttons->addWidget(reopen);
     buttons->addStretch();
     buttons->addWidget(done);
+
+    auto *audit = new QGroupBox(texts::auditTitle, this);
+    audit->setObjectName(QStringLiteral("GroupAenderungsprotokoll"));
+    auto *fields = new QFormLayout;
+    auto *period = new QHBoxLayout;
+    period->addWidget(m_from);
+    period->addWidget(new QLabel(texts::auditPeriodTo, audit));
+    period->addWidget(m_to);
+    fields->addRow(texts::auditPeriodFrom, period);
+    fields->addRow(texts::auditStaffCaption, m_staff);
+    fields->addRow(texts::auditSiteCaption, m_site);
+    fields->addRow(texts::auditUserCaption, m_user);
+    masterdata::EditorPrinting printing{[] { return kAuditForm; }, [this](int) { return auditArguments(); },
+                                        texts::auditPrint};
+    auto *auditLayout = new QHBoxLayout(audit);
+    auditLayout->addLayout(fields, 1);
+    auditLayout->addLayout(masterdata::makePrintBar(m_db, texts::auditPreview, printing, m_prompt, audit));
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
-    resize(640, 420);
+    layout->addWidget(audit);
+    resize(640, 560);
 
     connect(close, &QPushButton::clicked, this, &MonthCloseDialog::closeChosen);
     connect(reopen, &QPushButton::clicked, this, &MonthCloseDialog::reopenChosen);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &MonthCloseDialog::showChosenPeriod);
     reload();
+    showChosenPeriod();
+}
+
+void MonthCloseDialog::showChosenPeriod()
+{
+    const QDate month = chosenMonth();
+    if (!month.isValid())
+        return;
+    m_from->setText(month.toString(QStringLiteral("dd.MM.yyyy")));
+    m_to->setText(month.addMonths(1).addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+std::optional<QVariantMap> MonthCloseDialog::auditArguments() const
+{
+    QVariantMap arguments{{kAuditFrom, m_from->text().trimmed()}, {kAuditTo, m_to->text().trimmed()}};
+    for (const QLineEdit *day : {m_from, m_to})
+        if (!QDate::fromString(day->text().trimmed(), QStringLiteral("dd.MM.yyyy")).isValid()) {
+            m_prompt.error(texts::auditDaysNeeded);
+            return std::nullopt;
+        }
+    for (const auto &[name, edit] :
+         {std::pair{kAuditStaff, m_staff}, std::pair{kAuditSite, m_site}, std::pair{kAuditUser, m_user}})
+        if (!edit->text().trimmed().isEmpty())
+            arguments.insert(name, edit->text().trimmed());
+    if (const app::Result<AuditFilter> filter = auditFilterOf(arguments); !filter) {
+        m_prompt.error(filter.errorText());
+        return std::nullopt;
+    }
+    return arguments;
 }
 
 void MonthCloseDialog::reload()
