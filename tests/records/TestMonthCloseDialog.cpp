@@ -1,6 +1,11 @@
 #include "JournalFixture.h"
+#include "masterdata/PrintFormChoiceDriver.h"
 #include "records/ui/MonthCloseDialog.h"
+#include "report/ui/ReportPreview.h"
+#include "stats/MdeEditor.h"
 #include "support/PresetPrompt.h"
+
+#include <QApplication>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +21,7 @@ class TestMonthCloseDialog : public QObject
 
 private slots:
     void closesAndReopensTheChosenMonth();
+    void previewsTheJournalOfTheFields();
 };
 
 namespace {
@@ -69,6 +75,44 @@ void TestMonthCloseDialog::closesAndReopensTheChosenMonth()
     QCOMPARE(text("edVon") + '-' + text("edBis"), "01.11.2026-30.11.2026");
     dialog.grid()->selectRow(0);
     QCOMPARE(text("edVon") + '-' + text("edBis"), "01.12.2026-31.12.2026");
+}
+
+void TestMonthCloseDialog::previewsTheJournalOfTheFields()
+{
+    tekvora::test::StatsFixture fx(tekvora::test::StatsFixture::Store::WholeClient);
+    const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.0, 4);
+    QVERIFY(tekvora::stats::MdeEditor(fx.db(), tekvora::test::StatsFixture::origin())
+                .correctField(QStringLiteral("MdeObj"), visit, QStringLiteral("SC_Dauer"), QStringLiteral("2")));
+    PresetPrompt prompt;
+    tekvora::records::MonthCloseDialog dialog(fx.db(), prompt, {});
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    for (const char *day : {"edVon", "edBis"})
+        dialog.findChild<QLineEdit *>(day)->setText(today);
+    dialog.findChild<QLineEdit *>("edObjekt")->setText(QStringLiteral("4"));
+    auto *preview = dialog.findChild<QPushButton *>(QStringLiteral("btnVorschau"));
+
+    tekvora::test::Shown listed;
+    QStringList lines;
+    tekvora::test::driveChoice(listed, 99000);
+    tekvora::test::whenModal<tekvora::report::ReportPreview>([&lines](tekvora::report::ReportPreview *shown) {
+        lines << shown->windowTitle() << QString::number(shown->pageCount());
+        shown->reject();
+    });
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QCOMPARE(listed.forms, QList<int>{99000});
+    QCOMPARE(lines, (QStringList{"Druckvorschau - Änderungsprotokoll", "1"}));
+    QCOMPARE(prompt.shown, QStringList());
+
+    // A field that does not read prints nothing and says why.
+    dialog.findChild<QLineEdit *>("edObjekt")->setText(QStringLiteral("vier"));
+    tekvora::test::driveChoice(listed, 99000);
+    QTest::mouseClick(preview, Qt::LeftButton);
+    dialog.findChild<QLineEdit *>("edBis")->setText(QStringLiteral("31.13.2026"));
+    tekvora::test::driveChoice(listed, 99000);
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QCOMPARE(prompt.shown, (QStringList{"! Objekt-Nr. ist keine Zahl: vier",
+                                        "! Bitte beide Tage des Zeitraums als TT.MM.JJJJ angeben."}));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestMonthCloseDialog)
