@@ -1,12 +1,13 @@
 #include "db/SessionMarker.h"
 
+#include "platform/AccountName.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QUuid>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -16,15 +17,6 @@ namespace {
 
 const QString kPrefix = QStringLiteral(".tekvora-session-");
 const QString kSuffix = QStringLiteral(".lock");
-
-QString userName()
-{
-    const QString user = qEnvironmentVariable("USER");
-    if (!user.isEmpty())
-        return user;
-    const passwd *account = ::getpwuid(::getuid());
-    return account ? QString::fromLocal8Bit(account->pw_name) : QString();
-}
 
 } // namespace
 
@@ -47,7 +39,7 @@ SessionMarker::SessionMarker(const QString &dataDir)
         return;
     }
     // Who works here, for the about box's list of connected users; the mark counts without it as well.
-    const QByteArray user = userName().toUtf8().left(63);
+    const QByteArray user = platform::accountName().toUtf8().left(63);
     if (::write(m_fd, user.constData(), size_t(user.size())) < 0)
         return;
 }

@@ -5,6 +5,7 @@
 #include "db/TableCreation.h"
 #include "db/SqlQuote.h"
 #include "db/StorageValue.h"
+#include "platform/AccountName.h"
 #include "records/RecordsTexts.h"
 
 #include <QDateTime>
@@ -42,10 +43,7 @@ QString journalText(const QVariant &value)
 
 QString CorrectionOrigin::operatingSystemUser()
 {
-    for (const char *name : {"USER", "LOGNAME", "USERNAME"})
-        if (const QString user = qEnvironmentVariable(name); !user.isEmpty())
-            return user;
-    return {};
+    return platform::accountName();
 }
 
 QString CorrectionOrigin::computerName()

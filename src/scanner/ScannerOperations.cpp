@@ -1,6 +1,7 @@
 #include "scanner/ScannerOperations.h"
 
 #include "app/UserPrompt.h"
+#include "platform/AccountName.h"
 #include "platform/SerialPortMap.h"
 #include "scanner/Csp2Link.h"
 #include "scanner/ScanFile.h"
@@ -61,7 +62,7 @@ app::Result<QString> ScannerOperations::openLink(const ScannerSetup &setup)
         // Not "no scanner": it is there, the user only needs the right to it.
         const QString group = QFileInfo(device.value()).group();
         return app::failure(texts::accessDenied(device.value(), group.isEmpty() ? QStringLiteral("dialout") : group,
-                                                qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"))));
+                                                platform::accountName()));
     }
     if (result != 0)
         return app::failure(withReason(texts::initError + QString::number(result), result));

@@ -2,6 +2,7 @@
 #include "support/CliRun.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -16,6 +17,7 @@ private slots:
     void correctsClosesAndReopens();
     void closeWaitsForTheExceptionList_data();
     void closeWaitsForTheExceptionList();
+    void journalNamesTheAccountWithoutALogin();
     void wrongCalls_data();
     void wrongCalls();
 };
@@ -144,6 +146,25 @@ void TestRecordsCli::closeWaitsForTheExceptionList()
     QCOMPARE(fx.journal().size(), exitCode == 0 ? 1 : 0);
     QCOMPARE(cli(fx, {"month", "list"}).out.section(u';', 1, 1),
              exitCode == 0 ? QStringLiteral("abgeschlossen") : QStringLiteral("offen"));
+}
+
+void TestRecordsCli::journalNamesTheAccountWithoutALogin()
+{
+    // A service or cron job starts the command without a login's variables: the journal still says who.
+    JournalFixture fx;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"USER", "LOGNAME", "USERNAME"})
+        environment.remove(QString::fromLatin1(name));
+    const tekvora::test::CliRun run = tekvora::test::runCli(
+        QStringList{QStringLiteral("--root"), fx.root()} + kCorrectDuration + QStringList{"--reason", "Nachtrag"},
+        environment);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QProcess id;
+    id.start(QStringLiteral("id"), {QStringLiteral("-un")});
+    QVERIFY(id.waitForFinished());
+    const QString account = QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
+    QVERIFY(!account.isEmpty());
+    QCOMPARE(fx.value(QStringLiteral("SELECT DISTINCT KR_Benutzer FROM Korrektur")).toString(), account);
 }
 
 void TestRecordsCli::wrongCalls_data()
