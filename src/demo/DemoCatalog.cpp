@@ -1,6 +1,7 @@
 #include "demo/DemoCatalog.h"
 
 #include "db/TemplateDatabase.h"
+#include "plan/ActivitySchedule.h"
 #include "scanner/ScannerId.h"
 
 #include <algorithm>
@@ -422,14 +423,7 @@ qint64 crewScannerId(const DemoCrew &crew)
 
 bool isDue(const PlannedActivity &planned, const QDate &planStart, const QDate &day)
 {
-    const int weekday = day.dayOfWeek() - 1;
-    if (weekday >= planned.weekdays.size() || planned.weekdays.at(weekday) == QLatin1Char('-'))
-        return false;
-    const qint64 weeks = (planStart.daysTo(day) - weekday) / 7;
-    const int every = intervalWeeks(planned.interval);
-    if (every == 0)
-        return weeks == 0;
-    return weeks >= 0 && weeks % every == 0;
+    return plan::ActivitySchedule{planStart, intervalWeeks(planned.interval), planned.weekdays}.isDueOn(day);
 }
 
 } // namespace tekvora::demo

@@ -120,8 +120,7 @@ int staffNumber(const DemoCatalog &catalog, int staffIndex);
 /// The scanner id the program derives from a crew's device id.
 qint64 crewScannerId(const DemoCrew &crew);
 
-/// True when the planned activity is due on `day`: its weekday is planned and the weeks since the plan's
-/// start are a multiple of the interval's weeks.
+/// True when the planned activity, first due on `planStart`, is due on `day` by the site plan's rule.
 bool isDue(const PlannedActivity &planned, const QDate &planStart, const QDate &day);
 
 } // namespace tekvora::demo
