@@ -101,18 +101,18 @@ void computeWorkingDays(CheckInput &input, int restMinutes)
 {
     input.workingDays.clear();
     std::optional<DayBuilder> builder;
-    for (const PersonRecord &record : input.persons) {
+    for (PersonRecord &record : input.persons) {
+        record.workDate = QDate();
         if (!record.isInterval())
             continue;
-        if (builder && builder->day().persNr == record.persNr
-            && (record.tourDate == builder->day().date || continuesDay(*builder, record, restMinutes))) {
-            builder->add(record);
-            continue;
+        if (!builder || builder->day().persNr != record.persNr
+            || (record.tourDate != builder->day().date && !continuesDay(*builder, record, restMinutes))) {
+            if (builder)
+                input.workingDays.append(builder->finish());
+            builder.emplace(record.persNr, record.tourDate, record.visitId);
         }
-        if (builder)
-            input.workingDays.append(builder->finish());
-        builder.emplace(record.persNr, record.tourDate, record.visitId);
         builder->add(record);
+        record.workDate = builder->day().date;
     }
     if (builder)
         input.workingDays.append(builder->finish());

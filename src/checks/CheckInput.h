@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/SitePlan.h"
 #include "scanner/ScannerReadings.h"
 #include "stats/StatsPeriod.h"
 
@@ -38,6 +39,9 @@ struct PersonRecord
     Minute start = kNoTime;
     Minute end = kNoTime;
     double hours = 0.0;
+    /// The date of the working day it counts on, the day before its tour date when it carries on a night shift;
+    /// set by computeWorkingDays, invalid for a record that is no interval.
+    QDate workDate;
 
     bool hasEnd() const { return end != kNoTime; }
     /// An interval the working time counts: start and end known, the end not before the start.
@@ -87,6 +91,9 @@ struct CheckInput
     QHash<int, StaffMember> staff;
     QSet<int> sites;
     QSet<int> activities;
+    QList<plan::PlannedActivity> sitePlan;
+    /// The tour date of the first visit posted at all; invalid when none is.
+    QDate firstPosting;
     /// The working days of `persons`, by person and date; see computeWorkingDays.
     QList<WorkingDay> workingDays;
 

@@ -129,6 +129,11 @@ app::Result<> loadVisits(QSqlDatabase db, CheckInput &input)
         visit.start = storedMinute(query.value(3).toString());
         visit.hours = query.value(4).toDouble();
     }
+    if (app::Result<> read = runRead(query, QStringLiteral("SELECT MIN(SC_TourDate) FROM MdeObj WHERE SC_TourID = 0"));
+        !read)
+        return read;
+    if (query.next())
+        input.firstPosting = storedDate(query.value(0));
     return {};
 }
 
@@ -172,6 +177,10 @@ app::Result<CheckInput> loadCheckInput(QSqlDatabase db, const stats::StatsPeriod
     if (!readings)
         return app::failure(texts::recordsNotRead(readings.errorText()));
     input.scannerReadings = std::move(readings).value();
+    app::Result<QList<plan::PlannedActivity>> sitePlan = plan::loadSitePlan(db);
+    if (!sitePlan)
+        return sitePlan.error();
+    input.sitePlan = std::move(sitePlan).value();
     return input;
 }
 

@@ -24,6 +24,7 @@ enum class Rule {
     MonthlyHours,
     ScannerClock,
     HolidayWork,
+    MissedVisit,
 };
 
 /// One finding of a rule: what is wrong, where, and the visit to open for correcting it.

@@ -1,6 +1,7 @@
 #include "checks/CheckRules.h"
 
 #include "checks/ChecksTexts.h"
+#include "checks/PlanRules.h"
 #include "checks/RecordRules.h"
 #include "checks/WorkingTimeRules.h"
 
@@ -123,6 +124,12 @@ const QList<RuleDef> &ruleDefs()
          texts::ruleHolidayWork,
          {},
          &checkHolidayWork},
+        {Rule::MissedVisit,
+         QStringLiteral("PLANBESUCH"),
+         Severity::Note,
+         texts::ruleMissedVisit,
+         {},
+         &checkMissedVisits},
     };
     return kRules;
 }

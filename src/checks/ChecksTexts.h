@@ -23,6 +23,7 @@ inline const QString ruleLongVisit = QStringLiteral("Besuch zu lang");
 inline const QString ruleMonthlyHours = QStringLiteral("Monatsstunden überschritten");
 inline const QString ruleScannerClock = QStringLiteral("Scanner-Uhr falsch gestellt");
 inline const QString ruleHolidayWork = QStringLiteral("Arbeit an Sonn- und Feiertagen");
+inline const QString ruleMissedVisit = QStringLiteral("Geplanter Besuch fehlt");
 
 // The limits of the rules.
 inline const QString limitDayHours = QStringLiteral("Höchste Arbeitszeit am Tag (Std)");
@@ -170,6 +171,21 @@ inline QString holidayWork(const QString &name, const QString &date, const QStri
     return QStringLiteral("Feiertagsarbeit: %1 hat am %2 (%3) %4 gearbeitet. Bitte Zuschläge und Ersatzruhetag "
                           "beachten.")
         .arg(name, date, holiday, worked);
+}
+/// "Tätigkeit 3", "Tätigkeiten 3, 7"
+inline QString activityNumbers(const QStringList &numbers)
+{
+    return (numbers.size() == 1 ? QStringLiteral("Tätigkeit ") : QStringLiteral("Tätigkeiten "))
+           + numbers.join(QStringLiteral(", "));
+}
+inline QString missedVisit(int objNr, const QString &date, const QString &activities)
+{
+    return QStringLiteral("Geplanter Besuch fehlt: Objekt %1 war am %2 laut Objektplanung fällig (%3), es ist aber "
+                          "kein Besuch gebucht. Bitte klären, ob der Besuch ausgefallen ist, und ihn nachholen lassen; "
+                          "fand er statt, den Scanner auslesen und verbuchen oder den Besuch in der Statistik "
+                          "nachtragen.")
+        .arg(objNr)
+        .arg(date, activities);
 }
 
 // The windows.

@@ -9,7 +9,8 @@
 namespace tekvora::test {
 
 /// Posted records of December 2026 written as the statistics show them, for the rule tables. Staff 1001
-/// "Müller, Anna" and 1002 "Schmidt, Bernd", sites 1004 and 1007 and activity 3 are in the master data.
+/// "Müller, Anna" and 1002 "Schmidt, Bernd", sites 1004 and 1007 and activity 3 are in the master data; the
+/// client has posted since 05.01.2026.
 class CheckInputBuilder
 {
 public:
@@ -21,6 +22,7 @@ public:
         m_input.staff.insert(1002, {QStringLiteral("Schmidt, Bernd"), QString(), 0.0});
         m_input.sites = {1004, 1007};
         m_input.activities = {3};
+        m_input.firstPosting = QDate(2026, 1, 5);
     }
 
     static checks::Minute at(const QString &text)

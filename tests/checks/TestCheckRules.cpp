@@ -36,6 +36,8 @@ private slots:
     void scannerClocks() { checkCase(Rule::ScannerClock); }
     void holidayWork_data();
     void holidayWork() { checkCase(Rule::HolidayWork); }
+    void missedVisits_data();
+    void missedVisits();
 
     void texts_data();
     void texts();
@@ -51,7 +53,9 @@ namespace {
 /// "1001 03.12.2026 06:10 90 1004 3": staff, start, minutes ("-" for no end), site, activity (both optional);
 /// "O 1004 03.12.2026 06:10 480": a visit; "S 4711 03.12.2026 14:12:00 03.12.2026 14:17:00": a read of scanner 4711
 /// at the computer's time, then the scanner's. "staff 1003 Minijob 0": the employee with employment and monthly
-/// maximum (employment "-" for none, "_" for a blank); "period 01.11.2026 31.12.2026" another period.
+/// maximum (employment "-" for none, "_" for a blank); "period 01.11.2026 31.12.2026" another period;
+/// "P 1004 07.12.2026 3 2 M------" a planned activity of a site: first date, activity, interval in weeks and
+/// weekdays, "P- ..." the same of an inactive site; "since 09.12.2026" the first posting ("-" for none).
 void addRecords(CheckInputBuilder &builder, const QStringList &records)
 {
     for (const QString &line : records) {
@@ -63,6 +67,15 @@ void addRecords(CheckInputBuilder &builder, const QStringList &records)
             builder.input().scannerReadings.append({f[1].toLongLong(),
                                                     QDateTime::fromString(f[2] + u' ' + f[3], format),
                                                     QDateTime::fromString(f[4] + u' ' + f[5], format)});
+        } else if (f[0].startsWith(u'P')) {
+            builder.input().sitePlan.append(
+                {f[1].toInt(),
+                 f[0] == QLatin1String("P"),
+                 f[3].toInt(),
+                 {QDate::fromString(f[2], QStringLiteral("dd.MM.yyyy")), f[4].toInt(), f[5]},
+                 30.0});
+        } else if (f[0] == QLatin1String("since")) {
+            builder.input().firstPosting = QDate::fromString(f[1], QStringLiteral("dd.MM.yyyy"));
         } else if (f[0] == QLatin1String("period")) {
             builder.input().period = {QDate::fromString(f[1], QStringLiteral("dd.MM.yyyy")),
                                       QDate::fromString(f[2], QStringLiteral("dd.MM.yyyy"))};
@@ -326,6 +339,72 @@ void TestCheckRules::texts_data()
     QTest::addRow("holiday") << int(Rule::HolidayWork) << QStringList{"1002 25.12.2026 06:00 90"}
                              << "Feiertagsarbeit: Schmidt, Bernd hat am 25.12.2026 (1. Weihnachtstag) 1:30 Std "
                                 "gearbeitet. Bitte Zuschläge und Ersatzruhetag beachten.";
+    QTest::addRow("missed visit") << int(Rule::MissedVisit)
+                                  << QStringList{"P 1004 07.12.2026 3 1 M------", "P 1004 07.12.2026 5 1 M------",
+                                                 "O 1004 08.12.2026 06:00 60", "period 07.12.2026 08.12.2026"}
+                                  << "Geplanter Besuch fehlt: Objekt 1004 war am 07.12.2026 laut Objektplanung fällig "
+                                     "(Tätigkeiten 3, 5), es ist aber kein Besuch gebucht. Bitte klären, ob der Besuch "
+                                     "ausgefallen ist, und ihn nachholen lassen; fand er statt, den Scanner auslesen "
+                                     "und verbuchen oder den Besuch in der Statistik nachtragen.";
+}
+
+void TestCheckRules::missedVisits_data()
+{
+    // Today is Sunday, 13.12.2026; the 7th is a Monday.
+    addColumns();
+    QTest::addRow("planned day visited") << QStringList{"P 1004 07.12.2026 3 1 M------", "O 1004 07.12.2026 06:00 60"}
+                                         << QStringList{};
+    QTest::addRow("planned day missed") << QStringList{"P 1004 07.12.2026 3 1 M------"}
+                                        << QStringList{"07.12.2026 1004"};
+    QTest::addRow("a visit of another site")
+        << QStringList{"P 1004 07.12.2026 3 1 M------", "O 1007 07.12.2026 06:00 60"} << QStringList{"07.12.2026 1004"};
+    QTest::addRow("a visit the day after")
+        << QStringList{"P 1004 07.12.2026 3 1 M------", "O 1004 08.12.2026 06:00 60"} << QStringList{"07.12.2026 1004"};
+    QTest::addRow("a visit on a day off is no missed day")
+        << QStringList{"P 1004 07.12.2026 3 1 M------", "O 1004 07.12.2026 06:00 60", "O 1004 09.12.2026 06:00 60"}
+        << QStringList{};
+    QTest::addRow("today and later may still come")
+        << QStringList{"period 10.12.2026 31.12.2026", "P 1004 01.12.2026 3 1 MDMDFSS"}
+        << QStringList{"10.12.2026 1004", "11.12.2026 1004", "12.12.2026 1004"};
+    QTest::addRow("two activities due: one finding")
+        << QStringList{"P 1004 07.12.2026 3 1 M------", "P 1004 07.12.2026 5 2 M---F--"}
+        << QStringList{"07.12.2026 1004", "11.12.2026 1004"};
+    QTest::addRow("by site and day") << QStringList{"P 1007 07.12.2026 3 1 M------", "P 1004 07.12.2026 3 1 MD-----"}
+                                     << QStringList{"07.12.2026 1004", "07.12.2026 1007", "08.12.2026 1004"};
+    QTest::addRow("a person record is a visit")
+        << QStringList{"P 1004 07.12.2026 3 1 M------", "1001 07.12.2026 06:00 60 1004"} << QStringList{};
+    QTest::addRow("night shift after midnight serves the day it began")
+        << QStringList{"P 1007 07.12.2026 3 1 M------", "1001 07.12.2026 22:00 150 1004",
+                       "1001 08.12.2026 00:35 60 1007"}
+        << QStringList{};
+    QTest::addRow("a visit after midnight that begins a day")
+        << QStringList{"P 1007 07.12.2026 3 1 M------", "1001 08.12.2026 00:30 60 1007"}
+        << QStringList{"07.12.2026 1007"};
+    QTest::addRow("days before the first posting")
+        << QStringList{"since 09.12.2026", "P 1004 01.12.2026 3 1 MDMDF--"}
+        << QStringList{"09.12.2026 1004", "10.12.2026 1004", "11.12.2026 1004"};
+    QTest::addRow("nothing posted yet") << QStringList{"since -", "P 1004 01.12.2026 3 1 MDMDF--"} << QStringList{};
+    QTest::addRow("inactive site") << QStringList{"P- 1004 07.12.2026 3 1 M------"} << QStringList{};
+    QTest::addRow("plan begun before the period, fortnightly")
+        << QStringList{"P 1007 23.11.2026 3 2 ---D---"} << QStringList{"10.12.2026 1007"};
+    QTest::addRow("a past period") << QStringList{"period 01.11.2026 30.11.2026", "P 1004 16.11.2026 3 1 M------"}
+                                   << QStringList{"16.11.2026 1004", "23.11.2026 1004", "30.11.2026 1004"};
+}
+
+void TestCheckRules::missedVisits()
+{
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, expected);
+    CheckInputBuilder builder;
+    addRecords(builder, records);
+    const RuleDef &def = ruleDef(Rule::MissedVisit);
+    QStringList found;
+    for (const CheckPoint &point : def.check(builder.build(), def.defaultSetting())) {
+        QCOMPARE(point.severity, Severity::Note);
+        QCOMPARE(point.persNr, 0);
+        found << point.date.toString(QStringLiteral("dd.MM.yyyy")) + u' ' + QString::number(point.objNr);
+    }
+    QCOMPARE(found, expected);
 }
 
 void TestCheckRules::texts()

@@ -22,6 +22,7 @@ private slots:
     void settingsAreKeptInTheStore();
     void storeWithoutPostingsHasNothing();
     void olderStoreGetsItsTables();
+    void missedVisitsFollowTheStoredPlan();
     void monthCloseWaitsForCriticalFindings_data();
     void monthCloseWaitsForCriticalFindings();
 };
@@ -134,6 +135,27 @@ void TestCheckRun::olderStoreGetsItsTables()
         storeCheckList(store.db(), {makeCheckPoint(Rule::FutureDate, QDate(2026, 12, 24), 0, 1004, 7, "Text")}).ok());
     QCOMPARE(store.value(QStringLiteral("SELECT PP_Regel || ' ' || PP_Besuch FROM Pruefpunkt")).toString(),
              QStringLiteral("ZUKUNFT 7"));
+}
+
+void TestCheckRun::missedVisitsFollowTheStoredPlan()
+{
+    CheckStore store;
+    QSqlQuery query(store.db());
+    // Site 1004 was number 999 when its fortnightly Thursday was planned; the plan follows the site's key. Site 1007
+    // is inactive, and a row naming no interval has no plan to read.
+    QVERIFY(query.exec(QStringLiteral("UPDATE Objekte SET O_Aktiv = 0 WHERE O_Nr = 1007")));
+    QVERIFY(query.exec(QStringLiteral(
+        "INSERT INTO OTaetNeu (TS_ID, TS_ObjID, TS_Objekt, TS_Taetigkeit, TS_Modus, TS_StartDatum, TS_Wtag, TS_Dauer) "
+        "VALUES (1, 1, 999, 3, 2, '2026-11-26', '---D---', 45), (2, 2, 1007, 3, 1, '2026-11-02', 'MDMDF--', 30), "
+        "(3, 1, 1004, 3, 99, '2026-11-02', 'MDMDF--', 30)")));
+    store.addWork(1001, "10.12.2026 06:00", 1.0);
+    const auto points = checkPeriod(store.db(), kDecember, kToday);
+    QVERIFY2(points.ok(), qPrintable(points.errorText()));
+    QStringList missed;
+    for (const CheckPoint &point : points.value())
+        if (point.rule == Rule::MissedVisit)
+            missed << point.date.toString(QStringLiteral("dd.MM.")) + u' ' + QString::number(point.objNr);
+    QCOMPARE(missed, (QStringList{"24.12. 1004"}));
 }
 
 void TestCheckRun::monthCloseWaitsForCriticalFindings_data()
