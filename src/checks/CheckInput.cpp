@@ -97,6 +97,27 @@ bool continuesDay(const DayBuilder &builder, const PersonRecord &record, int res
 
 } // namespace
 
+stats::StatsPeriod CheckInput::missableDays() const
+{
+    if (!firstPosting.isValid())
+        return {period.start, period.start.addDays(-1)};
+    return {std::max(period.start, firstPosting), std::min(period.end, today.addDays(-1))};
+}
+
+QHash<int, QSet<QDate>> servedDays(const CheckInput &input)
+{
+    QHash<int, QSet<QDate>> served;
+    QSet<qint64> visitsWithStaff;
+    for (const PersonRecord &record : input.persons) {
+        served[record.objNr].insert(record.workDate.isValid() ? record.workDate : record.tourDate);
+        visitsWithStaff.insert(record.visitId);
+    }
+    for (const VisitRecord &visit : input.visits)
+        if (!visitsWithStaff.contains(visit.id))
+            served[visit.objNr].insert(visit.tourDate);
+    return served;
+}
+
 void computeWorkingDays(CheckInput &input, int restMinutes)
 {
     input.workingDays.clear();

@@ -38,7 +38,8 @@ struct PersonRecord
     QDate tourDate;
     Minute start = kNoTime;
     Minute end = kNoTime;
-    double hours = 0.0;
+    double hours = 0.0;    ///< `SC_DauerPers`
+    double jobHours = 0.0; ///< `SC_DauerJob`
     /// The date of the working day it counts on, the day before its tour date when it carries on a night shift;
     /// set by computeWorkingDays, invalid for a record that is no interval.
     QDate workDate;
@@ -98,9 +99,16 @@ struct CheckInput
     QList<WorkingDay> workingDays;
 
     bool inPeriod(const QDate &date) const { return date >= period.start && date <= period.end; }
+    /// The days of the period a planned visit can be missed on: from the first posting to yesterday, none when
+    /// nothing is posted; before it there is nothing to compare with, and today's visits may still come.
+    stats::StatsPeriod missableDays() const;
     /// The name of the master data, else the one posted, else "Mitarbeiter 1001".
     QString personName(int persNr, const QString &posted = {}) const;
 };
+
+/// The days each site was served: a visit counts on the working day of its staff (so a night shift's visit after
+/// midnight serves the day the shift began), a visit without staff on its tour date. Needs computeWorkingDays.
+QHash<int, QSet<QDate>> servedDays(const CheckInput &input);
 
 /// Shortest gap between two intervals of a day that counts as a pause.
 constexpr int kPauseMinimumMinutes = 15;

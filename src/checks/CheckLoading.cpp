@@ -85,7 +85,8 @@ app::Result<> loadPersons(QSqlDatabase db, CheckInput &input)
                              db::dateToStorage(input.period.end.addDays(2))};
     if (app::Result<> read = runRead(query,
                                      QStringLiteral("SELECT SC_ID, SC_Ref, SC_PersNr, SC_Persname, SC_ObjNr, "
-                                                    "SC_TaetigNr, SC_TourDate, SC_StartPers, SC_EndPers, SC_DauerPers "
+                                                    "SC_TaetigNr, SC_TourDate, SC_StartPers, SC_EndPers, SC_DauerPers, "
+                                                    "SC_DauerJob "
                                                     "FROM MdePJ WHERE SC_TourID = 0 AND SC_TourDate >= ? "
                                                     "AND SC_TourDate < ?"),
                                      binds);
@@ -103,6 +104,7 @@ app::Result<> loadPersons(QSqlDatabase db, CheckInput &input)
         record.start = storedMinute(query.value(7).toString());
         record.end = storedMinute(query.value(8).toString());
         record.hours = query.value(9).toDouble();
+        record.jobHours = query.value(10).toDouble();
     }
     std::sort(input.persons.begin(), input.persons.end(), [](const PersonRecord &a, const PersonRecord &b) {
         return a.persNr != b.persNr ? a.persNr < b.persNr : a.start < b.start;

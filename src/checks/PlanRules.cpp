@@ -12,22 +12,8 @@ namespace tekvora::checks {
 
 QList<CheckPoint> checkMissedVisits(const CheckInput &input, const RuleSetting &)
 {
-    // A night shift's visit after midnight serves the plan of the day the shift began.
-    QHash<int, QSet<QDate>> visited;
-    QSet<qint64> visitsWithStaff;
-    for (const PersonRecord &record : input.persons) {
-        visited[record.objNr].insert(record.workDate.isValid() ? record.workDate : record.tourDate);
-        visitsWithStaff.insert(record.visitId);
-    }
-    for (const VisitRecord &visit : input.visits)
-        if (!visitsWithStaff.contains(visit.id))
-            visited[visit.objNr].insert(visit.tourDate);
-
-    // Before the first posting there is nothing to compare the plan with, and today's visits may still come.
-    if (!input.firstPosting.isValid())
-        return {};
-    const stats::StatsPeriod past{std::max(input.period.start, input.firstPosting),
-                                  std::min(input.period.end, input.today.addDays(-1))};
+    const QHash<int, QSet<QDate>> visited = servedDays(input);
+    const stats::StatsPeriod past = input.missableDays();
     QMap<std::pair<QDate, int>, QStringList> missed;
     for (const plan::PlannedActivity &planned : input.sitePlan) {
         if (!planned.siteActive)

@@ -8,5 +8,6 @@ inline QString planNotRead(const QString &detail)
 {
     return QStringLiteral("Die Objektplanung konnte nicht gelesen werden:\n") + detail;
 }
+inline const QString siteNumberExpected = QStringLiteral("--site braucht eine Objektnummer.");
 
 } // namespace tekvora::plan::texts
