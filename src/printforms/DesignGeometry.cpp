@@ -1,5 +1,7 @@
 #include "printforms/DesignGeometry.h"
 
+#include "report/DesignerPixels.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -8,8 +10,6 @@
 namespace tekvora::printforms {
 
 namespace {
-
-constexpr double kPixelsPerMm = 3.8;
 
 /// `value` within [low, high]; low when the range is empty (an element wider than its band).
 int within(int value, int low, int high)
@@ -156,14 +156,14 @@ int millimetresToPixels(double millimetres)
 {
     // Far beyond any paper; keeps the pixels an int.
     constexpr double kLargest = 10000;
-    return int(std::nearbyint(std::clamp(millimetres, -kLargest, kLargest) * kPixelsPerMm));
+    return int(std::nearbyint(std::clamp(millimetres, -kLargest, kLargest) * report::kPixelsPerMm));
 }
 
 QString marginText(int pixels)
 {
     QLocale german(QLocale::German);
     german.setNumberOptions(QLocale::OmitGroupSeparator);
-    return german.toString(pixels / kPixelsPerMm, 'f', 2) + QStringLiteral(" mm");
+    return german.toString(pixels / report::kPixelsPerMm, 'f', 2) + QStringLiteral(" mm");
 }
 
 } // namespace tekvora::printforms

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "report/DesignerPixels.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
 namespace tekvora::report {
-
-/// Element geometry and definition-file margins are in designer pixels at this many per millimetre.
-inline constexpr double kPixelsPerMm = 3.8;
 
 /// Colours are 32-bit colour values as definition files keep them: 0x00BBGGRR.
 inline constexpr qint32 kBlack = 0x000000;
