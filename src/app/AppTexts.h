@@ -77,6 +77,16 @@ inline QString recordsTransferred(qint64 count)
 }
 
 // Captions of buttons and commands several windows carry; the ampersand marks the Alt key.
+inline const QString okButton = QStringLiteral("OK");
+inline const QString okButtonAltO = QStringLiteral("&OK");
+inline const QString cancelButton = QStringLiteral("Abbrechen");
+inline const QString cancelButtonAltA = QStringLiteral("&Abbrechen");
+inline const QString abortButton = QStringLiteral("Abbruch");
+inline const QString abortButtonAltA = QStringLiteral("&Abbruch");
+inline const QString previewButton = QStringLiteral("Vorschau");
+inline const QString previewButtonAltH = QStringLiteral("Vorsc&hau");
+inline const QString printButton = QStringLiteral("Drucken");
+inline const QString printButtonAltU = QStringLiteral("Dr&uck");
 inline const QString closeButton = QStringLiteral("Schließen");
 inline const QString closeButtonAltC = QStringLiteral("S&chließen");
 inline const QString closeButtonAltS = QStringLiteral("&Schließen");
@@ -240,5 +250,91 @@ inline QString manualPageMissing(const QString &path)
 // Values typed into a grid or a filter.
 inline const QString enterWholeNumber = QStringLiteral("Bitte eine ganze Zahl eingeben.");
 inline const QString enterDuration = QStringLiteral("Bitte eine Dauer in Stunden eingeben (z. B. 1,5 oder 1:30).");
+
+// The main window's menus and toolbar
+inline const QString fileMenu = QStringLiteral("&Datei");
+inline const QString sitesEntry = QStringLiteral("Objekte");
+inline const QString staffEntry = QStringLiteral("Mitarbeiter");
+inline const QString activitiesEntry = QStringLiteral("Tätigkeiten");
+inline const QString banksEntry = QStringLiteral("Banken");
+inline const QString settingsMenu = QStringLiteral("&Einstellungen");
+inline const QString companyEntry = QStringLiteral("Personalisierung");
+inline const QString printFormsEntry = QStringLiteral("Druckformulare");
+inline const QString functionsMenu = QStringLiteral("&Funktionen");
+inline const QString readScannerEntry = QStringLiteral("Scanner auslesen");
+inline const QString postScansEntry = QStringLiteral("Scannerdaten verbuchen");
+inline const QString editStatsEntry = QStringLiteral("Statistikdaten bearbeiten");
+inline const QString exportEntry = QStringLiteral("Daten exportieren");
+inline const QString resetWindowsEntry = QStringLiteral("Formulare Grundeinstellung");
+inline const QString backupMenu = QStringLiteral("Daten&sicherung");
+inline const QString backupEntry = QStringLiteral("Daten sichern");
+inline const QString restoreEntry = QStringLiteral("Daten wieder herstellen");
+inline const QString deleteBackupsEntry = QStringLiteral("Sicherungsdaten löschen");
+inline const QString ftpAccountsEntry = QStringLiteral("Ftp-Zugänge einrichten");
+inline const QString remoteServiceEntry = QStringLiteral("Fernservice starten");
+inline const QString helpMenu = QStringLiteral("&Hilfe");
+inline const QString showHelpEntry = QStringLiteral("Tekvora-Hilfe anzeigen");
+inline const QString toolBarTitle = QStringLiteral("Werkzeuge");
+inline const QString readScannerButton = QStringLiteral("Scanner einlesen");
+inline const QString editSitesButton = QStringLiteral("Objekte bearbeiten");
+inline const QString editStaffButton = QStringLiteral("Mitarbeiter bearbeiten");
+inline const QString editActivitiesButton = QStringLiteral("Tätigkeiten bearbeiten");
+inline const QString previewPrintButton = QStringLiteral("Druckvorschau");
+inline const QString editStatsButton = QStringLiteral("Statistk bearbeiten");
+
+// The record navigator's buttons
+inline const QString firstRecord = QStringLiteral("Erster Datensatz");
+inline const QString priorPage = QStringLiteral("Vorherige Seite");
+inline const QString priorRecord = QStringLiteral("Vorheriger Datensatz");
+inline const QString nextRecord = QStringLiteral("Nächster Datensatz");
+inline const QString lastRecord = QStringLiteral("Letzter Datensatz");
+inline const QString insertRecord = QStringLiteral("Datensatz einfügen");
+inline const QString deleteRecordHint = QStringLiteral("Datensatz löschen");
+inline const QString editRecord = QStringLiteral("Datensatz bearbeiten");
+inline const QString postRecord = QStringLiteral("Änderungen speichern");
+inline const QString cancelRecord = QStringLiteral("Änderungen verwerfen");
+inline const QString refreshRecords = QStringLiteral("Daten aktualisieren");
+inline const QString filterRecords = QStringLiteral("Filter…");
+
+// Message boxes
+inline const QString confirmCaption = QStringLiteral("Bestätigen");
+inline const QString informationCaption = QStringLiteral("Information");
+inline const QString errorCaption = QStringLiteral("Fehler");
+inline const QString yesButton = QStringLiteral("&Ja");
+inline const QString noButton = QStringLiteral("&Nein");
+inline const QString infoButton = QStringLiteral("?Info?");
+inline const QString chooseDirectoryCaption = QStringLiteral("Verzeichnis auswählen");
+
+inline const QString initUsage = QStringLiteral(
+    "Aufruf: tekvora-cli [--root VERZEICHNIS] [--yes | --no] init\n\n"
+    "Legt die Verzeichnisse des Mandanten 0001 an, wie es das Programm beim Start tut\n"
+    "(Netdir, Privates, Data0001, DTBU0001, IMEX0001, QRFD0001, Scan0001, Temp, Sounds)\n"
+    "und schreibt die Pfad-Datei \"Pfade.0001\", wenn sie fehlt.\n"
+    "Dann prüft es die Datenbanken wie der Programmstart: ein neuer Mandant erhält die\n"
+    "Vorlage-Tabellen, ein älterer wird auf die Datenbank-Version 1.26 angepasst; der Verlauf\n"
+    "erscheint zeilenweise. Rückfragen (fehlende Verzeichnisse aus \"Pfade.0001\" anlegen?,\n"
+    "Sicherungskopien der Datenbanken löschen?) beantworten --yes/--no; ohne Angabe gilt\n"
+    "\"Nein\", die Sicherungskopien bleiben also erhalten.\n"
+    "Zum Schluss öffnet es die Datenbank wie der Programmstart und nennt, woher Handbuch und\n"
+    "Klänge kommen: aus dem Programmverzeichnis oder aus der Installation (share/tekvora).\n"
+    "Exit-Code 0: Datenbanken aktuell; 1: sie konnten nicht erzeugt/angepasst oder nicht geöffnet werden.\n");
+
+inline const QString cliUsage =
+    QStringLiteral("Aufruf: tekvora-cli [--root VERZEICHNIS] [--yes | --no] BEFEHL [ARGUMENTE]\n\n"
+                   "Tekvora ohne Fenster: Stapelverarbeitung und Skripte.\n\n"
+                   "Globale Optionen:\n"
+                   "  --root VERZEICHNIS  Programmverzeichnis (sonst $TEKVORA_ROOT oder das Standardverzeichnis)\n"
+                   "  --yes, --no         Antwort auf alle Rückfragen\n"
+                   "  --version           Programmversion ausgeben\n"
+                   "  --help              diese Hilfe; BEFEHL --help zeigt die Hilfe eines Befehls\n"
+                   "--root, --yes und --no dürfen auch nach dem Befehl stehen.\n\n"
+                   "Befehle:\n");
+
+// What "init" reports at its end.
+inline QString resourceDirs(const QString &manualDir, const QString &soundDir)
+{
+    return QStringLiteral("Handbuch: %1\nKlänge: %2").arg(manualDir, soundDir);
+}
+inline const QString clientPrepared = QStringLiteral("Mandant 0001 vorbereitet: ");
 
 } // namespace tekvora::app::texts

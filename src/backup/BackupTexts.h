@@ -307,5 +307,60 @@ inline QString archiveNotDeleted(const QString &path)
 {
     return QStringLiteral("Die Sicherungsdatei %1 kann nicht gelöscht werden.").arg(path);
 }
+inline const QString totalSizeColumn = QStringLiteral("   Gesamtgröße");
+
+inline const QString verifySummary = QStringLiteral("eine Sicherungsdatei vollständig prüfen");
+inline const QString verifyUsage =
+    QStringLiteral("Aufruf: tekvora-cli backup verify DATEI [--verbose]\n\n"
+                   "Liest Vorspann und Dateiverzeichnis, expandiert jede Datei und prüft ihre Größe, ohne etwas\n"
+                   "zu schreiben. --verbose gibt je Datei OK oder FEHLER aus.\n"
+                   "Exit-Code 0: lesbar; 1 bis 9: Fehlercode der Restauration; 2 auch bei falschem Aufruf.\n");
+inline const QString restoreUsage =
+    QStringLiteral("Aufruf: tekvora-cli [--yes] backup restore DATEI [--verbose]\n\n"
+                   "Stellt die Verzeichnisse des Mandanten 0001 aus der Sicherungsdatei wieder her. Vorher fragt\n"
+                   "der Befehl nach (nur --yes stellt wieder her) und sichert die heutigen Daten als automatische\n"
+                   "Sicherung \"Autosicherung vor Wiederherstellung\"; die Meldung am Ende nennt sie. Die Datei wird\n"
+                   "zuerst vollständig gelesen und geprüft; nur wenn sie fehlerfrei ist, werden die Verzeichnisse\n"
+                   "ersetzt. Das Datenverzeichnis enthält danach genau die Dateien der Sicherung.\n"
+                   "Verweigert, solange ein anderes Tekvora mit den Daten verbunden ist oder eine andere\n"
+                   "Datensicherung oder Wiederherstellung läuft.\n"
+                   "--verbose gibt je Datei OK oder FEHLER aus.\n"
+                   "Exit-Code 0: wiederhergestellt; 1 bis 9: Fehlercode der Restauration; 2 auch bei falschem "
+                   "Aufruf.\n");
+inline const QString salvageSummary = QStringLiteral("die lesbaren Dateien einer beschädigten Sicherung retten");
+inline const QString salvageUsage =
+    QStringLiteral("Aufruf: tekvora-cli backup salvage DATEI --to ORDNER [--verbose]\n\n"
+                   "Für eine Sicherung, die sich nicht als Ganzes wiederherstellen lässt: kopiert jede Datei, deren\n"
+                   "Daten fehlerfrei lesbar sind, in den neuen oder leeren ORDNER (außerhalb der Verzeichnisse des\n"
+                   "Mandanten), geordnet wie die Verzeichnisse des Mandanten (\"Data0001/...\"), und nennt die\n"
+                   "beschädigten. Die heutigen Daten bleiben unberührt. --verbose gibt je Datei OK oder FEHLER aus.\n"
+                   "Exit-Code 0: alle Dateien gerettet; 1 bis 9: Fehlercode der letzten beschädigten Datei oder\n"
+                   "der unlesbaren Sicherung; 1 auch bei einem ungeeigneten Ordner; 2 bei falschem Aufruf.\n");
+inline const QString deleteSummary = QStringLiteral("Sicherungsdateien löschen");
+inline const QString deleteUsage =
+    QStringLiteral("Aufruf: tekvora-cli [--yes] backup delete DATEI...\n\n"
+                   "Löscht die genannten Sicherungsdateien (auch schreibgeschützte) nach einer Rückfrage, die nur\n"
+                   "--yes bejaht. Dateien, die keine Sicherungen sind, bleiben unberührt.\n"
+                   "Exit-Code 0: alle gelöscht; 1: mindestens eine nicht; 2: falscher Aufruf.\n");
+
+inline const QString backupUsage =
+    QStringLiteral("Aufruf: tekvora-cli backup UNTERBEFEHL [ARGUMENTE]\n\n"
+                   "Datensicherungen anlegen, auflisten, prüfen, wiederherstellen und löschen.\n\n"
+                   "Unterbefehle:\n");
+inline const QString invalidKindOrDestination = QStringLiteral("Ungültige Sicherungsart oder ungültiges Ziel.");
+inline const QString backupSummary = QStringLiteral("Datensicherungen anlegen, prüfen, wiederherstellen, löschen");
+inline const QString createOptionsHelp =
+    QStringLiteral("  --description TEXT  Beschreibung, höchstens 80 Zeichen (Vorgabe: \"Manuelle "
+                   "Datensicherung am ...\")\n"
+                   "  --comment TEXT      Kommentar, höchstens 200 Zeichen\n"
+                   "  --verbose           eine Zeile je gesicherter Datei\n"
+                   "Reicht der Speicher vermutlich nicht, fragt der Befehl nach (--yes setzt fort).\n"
+                   "Exit-Code 0: gesichert oder nichts zu sichern; 1 bis 9: Fehlercode der Datensicherung;\n"
+                   "2 auch bei falschem Aufruf.\n");
+inline const QString listUsage =
+    QStringLiteral("Aufruf: tekvora-cli backup list [--kind 0|1|2] [--dest backup|export] [--all-versions]\n\n"
+                   "Listet die Sicherungen der Art (Vorgabe 0) wie der Dialog \"Daten wieder herstellen\", die\n"
+                   "neueste zuerst: Name, Version, Größe in Bytes, Beschreibung. Ohne --all-versions nur\n"
+                   "Sicherungen der Datenbank-Version 0126.\n");
 
 } // namespace tekvora::backup::texts

@@ -1,4 +1,5 @@
 #include "Version.h"
+#include "app/AppTexts.h"
 #include "app/ProgramRoot.h"
 #include "cli/CliCommand.h"
 #include "cli/CliPrompt.h"
@@ -16,15 +17,7 @@ namespace {
 
 void printOverview(QTextStream &out)
 {
-    out << "Aufruf: tekvora-cli [--root VERZEICHNIS] [--yes | --no] BEFEHL [ARGUMENTE]\n\n"
-           "Tekvora ohne Fenster: Stapelverarbeitung und Skripte.\n\n"
-           "Globale Optionen:\n"
-           "  --root VERZEICHNIS  Programmverzeichnis (sonst $TEKVORA_ROOT oder das Standardverzeichnis)\n"
-           "  --yes, --no         Antwort auf alle Rückfragen\n"
-           "  --version           Programmversion ausgeben\n"
-           "  --help              diese Hilfe; BEFEHL --help zeigt die Hilfe eines Befehls\n"
-           "--root, --yes und --no dürfen auch nach dem Befehl stehen.\n\n"
-           "Befehle:\n";
+    out << tekvora::app::texts::cliUsage;
     auto commands = cliCommands();
     std::sort(commands.begin(), commands.end(),
               [](const CliCommand &a, const CliCommand &b) { return a.name < b.name; });

@@ -81,4 +81,19 @@ inline QString storeNotOpened(const QString &alias, const QString &dataDir, cons
            + QStringLiteral("kann nicht erstellt werden!") + u'\n' + QStringLiteral("Message: ") + storeMessage;
 }
 
+inline const QString sqlUsage =
+    QStringLiteral("Aufruf: tekvora-cli sql \"ABFRAGE\" [--out DATEI] [--header]\n"
+                   "Führt eine Abfrage aus und schreibt jede Ergebniszeile im CDF-Format (Felder mit \";\"\n"
+                   "abgeschlossen, Zeilenende CR LF), mit allen Spalten: Memos als Text in der Zeile,\n"
+                   "Bilder mit ihrer Größe.\n"
+                   "  --out DATEI  in die Datei schreiben (Windows-1252) statt auf die Ausgabe (UTF-8)\n"
+                   "  --header     als erste Zeile die Spaltennamen\n");
+inline const QString execUsage =
+    QStringLiteral("Aufruf: tekvora-cli exec \"ANWEISUNG\"\n"
+                   "Führt eine SQL-Anweisung (Insert, Update, Delete, ...) aus.\n"
+                   "Rohes SQL für Administratoren: es umgeht den Monatsabschluss und steht nicht im\n"
+                   "Änderungsprotokoll. Korrekturen der Statistik mit \"tekvora-cli correct\".\n");
+inline const QString sqlSummary = QStringLiteral("SQL-Abfrage ausführen und als CDF ausgeben");
+inline const QString execSummary = QStringLiteral("SQL-Anweisung ausführen");
+
 } // namespace tekvora::db::texts

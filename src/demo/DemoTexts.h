@@ -79,4 +79,25 @@ inline const QString demoInUse = QStringLiteral("Die Demo wird gerade von einer 
 
 inline const QString creatingMasterData = QStringLiteral("Firma, Objekte, Mitarbeiter und Tätigkeiten anlegen");
 
+inline const QString demoUsage =
+    QStringLiteral("Aufruf: tekvora-cli [--root VERZEICHNIS] demo [--months N] [--seed S] [--to TT.MM.JJJJ]\n\n"
+                   "Legt den Demo-Mandanten \"Musterreinigung GmbH\" an: Firma, 40 Objekte mit ihren geplanten\n"
+                   "Tätigkeiten, 15 Mitarbeiter, 20 Tätigkeiten und die Scans von fünf Kolonnen und der\n"
+                   "Objektleitung, Woche für Woche verarbeitet, geprüft und verbucht wie im Büro.\n"
+                   "Die Demo liegt im Verzeichnis \"tekvora-demo\" neben dem Datenverzeichnis (--root), die\n"
+                   "eigenen Daten bleiben unberührt; \"tekvora --demo\" startet das Programm darauf.\n"
+                   "Eine vorhandene Demo wird weiterverwendet und nur um fehlende Tage ergänzt; eine abgebrochene\n"
+                   "wird neu aufgebaut. Ein Verzeichnis \"tekvora-demo\", das nicht von der Demo stammt, bleibt\n"
+                   "unverändert.\n\n"
+                   "  --months N        so viele Monate vor dem letzten Tag (Vorgabe 3, höchstens 120)\n"
+                   "  --seed S          Zufallszahl der Scans; gleiche Zahl, gleiche Daten (Vorgabe 1)\n"
+                   "  --to TT.MM.JJJJ   letzter Tag mit Scans (Vorgabe gestern)\n\n"
+                   "Exit-Code 0: Demo bereit; 1: fehlgeschlagen; 2: falscher Aufruf.\n");
+inline const QString demoSummary = QStringLiteral("Demo-Mandanten anlegen oder ergänzen");
+
+inline QString demoKeepsSeed(quint64 seed)
+{
+    return QStringLiteral("Die Demo besteht schon mit --seed %1; sie wird damit ergänzt.").arg(seed);
+}
+
 } // namespace tekvora::demo::texts

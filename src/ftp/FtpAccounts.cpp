@@ -231,16 +231,16 @@ app::Result<void> validateAccount(const TFtpInfoRec &account, const QString &quo
     const struct
     {
         const QString &value;
-        const char *label;
+        const QString &label;
     } secrets[] = {
-        {account.hostName, "FTP-Hostname"},      {account.userName, "Ftp-Benutzername"},
-        {account.password, "Ftp-Passwort"},      {account.cryptKey, "Chiffrierschlüssel"},
-        {account.mailUser, "Mail-Benutzername"}, {account.mailPassword, "Mail-Passwort"},
+        {account.hostName, texts::labelHost},     {account.userName, texts::labelUser},
+        {account.password, texts::labelPassword}, {account.cryptKey, texts::labelKey},
+        {account.mailUser, texts::labelMailUser}, {account.mailPassword, texts::labelMailPassword},
     };
     for (const auto &secret : secrets) {
         const QString lost = unstorableCharacters(secret.value);
         if (!lost.isEmpty())
-            return app::failure(texts::fieldNotStorable.arg(QString::fromUtf8(secret.label), lost));
+            return app::failure(texts::fieldNotStorable.arg(secret.label, lost));
     }
     const auto host = parseFtpHost(account.hostName);
     if (!host)

@@ -238,4 +238,33 @@ inline QString remoteServiceFailed(const QString &path)
     return QStringLiteral("Fehler beim Aufruf von \n") + path;
 }
 
+inline const QString accountUsage =
+    QStringLiteral("Aufruf: tekvora-cli [--root VERZEICHNIS] ftp-account list\n"
+                   "        tekvora-cli [--root VERZEICHNIS] ftp-account show N\n\n"
+                   "Die FTP-Konten des Datentresors (Tabelle \"FtpDef\").\n"
+                   "  list  eine Zeile je Konto: Nummer, Beschreibung, Empfänger-Mailadresse; legt die Tabelle\n"
+                   "        mit dem Norka-Servicekonto an, wenn sie fehlt (wie der Dialog \"FTP-Zugang einrichten\")\n"
+                   "  show  alle Felder des Kontos N; Passwörter und Schlüssel erscheinen als \"********\",\n"
+                   "        beim Servicekonto auch Hostname und Benutzername\n"
+                   "Exit-Code 0: ausgegeben; 1: Datenbankfehler oder Konto fehlt; 2: falscher Aufruf.\n");
+
+inline const QString vaultUsage =
+    QStringLiteral("Aufruf: tekvora-cli [--root VERZEICHNIS] vault upload DATEI --account N\n"
+                   "        tekvora-cli [--root VERZEICHNIS] vault list --account N [--kind B|H|G]\n"
+                   "        tekvora-cli [--root VERZEICHNIS] vault download NAME --account N [--delete]\n"
+                   "        tekvora-cli vault encipher|decipher EINGABE AUSGABE --key TEXT\n\n"
+                   "Der Datentresor: Sicherungsdateien verschlüsselt auf den FTP-Server eines FTP-Kontos\n"
+                   "(\"FtpDef\", siehe tekvora-cli ftp-account) übertragen und zurückholen.\n"
+                   "  upload    verschlüsselt DATEI und legt sie im Verzeichnis des Kontos ab\n"
+                   "            (Speicherplatz-Grenze des Kontos beachtet)\n"
+                   "  list      listet die bereitstehenden Sicherungen (Name, Größe, Beschreibung),\n"
+                   "            neueste zuerst; --kind B Bewegungsdaten, H Hilfsdaten, G Komplettsicherung\n"
+                   "  download  holt NAME, entschlüsselt und prüft sie und legt sie im Sicherungsverzeichnis\n"
+                   "            ab; --delete löscht sie danach auf dem Server\n"
+                   "  encipher  verschlüsselt eine Datei wie für den Tresor (zum Prüfen von Hand)\n"
+                   "  decipher  entschlüsselt eine Tresor-Datei; sie muss eine Sicherungsdatei ergeben\n"
+                   "Das Protokoll erscheint auf stderr. Exit-Code 0: erfolgreich; 1: fehlgeschlagen;\n"
+                   "2: falscher Aufruf.\n");
+inline const QString vaultSummary = QStringLiteral("Sicherungen verschlüsselt zum FTP-Tresor und zurück");
+
 } // namespace tekvora::ftp::texts

@@ -150,4 +150,24 @@ inline const QString fixedDescriptionTitle = QStringLiteral("Feldname");
 inline const QString fixedDescriptionStart = QStringLiteral("Beginn");
 inline const QString fixedDescriptionLength = QStringLiteral("Länge");
 
+inline const QString exportUsage =
+    QStringLiteral("Aufruf: tekvora-cli export --query ABFRAGE --format cdf|xlsx|fixed --out DATEI\n"
+                   "Schreibt das ganze Ergebnis einer Abfrage in eine Datei:\n"
+                   "  cdf    Ascii-Datei (CDF): je Zeile die Felder mit \";\" abgeschlossen, Memos ausgelassen\n"
+                   "  xlsx   Excel-Arbeitsmappe mit Spaltentiteln, Zahlen als Zahlen und Daten als Datum\n"
+                   "  fixed  Textdatei mit fester Feldlänge, dazu DATEI_Felder.txt mit Beginn und Länge jedes Feldes\n"
+                   "Exit-Code 0: geschrieben, 1: Abfrage oder Datei fehlgeschlagen, 2: Aufruf falsch.\n");
+inline const QString exportSummary = QStringLiteral("Abfrage-Ergebnis als CDF, Excel oder feste Feldlänge schreiben");
+
+inline const QString importUsage = QStringLiteral(
+    "Aufruf: tekvora-cli [--yes|--no] import sites|staff|activities [--file DATEI] [--definition DATEI]\n"
+    "Importiert Objekte, Mitarbeiter oder Tätigkeiten nach der Importdefinition (Objekt.imp,\n"
+    "Personal.imp, Taetig.imp im Import-Verzeichnis des Mandanten).\n"
+    "  --file DATEI        die Datendatei statt der in der Definition genannten\n"
+    "  --definition DATEI  eine andere Definitionsdatei\n"
+    "  --yes / --no        beantwortet die Frage, ob die gefundenen Sätze eingefügt werden (ohne: Nein);\n"
+    "                      die Frage nennt vorher, wie viele Sätze neu sind und welche vorhandenen sich ändern\n"
+    "Exit-Code 0: Import beendet, 1: abgebrochen oder fehlgeschlagen, 2: Aufruf falsch.\n");
+inline const QString importSummary = QStringLiteral("Objekte, Mitarbeiter oder Tätigkeiten importieren");
+
 } // namespace tekvora::imex::texts

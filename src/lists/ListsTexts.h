@@ -35,5 +35,6 @@ inline QString badLabelTable(const QString &name)
 }
 
 inline const QString printSiteActivities = QStringLiteral("Druck Objekt-Tätigkeiten");
+inline const QString siteActivitiesTitle = QStringLiteral("Tätigkeiten-Liste zu Objekt-Nr. ");
 
 } // namespace tekvora::lists::texts

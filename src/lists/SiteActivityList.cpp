@@ -19,7 +19,7 @@ constexpr int kLargestSiteNumber = 999999;
 
 void addSiteActivityHeader(Report &report, int width)
 {
-    addListHeader(report, QStringLiteral("Tätigkeiten-Liste zu Objekt-Nr. "), width);
+    addListHeader(report, texts::siteActivitiesTitle, width);
     // The title with the site's name takes the whole width; the site's barcode and the date go below it.
     report.find(QStringLiteral("TitleBand1"))->height = 104;
     Element &title = *report.find(QStringLiteral("QRLabelTitel"));

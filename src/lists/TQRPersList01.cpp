@@ -18,7 +18,7 @@ void declareLayout(Report &report)
     addColumnTitle(report, QStringLiteral("QRLabelNr"), {0, 5, 50, 19}, QStringLiteral("P.-Nr."));
     addColumnTitle(report, QStringLiteral("QRLabelName"), {55, 5, 100, 19}, QStringLiteral("Name"));
     addColumnTitle(report, QStringLiteral("QRLabelVorname"), {160, 5, 80, 19}, QStringLiteral("Vorname"));
-    addColumnTitle(report, QStringLiteral("QRLabelStrasse"), {245, 5, 100, 19}, QStringLiteral("Strasse"));
+    addColumnTitle(report, QStringLiteral("QRLabelStrasse"), {245, 5, 100, 19}, QStringLiteral("Straße"));
     addColumnTitle(report, QStringLiteral("QRLabelPlz"), {350, 5, 40, 19}, QStringLiteral("Plz"));
     addColumnTitle(report, QStringLiteral("QRLabelOrt"), {395, 5, 95, 19}, QStringLiteral("Ort"));
     addColumnTitle(report, QStringLiteral("QRLabelBarcode"), {495, 5, 208, 19}, QStringLiteral("Barcode"));

@@ -1,6 +1,7 @@
 #include "posting/ScanListing.h"
 
 #include "posting/KindCodes.h"
+#include "posting/PostingTexts.h"
 
 #include <cmath>
 
@@ -28,8 +29,7 @@ QString number(int value, int width)
 
 QString scanListingHeader()
 {
-    return QStringLiteral(" TT E TourID TourNr  ObjID  ObjNr PersNr  JobID  TätNr  Tourdatum      von Uhrzeit"
-                          "      bis Uhrzeit Dauer M");
+    return texts::scanListingHeader;
 }
 
 QString scanListingRule()

@@ -131,4 +131,104 @@ inline QString registerNotChanged(const QString &storeMessage)
     return QStringLiteral("Die Formularliste kann nicht geändert werden:\r") + storeMessage;
 }
 
+// Captions of the designer, its element dialogs and the form management
+inline const QString fontCaption = QStringLiteral("Font");
+inline const QString strikeOut = QStringLiteral("Durchgestrichen");
+inline const QString fontNameLabel = QStringLiteral("Schriftart");
+inline const QString fontSizeLabel = QStringLiteral("Schriftgrad");
+inline const QString colourLabel = QStringLiteral("Farbe");
+inline const QString frameCaption = QStringLiteral("Rahmeneinstellungen");
+inline const QString frameTop = QStringLiteral("Rahmen oben");
+inline const QString frameBottom = QStringLiteral("Rahmen unten");
+inline const QString frameRight = QStringLiteral("Rahmen rechts");
+inline const QString frameLeft = QStringLiteral("Rahmen links");
+inline const QString lineWidthLabel = QStringLiteral("Strichstärke");
+inline const QString alignmentCaption = QStringLiteral("Ausrichtung");
+inline const QString textAlignmentTitle = QStringLiteral("Textausrichtung");
+inline const QString alignLeftOption = QStringLiteral("Linksbündig");
+inline const QString alignRightOption = QStringLiteral("Rechtsbündig");
+inline const QString alignCentre = QStringLiteral("Zentriert");
+inline const QString pictureCaption = QStringLiteral("Bild formatieren");
+inline const QString stretchPicture = QStringLiteral("Bildgröße anpassen");
+inline const QString centrePicture = QStringLiteral("Bild zentrieren");
+inline const QString optionsCaption = QStringLiteral("Optionen einstellen");
+inline const QString defaultPrinter = QStringLiteral("Standard-Drucker");
+inline const QString printerChoice = QStringLiteral("Druckerauswahl");
+inline const QString paperSource = QStringLiteral("Einzug");
+inline const QString elementNameColumn = QStringLiteral("Feldbezeichnung");
+inline const QString elementActiveColumn = QStringLiteral("Aktiv");
+inline const QString baseFormColumn = QStringLiteral("Grundformular");
+inline const QString formColumn = QStringLiteral("Formular");
+inline const QString formIdColumn = QStringLiteral("ID");
+inline const QString userFormsColumn = QStringLiteral("Benutzerdefinierte Formulare");
+inline const QString fileNameLabel = QStringLiteral("Dateiname");
+inline const QString takeOverButton = QStringLiteral("Überneh&men");
+inline const QString newButton = QStringLiteral("&Neu");
+inline const QString editButton = QStringLiteral("&Bearbeiten");
+inline const QString copyButton = QStringLiteral("&Kopieren");
+inline const QString headerCopyButton = QStringLiteral("Kopf-Kopie");
+inline const QString saveLayoutsButton = QStringLiteral("Formular-Layouts sichern");
+inline const QString importButton = QStringLiteral("&Importieren");
+inline const QString saveButton = QStringLiteral("Speichern");
+inline const QString undoButton = QStringLiteral("Rückgängig");
+inline const QString undoHint = QStringLiteral("Rückgängig (Strg+Z)");
+inline const QString optionsButton = QStringLiteral("Optionen");
+inline const QString gridBox = QStringLiteral("Raster");
+inline const QString widthLabel = QStringLiteral("Breite");
+inline const QString heightLabel = QStringLiteral("Höhe");
+inline const QString leftLabel = QStringLiteral("Links");
+inline const QString topLabel = QStringLiteral("Oben");
+inline const QString marginsGroup = QStringLiteral("Formularränder");
+inline const QString rightLabel = QStringLiteral("Rechts");
+inline const QString bottomLabel = QStringLiteral("Unten");
+inline const QString formatMenu = QStringLiteral("Formatieren");
+inline const QString frameMenu = QStringLiteral("Rahmen");
+inline const QString captionMenu = QStringLiteral("Beschriftung");
+inline const QString maskMenu = QStringLiteral("Formatierung");
+inline const QString loadShort = QStringLiteral("Laden");
+inline const QString printShort = QStringLiteral("Druck");
+inline const QString fontShort = QStringLiteral("Schrift");
+
+inline const QString formsUsage = QStringLiteral(
+    "Aufruf: tekvora-cli forms list [TYP]\n"
+    "        tekvora-cli forms new TYP [TITEL]\n"
+    "        tekvora-cli forms copy ID\n"
+    "        tekvora-cli forms title ID TITEL\n"
+    "        tekvora-cli forms delete ID\n"
+    "        tekvora-cli forms import VERZEICHNIS\n"
+    "        tekvora-cli forms register\n\n"
+    "Verwaltet die Druckformulare (QrFrmDef) und ihre Formulardateien (ORM?????.QFD):\n"
+    "  list      Formulare mit ID, Typ, Schutz, Dateiname und Titel, nach ID\n"
+    "  new       neues Benutzerformular mit der ersten freien ID des Typs\n"
+    "  copy      Kopie eines Formulars mit neuer ID und Kopie seiner Datei\n"
+    "  title     Titel eines Formulars ändern (höchstens 60 Zeichen)\n"
+    "  delete    Formulardatei und Benutzerformular löschen (fragt; --yes bestätigt)\n"
+    "  import    Formulardateien eines Verzeichnisses übernehmen und registrieren (fragt; --yes bestätigt)\n"
+    "  register  Formulardateien des Formularverzeichnisses registrieren (--yes ersetzt vorhandene Titel)\n\n"
+    "Exit-Code 0: erledigt; 1: Datenbank- oder Dateifehler, abgelehnt; 2: falscher Aufruf.\n");
+inline const QString formsSummary =
+    QStringLiteral("Druckformulare anlegen, kopieren, löschen, importieren, registrieren");
+
+inline const QString formNotOfReport = QStringLiteral("Das Formular %1 gehört nicht zum Bericht %2.");
+
+inline const QString printOutputHelp =
+    QStringLiteral("  --pdf DATEI  als PDF-Datei\n"
+                   "  --layout     die gedruckten Elemente Seite für Seite, eine Zeile je Element: Seite, Name, "
+                   "Art,\n"
+                   "               links, oben, Breite, Höhe (mm) und Text, getrennt durch Tabulatoren\n"
+                   "  --model      das Elementmodell nach Anwendung des Formulars als JSON\n");
+
+inline const QString siteListReport = QStringLiteral("Objektliste der gewählten Objekte");
+inline const QString siteLabelsReport = QStringLiteral("Barcode-Etiketten der gewählten Objekte");
+inline const QString siteActivitiesReport = QStringLiteral("Tätigkeiten eines Objekts");
+inline const QString allSiteActivitiesReport = QStringLiteral("Tätigkeiten aller Objekte");
+inline const QString siteCheckListReport = QStringLiteral("Tätigkeiten eines Objekts als Prüfliste (quer)");
+inline const QString siteActivityLabelsReport = QStringLiteral("Barcode-Etiketten der Tätigkeiten eines Objekts");
+inline const QString activityListReport = QStringLiteral("Tätigkeitsliste");
+inline const QString activityLabelsReport = QStringLiteral("Barcode-Etiketten der gewählten Tätigkeiten");
+inline const QString siteStatsReport = QStringLiteral("Objektstatistik mit Tätigkeiten (markierte Besuche)");
+inline const QString staffStatsReport = QStringLiteral("Personalstatistik mit Tätigkeiten (markierte Sätze)");
+inline const QString activityStatsReport = QStringLiteral("Tätigkeitenstatistik (markierte Sätze)");
+inline const QString activityOrderArgument = QStringLiteral("nr (Tätigkeitsnummer) oder time (Datum/Uhrzeit)");
+
 } // namespace tekvora::printforms::texts

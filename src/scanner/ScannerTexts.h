@@ -86,4 +86,86 @@ inline const QString linkNotOpen = QStringLiteral("Die Verbindung zum Scanner is
 inline const QString portAccessDenied =
     QStringLiteral("Der Zugriff auf die Schnittstelle des Scanners wurde verweigert.");
 
+// The register's columns and the hint each shows when entered.
+inline const QString typeColumn = QStringLiteral("Typ-Kz");
+inline const QString typeHint = QStringLiteral("Geben Sie hier eine Zahl ein, die den Typ Ihres Scanners "
+                                               "identifiziert. Für Opticon OPN-2001 geben Sie eine \"1\" ein");
+inline const QString deviceNameColumn = QStringLiteral("Geräte-Bezeichnung");
+inline const QString deviceNameHint =
+    QStringLiteral("Geben Sie hier Typbezeichnung Ihres Scanners ein (nur Information).");
+inline const QString scannerIdColumn = QStringLiteral("Scanner-ID");
+inline const QString scannerIdHint =
+    QStringLiteral("Geben Sie hier die auf dem Scanner aufgedruckte Nummer (ID) ein. Sie dient der "
+                   "Identifizierung des Scanners beim Einlesen von Barcodes.");
+inline const QString staffNumberColumn = QStringLiteral("Pers-Nr.");
+inline const QString staffNumberHint =
+    QStringLiteral("Wählen Sie per Doppelclick den Mitarbeiter aus, dem der Scanner übergeben wurde.");
+inline const QString receivedColumn = QStringLiteral("Erhalten am");
+inline const QString receivedHint =
+    QStringLiteral("Wählen Sie per Doppelclick das Datum, an dem der Scanner übergeben wurde.");
+inline const QString lastReadColumn = QStringLiteral("Zuletzt gelesen");
+inline const QString lastReadHint =
+    QStringLiteral("In dieser Spalte sehen Sie, wann der Scanner zuletzt ausgelesen wurde.");
+inline const QString lastProcessedColumn = QStringLiteral("Zuletzt verarbeitet");
+inline const QString lastProcessedHint =
+    QStringLiteral("In dieser Spalte sehen Sie, welcher Barcode zuletzt verarbeitet wurde.");
+inline const QString bindingColumn = QStringLiteral("Bindung");
+inline const QString bindingHint =
+    QStringLiteral("Setzen Sie das Kennzeichen auf \"Ja\", wenn über den Scanner die Personalnummer "
+                   "für Personenscans ermittelt werden soll. Setzen Sie dieses Kennzeichen nicht, "
+                   "wenn über den Scanner Daten für mehrere Mitarbeiter erfasst werden!");
+inline const QString commentColumn = QStringLiteral("Kommentar");
+inline const QString commentHint = QStringLiteral("Geben Sie hier einen Kommentar Ihrer Wahl ein.");
+
+// Captions of the scanner window
+inline const QString scannerCaption = QStringLiteral("Scanner-Support");
+inline const QString readTab = QStringLiteral("Opticon-OPN2001 auslesen");
+inline const QString registerTab = QStringLiteral("Scannerverwaltung");
+inline const QString syncClockBox = QStringLiteral("Automatisch Zeitsynchronisation durchführen");
+inline const QString clearMemoryBox = QStringLiteral("Scannerspeicher nach Auslesen löschen");
+inline const QString readButton = QStringLiteral("Scanner lesen");
+inline const QString processButton = QStringLiteral("Import verarbeiten");
+inline const QString portLabel = QStringLiteral("Port");
+inline const QString barcodesLabel = QStringLiteral("Barcodes");
+inline const QString deviceIdLabel = QStringLiteral("Geräte-ID");
+inline const QString clockLabel = QStringLiteral("Uhrzeit");
+inline const QString recordsLabel = QStringLiteral("Datensätze");
+inline const QString hintsTitle = QStringLiteral("Hinweise");
+inline const QString doubleClickHint = QStringLiteral("Doppelklick wählt aus");
+inline const QString standardSiteLabel = QStringLiteral("Standard-Objekt");
+inline const QString standardPersonLabel = QStringLiteral("Standard-Person");
+
+inline const QString portNeedsValue = QStringLiteral("--port braucht eine Portnummer oder einen Gerätepfad.");
+inline const QString portHelp =
+    QStringLiteral("  --port P     Scanner-Anschluss: Nummer n (n-ter erkannter Anschluss, 1..16) oder Gerätepfad;\n"
+                   "               ohne Angabe gilt SCANPORT aus Scandata.ini\n");
+inline const QString portsUsage =
+    QStringLiteral("Aufruf: tekvora-cli scan ports\n\n"
+                   "Listet die erkannten Scanner-Anschlüsse: die Nummer, unter der --port und\n"
+                   "SCANPORT sie meinen, den festen Namen und das Gerät.\n");
+inline const QString discardUsage =
+    QStringLiteral("Aufruf: tekvora-cli [--yes] scan discard\n\n"
+                   "Verwirft die Importdatei Scanimp.txt (mit Rückfrage; --yes bestätigt).\n");
+inline const QString portsSummary = QStringLiteral("Erkannte Scanner-Anschlüsse auflisten");
+
+inline const QString emulatorUsage =
+    QStringLiteral("Aufruf: tekvora-scanner-emu [--id HEX16] [--barcodes DATEI] [--clock \"tt.mm.jjjj hh:mm:ss\"]\n"
+                   "                            [--fault silent|crc|short|slow|negative|length] [BARCODE ...]\n\n"
+                   "Ahmt einen Opticon OPN-2001 an einem Pseudo-Terminal nach. Die erste Ausgabezeile ist der\n"
+                   "Gerätepfad für den Scanner-Port. BARCODE-Argumente werden mit der Scanner-Uhrzeit gespeichert,\n"
+                   "DATEI enthält Zeilen \"tt.mm.jjjj hh:mm:ss BARCODE\". Läuft, bis es beendet wird.\n");
+inline const QString noPseudoTerminal = QStringLiteral("Kein Pseudo-Terminal verfügbar.\n");
+inline const QString readUsage =
+    QStringLiteral("Aufruf: tekvora-cli scan read [--port P] [--no-clock] [--no-clear]\n\n"
+                   "Liest den Scanner in die Importdatei Scanimp.txt, setzt seine Uhr und löscht seinen Speicher.\n"
+                   "Solange eine unverarbeitete Importdatei besteht, wird nicht gelesen.\n\n")
+    + portHelp
+    + QStringLiteral("  --no-clock   keine Zeitsynchronisation\n"
+                     "  --no-clear   Scannerspeicher nach dem Auslesen nicht löschen\n");
+inline const QString clockUsage = QStringLiteral("Aufruf: tekvora-cli scan clock [--port P]\n\n"
+                                                 "Setzt die Scanner-Uhrzeit auf die Uhrzeit dieses Computers.\n\n")
+                                  + portHelp;
+inline const QString clearUsage =
+    QStringLiteral("Aufruf: tekvora-cli scan clear [--port P]\n\nLöscht den Scannerspeicher.\n\n") + portHelp;
+
 } // namespace tekvora::scanner::texts

@@ -24,6 +24,7 @@
 #include "report/ReportLayout.h"
 #include "report/ui/ReportPreview.h"
 #include "scanner/ui/TF_Scanner.h"
+#include "stats/ui/TF_EditMdeFrei.h"
 #include "support/WindowClient.h"
 
 #include <QSettings>
@@ -38,6 +39,8 @@ namespace {
 
 /// Makes one window of the program over the client, as its menu entry does.
 using MakeDialog = std::function<std::unique_ptr<QDialog>(test::WindowClient &client)>;
+
+const stats::StatsPeriod kDecember{QDate(2026, 12, 1), QDate(2026, 12, 31)};
 
 /// A report to preview, made before the preview that shows it.
 struct PreviewedReport
@@ -105,8 +108,10 @@ void TestDialogPlacements::comesBackWhereItWasLeft_data()
     row("check rules", "Pruefregeln",
         [](Client &c) { return std::make_unique<checks::TF_Pruefregeln>(c.db(), c.dirs, c.prompt, nullptr); });
     row("check list", "Pruefliste", [](Client &c) {
-        const stats::StatsPeriod december{QDate(2026, 12, 1), QDate(2026, 12, 31)};
-        return std::make_unique<checks::TF_Pruefliste>(c.db(), c.dirs, c.prompt, december, nullptr);
+        return std::make_unique<checks::TF_Pruefliste>(c.db(), c.dirs, c.prompt, kDecember, nullptr);
+    });
+    row("free editing", "TekvoraEdit", [](Client &c) {
+        return std::make_unique<stats::TF_EditMdeFrei>(c.db(), c.dirs.settingsFile(), c.prompt, 0, kDecember, nullptr);
     });
     row("backup", "DsSave", [](Client &c) { return std::make_unique<backup::TF_DsSave>(c.dirs, c.prompt); });
     row("restore", "DsRest", [](Client &c) { return std::make_unique<backup::TF_DsRest>(c.dirs, c.prompt, nullptr); });

@@ -95,6 +95,9 @@ public:
         return id;
     }
 
+    /// Where the windows over this store keep their places.
+    QString settingsFile() const { return m_dir.filePath(QStringLiteral("TV9001.ini")); }
+
     QVariant value(const QString &sql) const
     {
         QSqlQuery q(db());

@@ -74,7 +74,7 @@ void TestEditMdeFrei::opensOnTheVisitPlacedUnderTheMainWindow()
     main.setGeometry(10, 20, 1024, 800);
     PresetPrompt prompt;
     tekvora::app::appState().hourMinuteFormat = true;
-    TF_EditMdeFrei dialog(fx.db(), prompt, second, kDecember, &main);
+    TF_EditMdeFrei dialog(fx.db(), fx.settingsFile(), prompt, second, kDecember, &main);
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Mde-Freie Erfassungen bearbeiten"));
     QCOMPARE(dialog.geometry(), QRect(10, 52, 1024, 768));
@@ -102,7 +102,7 @@ void TestEditMdeFrei::editsKeepEndsAndTotals()
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.5, 1, QStringLiteral("Haus"), 1.0, 1.0);
     fx.addPerson(visit, QStringLiteral("02.12.2026 08:00"), 1.0, 1.0);
     PresetPrompt prompt({true});
-    TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
+    TF_EditMdeFrei dialog(fx.db(), fx.settingsFile(), prompt, visit, kDecember, nullptr);
     tekvora::db::SqlGridModel *visits = dialog.visits();
     tekvora::db::SqlGridModel *persons = dialog.persons();
 
@@ -153,7 +153,7 @@ void TestEditMdeFrei::badInputIsRefused()
     StatsFixture fx;
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 1.5);
     PresetPrompt prompt;
-    TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
+    TF_EditMdeFrei dialog(fx.db(), fx.settingsFile(), prompt, visit, kDecember, nullptr);
     tekvora::db::SqlGridModel *visits = dialog.visits();
     QVERIFY(!visits->setData(visits->index(0, 5), QStringLiteral("anderthalb")));
     QVERIFY(!visits->setData(visits->index(0, 1), QStringLiteral("-3")));
@@ -175,7 +175,7 @@ void TestEditMdeFrei::aClosedMonthKeepsItsRecords()
     QVERIFY(tekvora::records::closeMonth(fx.db(), QDate(2026, 12, 1), StatsFixture::origin()).ok());
     PresetPrompt prompt({true});
     prompt.texts << QStringLiteral("Nachtrag") << QStringLiteral("Nachtrag");
-    TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
+    TF_EditMdeFrei dialog(fx.db(), fx.settingsFile(), prompt, visit, kDecember, nullptr);
 
     type(dialog.visits(), 0, QStringLiteral("SC_Dauer"), QStringLiteral("2,0"));
     click(&dialog, QStringLiteral("navObjekte"), RecordNavigator::Post);
@@ -213,7 +213,7 @@ void TestEditMdeFrei::aDurationLeftAsShownKeepsItsValue()
     const qint64 visit = fx.addVisit(QStringLiteral("02.12.2026 08:00"), 0.9833333);
     PresetPrompt prompt;
     prompt.texts << QStringLiteral("Tippfehler");
-    TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
+    TF_EditMdeFrei dialog(fx.db(), fx.settingsFile(), prompt, visit, kDecember, nullptr);
     tekvora::db::SqlGridModel *visits = dialog.visits();
     const QModelIndex duration = visits->index(0, column(visits, QStringLiteral("SC_Dauer")));
     QVERIFY(visits->setData(duration, typed.isNull() ? duration.data(Qt::EditRole) : typed));
@@ -232,7 +232,7 @@ void TestEditMdeFrei::bulkDeletesAsk()
     fx.addVisit(QStringLiteral("04.12.2026 08:00"), 10.5);
     PresetPrompt prompt({false, true, true});
     prompt.texts << QStringLiteral("Leere Einträge") << QStringLiteral("Vergessen auszustempeln");
-    TF_EditMdeFrei dialog(fx.db(), prompt, kept, kDecember, nullptr);
+    TF_EditMdeFrei dialog(fx.db(), fx.settingsFile(), prompt, kept, kDecember, nullptr);
 
     dialog.findChild<QPushButton *>(QStringLiteral("btnNullEintraege"))->click();
     QCOMPARE(dialog.visits()->rowCount(), 3);
@@ -287,7 +287,7 @@ void TestEditMdeFrei::doubleClickChoices()
     fx.addPerson(visit, QStringLiteral("02.12.2026 08:00"), 1.0, 1.0, 7, 1, 3);
     PresetPrompt prompt;
     prompt.texts << QStringLiteral("Falsches Objekt");
-    TF_EditMdeFrei dialog(fx.db(), prompt, visit, kDecember, nullptr);
+    TF_EditMdeFrei dialog(fx.db(), fx.settingsFile(), prompt, visit, kDecember, nullptr);
     QStringList asked;
     const auto answer = [&](const QString &kind) {
         return [&asked, choice, kind](QWidget *, int current) {

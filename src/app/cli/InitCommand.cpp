@@ -17,18 +17,7 @@ namespace {
 
 void printHelp(QTextStream &out)
 {
-    out << "Aufruf: tekvora-cli [--root VERZEICHNIS] [--yes | --no] init\n\n"
-           "Legt die Verzeichnisse des Mandanten 0001 an, wie es das Programm beim Start tut\n"
-           "(Netdir, Privates, Data0001, DTBU0001, IMEX0001, QRFD0001, Scan0001, Temp, Sounds)\n"
-           "und schreibt die Pfad-Datei \"Pfade.0001\", wenn sie fehlt.\n"
-           "Dann prüft es die Datenbanken wie der Programmstart: ein neuer Mandant erhält die\n"
-           "Vorlage-Tabellen, ein älterer wird auf die Datenbank-Version 1.26 angepasst; der Verlauf\n"
-           "erscheint zeilenweise. Rückfragen (fehlende Verzeichnisse aus \"Pfade.0001\" anlegen?,\n"
-           "Sicherungskopien der Datenbanken löschen?) beantworten --yes/--no; ohne Angabe gilt\n"
-           "\"Nein\", die Sicherungskopien bleiben also erhalten.\n"
-           "Zum Schluss öffnet es die Datenbank wie der Programmstart und nennt, woher Handbuch und\n"
-           "Klänge kommen: aus dem Programmverzeichnis oder aus der Installation (share/tekvora).\n"
-           "Exit-Code 0: Datenbanken aktuell; 1: sie konnten nicht erzeugt/angepasst oder nicht geöffnet werden.\n";
+    out << app::texts::initUsage;
 }
 
 int runInit(CliContext &ctx, const QStringList &args)
@@ -58,9 +47,8 @@ int runInit(CliContext &ctx, const QStringList &args)
         return ExitFailed;
     db::closeDatabase();
     // Where the manual pages and sounds come from: the root, else the installation.
-    ctx.out << "Handbuch: " << dirs.manualDir() << "\nKlänge: " << QFileInfo(dirs.soundFile(0)).path() << '/'
-            << Qt::endl;
-    ctx.out << "Mandant 0001 vorbereitet: " << dirs.root() << Qt::endl;
+    ctx.out << app::texts::resourceDirs(dirs.manualDir(), QFileInfo(dirs.soundFile(0)).path() + u'/') << Qt::endl;
+    ctx.out << app::texts::clientPrepared << dirs.root() << Qt::endl;
     return ExitOk;
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/ManualPages.h"
 
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/ui/ManualViewer.h"
 
 #include <QDesktopServices>
@@ -25,7 +26,7 @@ void openManualPage(const QString &pagePath, QWidget *parent, const std::functio
 
 QPushButton *makeInfoButton(const QString &pagePath, QWidget *parent)
 {
-    auto *button = new QPushButton(QStringLiteral("?Info?"), parent);
+    auto *button = new QPushButton(texts::infoButton, parent);
     button->setObjectName(QStringLiteral("btnInfo"));
     button->setFocusPolicy(Qt::NoFocus);
     QObject::connect(button, &QPushButton::clicked, button,

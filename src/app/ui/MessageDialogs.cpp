@@ -1,6 +1,7 @@
 #include "app/ui/MessageDialogs.h"
 
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/ui/SoundPlayer.h"
 #include "app/ui/WindowPlacement.h"
 
@@ -18,11 +19,11 @@ QString captionOf(Kind kind)
 {
     switch (kind) {
     case Kind::Question:
-        return QStringLiteral("Bestätigen");
+        return texts::confirmCaption;
     case Kind::Information:
-        return QStringLiteral("Information");
+        return texts::informationCaption;
     case Kind::Error:
-        return QStringLiteral("Fehler");
+        return texts::errorCaption;
     }
     return {};
 }
@@ -49,8 +50,8 @@ bool runBox(Kind kind, const QString &text, QWidget *parent, const QPoint *topLe
     box.setObjectName(QStringLiteral("MessageDialog"));
     QPushButton *yes = nullptr;
     if (kind == Kind::Question) {
-        yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        yes = box.addButton(texts::yesButton, QMessageBox::YesRole);
+        QPushButton *no = box.addButton(texts::noButton, QMessageBox::NoRole);
         yes->setObjectName(QStringLiteral("btnJa"));
         no->setObjectName(QStringLiteral("btnNein"));
         box.setDefaultButton(preset == UserPrompt::Preset::Yes ? yes : no);

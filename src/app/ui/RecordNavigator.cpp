@@ -25,19 +25,19 @@ struct ButtonInfo
 const QList<ButtonInfo> &buttonInfos()
 {
     static const QList<ButtonInfo> kInfos{
-        {RecordNavigator::First, "btnFirst", QStringLiteral("|◀"), QStringLiteral("Erster Datensatz")},
-        {RecordNavigator::PriorPage, "btnPriorPage", QStringLiteral("◀◀"), QStringLiteral("Vorherige Seite")},
-        {RecordNavigator::Prior, "btnPrior", QStringLiteral("◀"), QStringLiteral("Vorheriger Datensatz")},
-        {RecordNavigator::Next, "btnNext", QStringLiteral("▶"), QStringLiteral("Nächster Datensatz")},
+        {RecordNavigator::First, "btnFirst", QStringLiteral("|◀"), texts::firstRecord},
+        {RecordNavigator::PriorPage, "btnPriorPage", QStringLiteral("◀◀"), texts::priorPage},
+        {RecordNavigator::Prior, "btnPrior", QStringLiteral("◀"), texts::priorRecord},
+        {RecordNavigator::Next, "btnNext", QStringLiteral("▶"), texts::nextRecord},
         {RecordNavigator::NextPage, "btnNextPage", QStringLiteral("▶▶"), texts::nextPage},
-        {RecordNavigator::Last, "btnLast", QStringLiteral("▶|"), QStringLiteral("Letzter Datensatz")},
-        {RecordNavigator::Insert, "btnInsert", QStringLiteral("+"), QStringLiteral("Datensatz einfügen")},
-        {RecordNavigator::Delete, "btnDelete", QStringLiteral("−"), QStringLiteral("Datensatz löschen")},
-        {RecordNavigator::Edit, "btnEdit", QStringLiteral("✎"), QStringLiteral("Datensatz bearbeiten")},
-        {RecordNavigator::Post, "btnPost", QStringLiteral("✓"), QStringLiteral("Änderungen speichern")},
-        {RecordNavigator::Cancel, "btnCancel", QStringLiteral("✗"), QStringLiteral("Änderungen verwerfen")},
-        {RecordNavigator::Refresh, "btnRefresh", QStringLiteral("⟳"), QStringLiteral("Daten aktualisieren")},
-        {RecordNavigator::Filter, "btnFilter", QStringLiteral("Filter…"), texts::defineFilter},
+        {RecordNavigator::Last, "btnLast", QStringLiteral("▶|"), texts::lastRecord},
+        {RecordNavigator::Insert, "btnInsert", QStringLiteral("+"), texts::insertRecord},
+        {RecordNavigator::Delete, "btnDelete", QStringLiteral("−"), texts::deleteRecordHint},
+        {RecordNavigator::Edit, "btnEdit", QStringLiteral("✎"), texts::editRecord},
+        {RecordNavigator::Post, "btnPost", QStringLiteral("✓"), texts::postRecord},
+        {RecordNavigator::Cancel, "btnCancel", QStringLiteral("✗"), texts::cancelRecord},
+        {RecordNavigator::Refresh, "btnRefresh", QStringLiteral("⟳"), texts::refreshRecords},
+        {RecordNavigator::Filter, "btnFilter", texts::filterRecords, texts::defineFilter},
     };
     return kInfos;
 }

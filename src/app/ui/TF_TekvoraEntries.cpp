@@ -68,86 +68,85 @@ void openEditor(QSqlDatabase store, const ClientDirs &dirs, UserPrompt &prompt, 
 
 void TF_Tekvora::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    QMenu *file = menuBar()->addMenu(texts::fileMenu);
     file->setObjectName(QStringLiteral("mnuDatei"));
-    addItem(file, QStringLiteral("Objekte"),
+    addItem(file, texts::sitesEntry,
             [this] { openEditor<masterdata::TF_Objekt>(m_store, m_state.dirs, m_prompt, this); });
-    addItem(file, QStringLiteral("Mitarbeiter"), {}); // the staff editor opens from the toolbar only
-    addItem(file, QStringLiteral("Tätigkeiten"),
+    addItem(file, texts::staffEntry, {}); // the staff editor opens from the toolbar only
+    addItem(file, texts::activitiesEntry,
             [this] { openEditor<masterdata::TF_Taetig>(m_store, m_state.dirs, m_prompt, this); });
     // Shown, unlike in older versions: otherwise nobody could keep the bank list.
-    addItem(file, QStringLiteral("Banken"), [this] {
+    addItem(file, texts::banksEntry, [this] {
         masterdata::TF_Banken dialog(m_store, m_state.dirs, m_prompt, this);
         dialog.exec();
     });
     file->addSeparator();
-    addItem(file, QStringLiteral("Abbruch"), {});
+    addItem(file, app::texts::abortButton, {});
 
-    QMenu *settings = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
+    QMenu *settings = menuBar()->addMenu(texts::settingsMenu);
     settings->setObjectName(QStringLiteral("mnuEinstellungen"));
-    addItem(settings, QStringLiteral("Personalisierung"),
+    addItem(settings, texts::companyEntry,
             [this] { openEditor<masterdata::TF_Firmen>(m_store, m_state.dirs, m_prompt, this); });
-    addItem(settings, QStringLiteral("Druckformulare"), [this] { openPrintForms(); });
+    addItem(settings, texts::printFormsEntry, [this] { openPrintForms(); });
     addItem(settings, checks::texts::rulesCaption, [this] { openCheckRules(); });
     for (const imex::ImportKind kind : {imex::ImportKind::Sites, imex::ImportKind::Staff, imex::ImportKind::Activities})
         addItem(settings, imex::importKindInfo(kind).menuEntry, [this, kind] { openImport(kind); });
 
-    QMenu *functions = menuBar()->addMenu(QStringLiteral("&Funktionen"));
+    QMenu *functions = menuBar()->addMenu(texts::functionsMenu);
     functions->setObjectName(QStringLiteral("mnuFunktionen"));
-    addItem(functions, QStringLiteral("Scanner auslesen"), [this] { openScanner(); });
-    addItem(functions, QStringLiteral("Scannerdaten verbuchen"), [this] { openPosting(); });
-    m_editMenuItem = addItem(functions, QStringLiteral("Statistikdaten bearbeiten"), [this] { openFreeEditing(); });
+    addItem(functions, texts::readScannerEntry, [this] { openScanner(); });
+    addItem(functions, texts::postScansEntry, [this] { openPosting(); });
+    m_editMenuItem = addItem(functions, texts::editStatsEntry, [this] { openFreeEditing(); });
     addItem(functions, checks::texts::listCaption, [this] { openCheckList(); });
-    addItem(functions, QStringLiteral("Daten exportieren"), [this] { openExport(); });
+    addItem(functions, texts::exportEntry, [this] { openExport(); });
     addItem(functions, records::texts::monthCloseCaption, [this] { openMonthClose(); });
-    addItem(functions, QStringLiteral("Formulare Grundeinstellung"),
-            [this] { app::resetWindowSettings(m_state.dirs, true); });
+    addItem(functions, texts::resetWindowsEntry, [this] { app::resetWindowSettings(m_state.dirs, true); });
     functions->addSeparator();
-    addItem(functions, QStringLiteral("Abbrechen"), {});
+    addItem(functions, app::texts::cancelButton, {});
 
-    QMenu *backups = menuBar()->addMenu(QStringLiteral("Daten&sicherung"));
+    QMenu *backups = menuBar()->addMenu(texts::backupMenu);
     backups->setObjectName(QStringLiteral("mnuDatensicherung"));
-    addItem(backups, QStringLiteral("Daten sichern"), [this] { openBackup(); });
-    addItem(backups, QStringLiteral("Daten wieder herstellen"), [this] { openRestore(); });
-    addItem(backups, QStringLiteral("Sicherungsdaten löschen"), [this] { openBackupDeletion(); });
-    addItem(backups, QStringLiteral("Ftp-Zugänge einrichten"), [this] {
+    addItem(backups, texts::backupEntry, [this] { openBackup(); });
+    addItem(backups, texts::restoreEntry, [this] { openRestore(); });
+    addItem(backups, texts::deleteBackupsEntry, [this] { openBackupDeletion(); });
+    addItem(backups, texts::ftpAccountsEntry, [this] {
         ftp::TF_EditFtpDef::edit(m_store, m_state.dirs.settingsFile(), m_state.startup.clientName, m_prompt, this);
     });
-    addItem(backups, QStringLiteral("Fernservice starten"), [this] {
+    addItem(backups, texts::remoteServiceEntry, [this] {
         if (const auto started = ftp::startRemoteService(m_state.dirs.root()); !started)
             m_prompt.error(started.errorText());
     });
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    QMenu *help = menuBar()->addMenu(texts::helpMenu);
     help->setObjectName(QStringLiteral("mnuHilfe"));
     addItem(help, texts::aboutTekvora, [this] {
         help::TF_About about(m_state.dirs, m_state.startup.programVersion, this);
         about.exec();
     });
-    addItem(help, QStringLiteral("Tekvora-Hilfe anzeigen"),
+    addItem(help, texts::showHelpEntry,
             [this] { help::TF_Hilfe::showHelp(m_state.dirs.helpDir(), m_state.dirs.settingsFile(), this); });
 }
 
 void TF_Tekvora::buildToolBar()
 {
-    QToolBar *bar = addToolBar(QStringLiteral("Werkzeuge"));
+    QToolBar *bar = addToolBar(texts::toolBarTitle);
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setMovable(false);
     bar->setIconSize(QSize(24, 24));
-    QAction *scanner = addButton(bar, QStringLiteral("Scanner einlesen"), [this] { openScanner(); });
-    addButton(bar, QStringLiteral("Scannerdaten verbuchen"), [this] { openPosting(); });
-    QAction *sites = addButton(bar, QStringLiteral("Objekte bearbeiten"),
+    QAction *scanner = addButton(bar, texts::readScannerButton, [this] { openScanner(); });
+    addButton(bar, texts::postScansEntry, [this] { openPosting(); });
+    QAction *sites = addButton(bar, texts::editSitesButton,
                                [this] { openEditor<masterdata::TF_Objekt>(m_store, m_state.dirs, m_prompt, this); });
-    QAction *staff = addButton(bar, QStringLiteral("Mitarbeiter bearbeiten"),
+    QAction *staff = addButton(bar, texts::editStaffButton,
                                [this] { openEditor<masterdata::TF_Personal>(m_store, m_state.dirs, m_prompt, this); });
     m_firstSteps = {sites, staff, scanner};
-    addButton(bar, QStringLiteral("Tätigkeiten bearbeiten"),
+    addButton(bar, texts::editActivitiesButton,
               [this] { openEditor<masterdata::TF_Taetig>(m_store, m_state.dirs, m_prompt, this); });
-    addButton(bar, QStringLiteral("Drucken"), [this] { printView(false); });
-    addButton(bar, QStringLiteral("Druckvorschau"), [this] { printView(true); });
-    m_editButton = addButton(bar, QStringLiteral("Statistk bearbeiten"), [this] { openFreeEditing(); });
+    addButton(bar, app::texts::printButton, [this] { printView(false); });
+    addButton(bar, texts::previewPrintButton, [this] { printView(true); });
+    m_editButton = addButton(bar, texts::editStatsButton, [this] { openFreeEditing(); });
     addButton(bar, checks::texts::listCaption, [this] { openCheckList(); });
-    addButton(bar, QStringLiteral("Daten exportieren"), [this] { openExport(); });
+    addButton(bar, texts::exportEntry, [this] { openExport(); });
     bar->addSeparator();
     m_emptyTablesButton = addButton(bar, QString(), [this] { emptyTables(); });
     m_emptyTablesButton->setObjectName(QStringLiteral("btnEmptyTables"));
@@ -233,7 +232,7 @@ void TF_Tekvora::openFreeEditing()
     const qint64 visit = m_panel->currentVisitId();
     m_panel->closeCurrentView();
     {
-        stats::TF_EditMdeFrei dialog(m_store, m_prompt, visit, m_panel->period(), this);
+        stats::TF_EditMdeFrei dialog(m_store, m_state.dirs.settingsFile(), m_prompt, visit, m_panel->period(), this);
         dialog.setChoices(stats::editChoices(m_store, m_prompt));
         dialog.exec();
     }
@@ -246,7 +245,7 @@ void TF_Tekvora::openCheckList()
     {
         checks::TF_Pruefliste dialog(m_store, m_state.dirs, m_prompt, m_panel->period(), this);
         dialog.setEditVisit([this, &dialog](qint64 visit, const stats::StatsPeriod &period) {
-            stats::TF_EditMdeFrei editing(m_store, m_prompt, visit, period, &dialog);
+            stats::TF_EditMdeFrei editing(m_store, m_state.dirs.settingsFile(), m_prompt, visit, period, &dialog);
             editing.setChoices(stats::editChoices(m_store, m_prompt));
             editing.exec();
         });

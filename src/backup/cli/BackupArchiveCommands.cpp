@@ -169,46 +169,16 @@ int runDelete(CliContext &ctx, const QStringList &args)
 }
 
 const RegisterBackupSubcommand verifyRegistration{
-    {QStringLiteral("verify"), QStringLiteral("eine Sicherungsdatei vollständig prüfen"),
-     QStringLiteral("Aufruf: tekvora-cli backup verify DATEI [--verbose]\n\n"
-                    "Liest Vorspann und Dateiverzeichnis, expandiert jede Datei und prüft ihre Größe, ohne etwas\n"
-                    "zu schreiben. --verbose gibt je Datei OK oder FEHLER aus.\n"
-                    "Exit-Code 0: lesbar; 1 bis 9: Fehlercode der Restauration; 2 auch bei falschem Aufruf.\n"),
-     &runVerify}};
+    {QStringLiteral("verify"), texts::verifySummary, texts::verifyUsage, &runVerify}};
 
 const RegisterBackupSubcommand restoreRegistration{
-    {QStringLiteral("restore"), QStringLiteral("eine Sicherung wiederherstellen"),
-     QStringLiteral("Aufruf: tekvora-cli [--yes] backup restore DATEI [--verbose]\n\n"
-                    "Stellt die Verzeichnisse des Mandanten 0001 aus der Sicherungsdatei wieder her. Vorher fragt\n"
-                    "der Befehl nach (nur --yes stellt wieder her) und sichert die heutigen Daten als automatische\n"
-                    "Sicherung \"Autosicherung vor Wiederherstellung\"; die Meldung am Ende nennt sie. Die Datei wird\n"
-                    "zuerst vollständig gelesen und geprüft; nur wenn sie fehlerfrei ist, werden die Verzeichnisse\n"
-                    "ersetzt. Das Datenverzeichnis enthält danach genau die Dateien der Sicherung.\n"
-                    "Verweigert, solange ein anderes Tekvora mit den Daten verbunden ist oder eine andere\n"
-                    "Datensicherung oder Wiederherstellung läuft.\n"
-                    "--verbose gibt je Datei OK oder FEHLER aus.\n"
-                    "Exit-Code 0: wiederhergestellt; 1 bis 9: Fehlercode der Restauration; 2 auch bei falschem "
-                    "Aufruf.\n"),
-     &runRestore}};
+    {QStringLiteral("restore"), QStringLiteral("eine Sicherung wiederherstellen"), texts::restoreUsage, &runRestore}};
 
 const RegisterBackupSubcommand salvageRegistration{
-    {QStringLiteral("salvage"), QStringLiteral("die lesbaren Dateien einer beschädigten Sicherung retten"),
-     QStringLiteral("Aufruf: tekvora-cli backup salvage DATEI --to ORDNER [--verbose]\n\n"
-                    "Für eine Sicherung, die sich nicht als Ganzes wiederherstellen lässt: kopiert jede Datei, deren\n"
-                    "Daten fehlerfrei lesbar sind, in den neuen oder leeren ORDNER (außerhalb der Verzeichnisse des\n"
-                    "Mandanten), geordnet wie die Verzeichnisse des Mandanten (\"Data0001/...\"), und nennt die\n"
-                    "beschädigten. Die heutigen Daten bleiben unberührt. --verbose gibt je Datei OK oder FEHLER aus.\n"
-                    "Exit-Code 0: alle Dateien gerettet; 1 bis 9: Fehlercode der letzten beschädigten Datei oder\n"
-                    "der unlesbaren Sicherung; 1 auch bei einem ungeeigneten Ordner; 2 bei falschem Aufruf.\n"),
-     &runSalvage}};
+    {QStringLiteral("salvage"), texts::salvageSummary, texts::salvageUsage, &runSalvage}};
 
 const RegisterBackupSubcommand deleteRegistration{
-    {QStringLiteral("delete"), QStringLiteral("Sicherungsdateien löschen"),
-     QStringLiteral("Aufruf: tekvora-cli [--yes] backup delete DATEI...\n\n"
-                    "Löscht die genannten Sicherungsdateien (auch schreibgeschützte) nach einer Rückfrage, die nur\n"
-                    "--yes bejaht. Dateien, die keine Sicherungen sind, bleiben unberührt.\n"
-                    "Exit-Code 0: alle gelöscht; 1: mindestens eine nicht; 2: falscher Aufruf.\n"),
-     &runDelete}};
+    {QStringLiteral("delete"), texts::deleteSummary, texts::deleteUsage, &runDelete}};
 
 } // namespace
 

@@ -25,9 +25,7 @@ const char *const kDestinationHelp = "  --dest backup       das Sicherungsverzei
 
 void printUsage(QTextStream &out)
 {
-    out << "Aufruf: tekvora-cli backup UNTERBEFEHL [ARGUMENTE]\n\n"
-           "Datensicherungen anlegen, auflisten, prüfen, wiederherstellen und löschen.\n\n"
-           "Unterbefehle:\n";
+    out << texts::backupUsage;
     auto subcommands = backupSubcommands();
     std::sort(subcommands.begin(), subcommands.end(),
               [](const BackupSubcommand &a, const BackupSubcommand &b) { return a.name < b.name; });
@@ -145,8 +143,7 @@ int runList(CliContext &ctx, const QStringList &args)
     const app::Result<CliOptions> parsed = CliOptions::parse(args, {"--kind", "--dest"}, {"--all-versions"});
     if (!parsed || !parseKind(parsed.value(), &kind) || !parseDestination(parsed.value(), &destination)
         || !parsed.value().positional().isEmpty()) {
-        return usageFailure(ctx, parsed, QStringLiteral("Ungültige Sicherungsart oder ungültiges Ziel."),
-                            QStringLiteral("list"));
+        return usageFailure(ctx, parsed, texts::invalidKindOrDestination, QStringLiteral("list"));
     }
     const CliOptions &options = parsed.value();
     CliClient client;
@@ -161,8 +158,7 @@ int runList(CliContext &ctx, const QStringList &args)
 }
 
 const tekvora::cli::RegisterCliCommand registration{
-    {QStringLiteral("backup"), QStringLiteral("Datensicherungen anlegen, prüfen, wiederherstellen, löschen"),
-     &runBackupCommand}};
+    {QStringLiteral("backup"), texts::backupSummary, &runBackupCommand}};
 
 const RegisterBackupSubcommand createRegistration{
     {QStringLiteral("create"), QStringLiteral("eine Datensicherung schreiben"),
@@ -172,24 +168,12 @@ const RegisterBackupSubcommand createRegistration{
                     "  --kind 0            Bewegungsdaten (das Datenverzeichnis)\n"
                     "  --kind 1            Hilfsdaten (Textbausteine, Druckformulare, Scanner, Import/Export)\n"
                     "  --kind 2            Komplettsicherung\n")
-         + QString::fromUtf8(kDestinationHelp)
-         + QStringLiteral("  --description TEXT  Beschreibung, höchstens 80 Zeichen (Vorgabe: \"Manuelle "
-                          "Datensicherung am ...\")\n"
-                          "  --comment TEXT      Kommentar, höchstens 200 Zeichen\n"
-                          "  --verbose           eine Zeile je gesicherter Datei\n"
-                          "Reicht der Speicher vermutlich nicht, fragt der Befehl nach (--yes setzt fort).\n"
-                          "Exit-Code 0: gesichert oder nichts zu sichern; 1 bis 9: Fehlercode der Datensicherung;\n"
-                          "2 auch bei falschem Aufruf.\n"),
+         + QString::fromUtf8(kDestinationHelp) + texts::createOptionsHelp,
      &runCreate}};
 
-const RegisterBackupSubcommand listRegistration{
-    {QStringLiteral("list"), QStringLiteral("die Sicherungen einer Art auflisten"),
-     QStringLiteral("Aufruf: tekvora-cli backup list [--kind 0|1|2] [--dest backup|export] [--all-versions]\n\n"
-                    "Listet die Sicherungen der Art (Vorgabe 0) wie der Dialog \"Daten wieder herstellen\", die\n"
-                    "neueste zuerst: Name, Version, Größe in Bytes, Beschreibung. Ohne --all-versions nur\n"
-                    "Sicherungen der Datenbank-Version 0126.\n")
-         + QString::fromUtf8(kDestinationHelp),
-     &runList}};
+const RegisterBackupSubcommand listRegistration{{QStringLiteral("list"),
+                                                 QStringLiteral("die Sicherungen einer Art auflisten"),
+                                                 texts::listUsage + QString::fromUtf8(kDestinationHelp), &runList}};
 
 } // namespace
 

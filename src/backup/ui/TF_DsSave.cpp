@@ -60,7 +60,7 @@ TF_DsSave::TF_DsSave(app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *pa
       m_size(new QLabel(this)),
       m_grid(new BackupGrid(QStringLiteral("StringGrid1"),
                             {texts::directoryColumn, texts::fileNameColumn, texts::fileSizeColumn,
-                             texts::compressedColumn, QStringLiteral("   Gesamtgröße")},
+                             texts::compressedColumn, texts::totalSizeColumn},
                             {20, 24, 12, 12, 14}, this)),
       m_start(new QPushButton(texts::startButton, this)),
       m_close(new QPushButton(app::texts::closeButtonAltC, this))

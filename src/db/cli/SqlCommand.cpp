@@ -47,12 +47,7 @@ QString resultHeader(const QSqlRecord &record)
 int runSql(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
-        ctx.out << "Aufruf: tekvora-cli sql \"ABFRAGE\" [--out DATEI] [--header]\n"
-                   "Führt eine Abfrage aus und schreibt jede Ergebniszeile im CDF-Format (Felder mit \";\"\n"
-                   "abgeschlossen, Zeilenende CR LF), mit allen Spalten: Memos als Text in der Zeile,\n"
-                   "Bilder mit ihrer Größe.\n"
-                   "  --out DATEI  in die Datei schreiben (Windows-1252) statt auf die Ausgabe (UTF-8)\n"
-                   "  --header     als erste Zeile die Spaltennamen\n";
+        ctx.out << db::texts::sqlUsage;
         return cli::ExitOk;
     }
     QString sql;
@@ -113,10 +108,7 @@ int runSql(cli::CliContext &ctx, const QStringList &args)
 int runExec(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
-        ctx.out << "Aufruf: tekvora-cli exec \"ANWEISUNG\"\n"
-                   "Führt eine SQL-Anweisung (Insert, Update, Delete, ...) aus.\n"
-                   "Rohes SQL für Administratoren: es umgeht den Monatsabschluss und steht nicht im\n"
-                   "Änderungsprotokoll. Korrekturen der Statistik mit \"tekvora-cli correct\".\n";
+        ctx.out << db::texts::execUsage;
         return cli::ExitOk;
     }
     if (args.size() != 1 || args.first().trimmed().isEmpty()) {
@@ -134,9 +126,7 @@ int runExec(cli::CliContext &ctx, const QStringList &args)
     return cli::ExitOk;
 }
 
-const cli::RegisterCliCommand registerSql{
-    {QStringLiteral("sql"), QStringLiteral("SQL-Abfrage ausführen und als CDF ausgeben"), &runSql}};
-const cli::RegisterCliCommand registerExec{
-    {QStringLiteral("exec"), QStringLiteral("SQL-Anweisung ausführen"), &runExec}};
+const cli::RegisterCliCommand registerSql{{QStringLiteral("sql"), db::texts::sqlSummary, &runSql}};
+const cli::RegisterCliCommand registerExec{{QStringLiteral("exec"), db::texts::execSummary, &runExec}};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "db/ui/TF_Mess.h"
 
+#include "app/AppTexts.h"
 #include "app/ui/WindowPlacement.h"
 #include "db/Maintenance.h"
 
@@ -21,7 +22,7 @@ TF_Mess::TF_Mess()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       m_list(new QListWidget(this)),
       m_status(new QLabel(this)),
-      m_abort(new QPushButton(QStringLiteral("&Abbruch"), this))
+      m_abort(new QPushButton(app::texts::abortButtonAltA, this))
 {
     setObjectName(QStringLiteral("TF_Mess"));
     setModal(false);

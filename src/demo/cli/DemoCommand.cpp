@@ -29,19 +29,7 @@ constexpr int kMaxMonths = 120;
 
 void printHelp(QTextStream &out)
 {
-    out << "Aufruf: tekvora-cli [--root VERZEICHNIS] demo [--months N] [--seed S] [--to TT.MM.JJJJ]\n\n"
-           "Legt den Demo-Mandanten \"Musterreinigung GmbH\" an: Firma, 40 Objekte mit ihren geplanten\n"
-           "Tätigkeiten, 15 Mitarbeiter, 20 Tätigkeiten und die Scans von fünf Kolonnen und der\n"
-           "Objektleitung, Woche für Woche verarbeitet, geprüft und verbucht wie im Büro.\n"
-           "Die Demo liegt im Verzeichnis \"tekvora-demo\" neben dem Datenverzeichnis (--root), die\n"
-           "eigenen Daten bleiben unberührt; \"tekvora --demo\" startet das Programm darauf.\n"
-           "Eine vorhandene Demo wird weiterverwendet und nur um fehlende Tage ergänzt; eine abgebrochene\n"
-           "wird neu aufgebaut. Ein Verzeichnis \"tekvora-demo\", das nicht von der Demo stammt, bleibt\n"
-           "unverändert.\n\n"
-           "  --months N        so viele Monate vor dem letzten Tag (Vorgabe 3, höchstens 120)\n"
-           "  --seed S          Zufallszahl der Scans; gleiche Zahl, gleiche Daten (Vorgabe 1)\n"
-           "  --to TT.MM.JJJJ   letzter Tag mit Scans (Vorgabe gestern)\n\n"
-           "Exit-Code 0: Demo bereit; 1: fehlgeschlagen; 2: falscher Aufruf.\n";
+    out << texts::demoUsage;
 }
 
 struct DemoOptions
@@ -114,7 +102,7 @@ int runDemo(CliContext &ctx, const QStringList &args)
     }
     const DemoMarker &marker = claimed.value();
     if (options.seedGiven && marker.seed != options.seed)
-        ctx.out << "Die Demo besteht schon mit --seed " << marker.seed << "; sie wird damit ergänzt." << Qt::endl;
+        ctx.out << texts::demoKeepsSeed(marker.seed) << Qt::endl;
 
     app::ClientDirs dirs(root, 1, app::demoSettingsDirectory());
     platform::SingleInstanceLock lock(dirs.settingsDir(),
@@ -145,8 +133,7 @@ int runDemo(CliContext &ctx, const QStringList &args)
     return ExitOk;
 }
 
-tekvora::cli::RegisterCliCommand registration{
-    {QStringLiteral("demo"), QStringLiteral("Demo-Mandanten anlegen oder ergänzen"), &runDemo}};
+tekvora::cli::RegisterCliCommand registration{{QStringLiteral("demo"), texts::demoSummary, &runDemo}};
 
 } // namespace
 

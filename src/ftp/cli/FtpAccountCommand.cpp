@@ -8,20 +8,11 @@
 #include "db/Database.h"
 #include "db/DbTexts.h"
 #include "ftp/FtpAccounts.h"
+#include "ftp/FtpTexts.h"
 
 namespace tekvora::ftp {
 
 namespace {
-
-const char *const kUsage =
-    "Aufruf: tekvora-cli [--root VERZEICHNIS] ftp-account list\n"
-    "        tekvora-cli [--root VERZEICHNIS] ftp-account show N\n\n"
-    "Die FTP-Konten des Datentresors (Tabelle \"FtpDef\").\n"
-    "  list  eine Zeile je Konto: Nummer, Beschreibung, Empfänger-Mailadresse; legt die Tabelle\n"
-    "        mit dem Norka-Servicekonto an, wenn sie fehlt (wie der Dialog \"FTP-Zugang einrichten\")\n"
-    "  show  alle Felder des Kontos N; Passwörter und Schlüssel erscheinen als \"********\",\n"
-    "        beim Servicekonto auch Hostname und Benutzername\n"
-    "Exit-Code 0: ausgegeben; 1: Datenbankfehler oder Konto fehlt; 2: falscher Aufruf.\n";
 
 const QString kMasked = QStringLiteral("********");
 
@@ -33,33 +24,33 @@ QString masked(const QString &value)
 void printAccount(QTextStream &out, const TFtpInfoRec &account)
 {
     const bool service = !account.notServiceAccount();
-    const QList<std::pair<const char *, QString>> fields = {
-        {"Lfd. Nr.", QString::number(account.id)},
-        {"Beschreibung", account.description},
-        {"FTP-Hostname", service ? masked(account.hostName) : account.hostName},
-        {"Ftp-Benutzername", service ? masked(account.userName) : account.userName},
-        {"Ftp-Passwort", masked(account.password)},
-        {"FTP-Verzeichnis", account.userDir},
-        {"Chiffrierschlüssel", masked(account.cryptKey)},
-        {"Maximal verwendbarer Speicherplatz", QString::number(account.maxCapacityMb) + QStringLiteral(" MB")},
-        {"Benachrichtigung per Email", account.sendMail ? QStringLiteral("Ja") : QStringLiteral("Nein")},
-        {"Absender-Mailadresse", account.senderAddress},
-        {"Empfänger-Mailadresse", account.recipientAddress},
-        {"Email-Authentifizierung", account.authentication ? QStringLiteral("Ja") : QStringLiteral("Nein")},
-        {"Mail-Betreff", account.subject},
-        {"Hostname (SMTP)", account.mailHost},
-        {"Mail-Benutzername", masked(account.mailUser)},
-        {"Mail-Passwort", masked(account.mailPassword)},
-        {"Nachricht", QString(account.mailText).replace(QLatin1String("\r\n"), QLatin1String(" / "))},
+    const QList<std::pair<QString, QString>> fields = {
+        {texts::columnNumber, QString::number(account.id)},
+        {texts::columnDescription, account.description},
+        {texts::labelHost, service ? masked(account.hostName) : account.hostName},
+        {texts::labelUser, service ? masked(account.userName) : account.userName},
+        {texts::labelPassword, masked(account.password)},
+        {texts::labelUserDir, account.userDir},
+        {texts::labelKey, masked(account.cryptKey)},
+        {texts::labelQuota, QString::number(account.maxCapacityMb) + QStringLiteral(" MB")},
+        {texts::labelSendMail, account.sendMail ? QStringLiteral("Ja") : QStringLiteral("Nein")},
+        {texts::columnSender, account.senderAddress},
+        {texts::columnRecipient, account.recipientAddress},
+        {texts::labelAuthentication, account.authentication ? QStringLiteral("Ja") : QStringLiteral("Nein")},
+        {texts::labelSubject, account.subject},
+        {texts::labelMailHost, account.mailHost},
+        {texts::labelMailUser, masked(account.mailUser)},
+        {texts::labelMailPassword, masked(account.mailPassword)},
+        {texts::labelMailText, QString(account.mailText).replace(QLatin1String("\r\n"), QLatin1String(" / "))},
     };
     for (const auto &[label, value] : fields)
-        out << QString::fromUtf8(label) << ": " << value << '\n';
+        out << label << ": " << value << '\n';
 }
 
 int runFtpAccount(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
-        ctx.out << kUsage;
+        ctx.out << texts::accountUsage;
         return cli::ExitOk;
     }
     const QString action = args.value(0);

@@ -20,23 +20,6 @@ namespace tekvora::ftp {
 
 namespace {
 
-const char *const kUsage = "Aufruf: tekvora-cli [--root VERZEICHNIS] vault upload DATEI --account N\n"
-                           "        tekvora-cli [--root VERZEICHNIS] vault list --account N [--kind B|H|G]\n"
-                           "        tekvora-cli [--root VERZEICHNIS] vault download NAME --account N [--delete]\n"
-                           "        tekvora-cli vault encipher|decipher EINGABE AUSGABE --key TEXT\n\n"
-                           "Der Datentresor: Sicherungsdateien verschlüsselt auf den FTP-Server eines FTP-Kontos\n"
-                           "(\"FtpDef\", siehe tekvora-cli ftp-account) übertragen und zurückholen.\n"
-                           "  upload    verschlüsselt DATEI und legt sie im Verzeichnis des Kontos ab\n"
-                           "            (Speicherplatz-Grenze des Kontos beachtet)\n"
-                           "  list      listet die bereitstehenden Sicherungen (Name, Größe, Beschreibung),\n"
-                           "            neueste zuerst; --kind B Bewegungsdaten, H Hilfsdaten, G Komplettsicherung\n"
-                           "  download  holt NAME, entschlüsselt und prüft sie und legt sie im Sicherungsverzeichnis\n"
-                           "            ab; --delete löscht sie danach auf dem Server\n"
-                           "  encipher  verschlüsselt eine Datei wie für den Tresor (zum Prüfen von Hand)\n"
-                           "  decipher  entschlüsselt eine Tresor-Datei; sie muss eine Sicherungsdatei ergeben\n"
-                           "Das Protokoll erscheint auf stderr. Exit-Code 0: erfolgreich; 1: fehlgeschlagen;\n"
-                           "2: falscher Aufruf.\n";
-
 struct Options
 {
     QStringList positional;
@@ -162,7 +145,7 @@ int runTransfer(cli::CliContext &ctx, const QString &action, const Options &opti
 int runVault(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
-        ctx.out << kUsage;
+        ctx.out << texts::vaultUsage;
         return cli::ExitOk;
     }
     const app::Result<Options> parsed = parseOptions(args);
@@ -180,8 +163,7 @@ int runVault(cli::CliContext &ctx, const QStringList &args)
     return cli::ExitUsage;
 }
 
-const cli::RegisterCliCommand registration{
-    {QStringLiteral("vault"), QStringLiteral("Sicherungen verschlüsselt zum FTP-Tresor und zurück"), &runVault}};
+const cli::RegisterCliCommand registration{{QStringLiteral("vault"), texts::vaultSummary, &runVault}};
 
 } // namespace
 

@@ -106,7 +106,22 @@ bool TF_EditFtpDef::open(const QString &clientName)
 void TF_EditFtpDef::buildWindow()
 {
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buildTopRow());
+    buildGrid();
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(buildServerFields());
+    layout->addLayout(buildMailFlags());
+    layout->addLayout(buildMailFields());
+    m_hint = new QPlainTextEdit(this);
+    m_hint->setObjectName(QStringLiteral("memHint"));
+    m_hint->setReadOnly(true);
+    m_hint->setFocusPolicy(Qt::NoFocus);
+    m_hint->setMaximumHeight(80);
+    layout->addWidget(m_hint);
+}
 
+QHBoxLayout *TF_EditFtpDef::buildTopRow()
+{
     auto *top = new QHBoxLayout;
     m_navigator = new app::RecordNavigator(app::RecordNavigator::First | app::RecordNavigator::Prior
                                                | app::RecordNavigator::Next | app::RecordNavigator::Last
@@ -120,8 +135,11 @@ void TF_EditFtpDef::buildWindow()
     m_save->setEnabled(false);
     connect(m_save, &QPushButton::clicked, this, &TF_EditFtpDef::saveRecord);
     top->addWidget(m_save);
-    layout->addLayout(top);
+    return top;
+}
 
+void TF_EditFtpDef::buildGrid()
+{
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("gridAccounts"));
     m_grid->setModel(m_model);
@@ -137,8 +155,10 @@ void TF_EditFtpDef::buildWindow()
                     gridRowChanged(current.row());
                 showHint(QApplication::focusWidget());
             });
-    layout->addWidget(m_grid, 1);
+}
 
+QFormLayout *TF_EditFtpDef::buildServerFields()
+{
     auto *server = new QFormLayout;
     addEdit(AccountField::HostName, QStringLiteral("edHost"), 80, texts::hintHost);
     addEdit(AccountField::UserName, QStringLiteral("edUser"), 80, texts::hintUser);
@@ -159,8 +179,11 @@ void TF_EditFtpDef::buildWindow()
     server->addRow(texts::labelUserDir, m_edits.value(AccountField::UserDir));
     server->addRow(texts::labelKey, m_edits.value(AccountField::CryptKey));
     server->addRow(texts::labelQuota, quotaRow);
-    layout->addLayout(server);
+    return server;
+}
 
+QHBoxLayout *TF_EditFtpDef::buildMailFlags()
+{
     auto *flags = new QHBoxLayout;
     m_sendMail = new QCheckBox(texts::labelSendMail, this);
     m_sendMail->setObjectName(QStringLiteral("cbSendMail"));
@@ -174,8 +197,11 @@ void TF_EditFtpDef::buildWindow()
         flags->addWidget(box);
     }
     flags->addStretch();
-    layout->addLayout(flags);
+    return flags;
+}
 
+QFormLayout *TF_EditFtpDef::buildMailFields()
+{
     auto *mail = new QFormLayout;
     mail->addRow(texts::labelSubject,
                  addEdit(AccountField::Subject, QStringLiteral("edSubject"), 80, texts::hintNotUsed));
@@ -198,14 +224,7 @@ void TF_EditFtpDef::buildWindow()
         controlEdited(AccountField::MailText, m_mailText->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
     });
     mail->addRow(texts::labelMailText, m_mailText);
-    layout->addLayout(mail);
-
-    m_hint = new QPlainTextEdit(this);
-    m_hint->setObjectName(QStringLiteral("memHint"));
-    m_hint->setReadOnly(true);
-    m_hint->setFocusPolicy(Qt::NoFocus);
-    m_hint->setMaximumHeight(80);
-    layout->addWidget(m_hint);
+    return mail;
 }
 
 QLineEdit *TF_EditFtpDef::addEdit(AccountField field, const QString &objectName, int maxLength, const QString &hint)

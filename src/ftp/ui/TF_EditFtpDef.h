@@ -7,6 +7,8 @@
 #include <QHash>
 
 class QCheckBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -43,6 +45,14 @@ protected:
 
 private:
     void buildWindow();
+    /// The navigator and "Speichern".
+    QHBoxLayout *buildTopRow();
+    void buildGrid();
+    /// Host, user, password, folder, key and quota of the vault.
+    QFormLayout *buildServerFields();
+    QHBoxLayout *buildMailFlags();
+    /// Subject, mail server, mail login and the message.
+    QFormLayout *buildMailFields();
     QLineEdit *addEdit(AccountField field, const QString &objectName, int maxLength, const QString &hint);
     void navigate(app::RecordNavigator::Button which);
     void gridRowChanged(int row);

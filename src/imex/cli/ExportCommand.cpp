@@ -2,6 +2,7 @@
 #include "cli/CliCommand.h"
 #include "cli/ClientStore.h"
 #include "db/Database.h"
+#include "imex/ImexTexts.h"
 #include "imex/QueryExport.h"
 
 namespace {
@@ -10,12 +11,7 @@ using namespace tekvora;
 
 void printUsage(QTextStream &out)
 {
-    out << "Aufruf: tekvora-cli export --query ABFRAGE --format cdf|xlsx|fixed --out DATEI\n"
-           "Schreibt das ganze Ergebnis einer Abfrage in eine Datei:\n"
-           "  cdf    Ascii-Datei (CDF): je Zeile die Felder mit \";\" abgeschlossen, Memos ausgelassen\n"
-           "  xlsx   Excel-Arbeitsmappe mit Spaltentiteln, Zahlen als Zahlen und Daten als Datum\n"
-           "  fixed  Textdatei mit fester Feldlänge, dazu DATEI_Felder.txt mit Beginn und Länge jedes Feldes\n"
-           "Exit-Code 0: geschrieben, 1: Abfrage oder Datei fehlgeschlagen, 2: Aufruf falsch.\n";
+    out << imex::texts::exportUsage;
 }
 
 int runExport(cli::CliContext &ctx, const QStringList &args)
@@ -59,8 +55,6 @@ int runExport(cli::CliContext &ctx, const QStringList &args)
     return cli::ExitOk;
 }
 
-const cli::RegisterCliCommand registerExport{
-    {QStringLiteral("export"), QStringLiteral("Abfrage-Ergebnis als CDF, Excel oder feste Feldlänge schreiben"),
-     &runExport}};
+const cli::RegisterCliCommand registerExport{{QStringLiteral("export"), imex::texts::exportSummary, &runExport}};
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "cli/CliCommand.h"
 #include "cli/ClientStore.h"
 #include "db/Database.h"
+#include "imex/ImexTexts.h"
 #include "imex/ImportProgress.h"
 #include "imex/ImportRun.h"
 
@@ -26,14 +27,7 @@ private:
 
 void printUsage(QTextStream &out)
 {
-    out << "Aufruf: tekvora-cli [--yes|--no] import sites|staff|activities [--file DATEI] [--definition DATEI]\n"
-           "Importiert Objekte, Mitarbeiter oder Tätigkeiten nach der Importdefinition (Objekt.imp,\n"
-           "Personal.imp, Taetig.imp im Import-Verzeichnis des Mandanten).\n"
-           "  --file DATEI        die Datendatei statt der in der Definition genannten\n"
-           "  --definition DATEI  eine andere Definitionsdatei\n"
-           "  --yes / --no        beantwortet die Frage, ob die gefundenen Sätze eingefügt werden (ohne: Nein);\n"
-           "                      die Frage nennt vorher, wie viele Sätze neu sind und welche vorhandenen sich ändern\n"
-           "Exit-Code 0: Import beendet, 1: abgebrochen oder fehlgeschlagen, 2: Aufruf falsch.\n";
+    out << imex::texts::importUsage;
 }
 
 int runImportCommand(cli::CliContext &ctx, const QStringList &args)
@@ -72,7 +66,6 @@ int runImportCommand(cli::CliContext &ctx, const QStringList &args)
     return outcome.status == imex::ImportStatus::Finished && !outcome.mergeFailed ? cli::ExitOk : cli::ExitFailed;
 }
 
-const cli::RegisterCliCommand registerImport{
-    {QStringLiteral("import"), QStringLiteral("Objekte, Mitarbeiter oder Tätigkeiten importieren"), &runImportCommand}};
+const cli::RegisterCliCommand registerImport{{QStringLiteral("import"), imex::texts::importSummary, &runImportCommand}};
 
 } // namespace

@@ -13,16 +13,7 @@ namespace {
 
 void printHelp(QTextStream &out)
 {
-    out << "Aufruf: tekvora-cli [--root VERZEICHNIS] [--yes | --no] banks list\n"
-           "       tekvora-cli [--root VERZEICHNIS] [--yes | --no] banks import DATEI\n\n"
-           "list    gibt die Bankenliste aus: Bankleitzahl, Tabulator, Name, nach Namen sortiert.\n"
-           "import  ersetzt die Bankenliste durch die Bankleitzahlendatei der Deutschen Bundesbank\n"
-           "        (Textdatei im PC-Format, jede Zeile 188 Zeichen). Die Rückfrage, ob die\n"
-           "        vorhandenen Einträge ersetzt werden sollen, beantwortet --yes; ohne --yes\n"
-           "        bleibt die Liste unverändert. Übernommen werden die Hauptstellen (Merkmal 1)\n"
-           "        mit gültiger Bankleitzahl, jeder Name einmal mit der ersten Bankleitzahl.\n"
-           "        Eine Datei ohne eine passende Zeile lässt die bisherige Liste stehen.\n"
-           "Exit-Code 0: erledigt; 1: Datei ungültig, keine Bank gefunden oder abgelehnt; 2: Aufruf falsch.\n";
+    out << masterdata::texts::banksUsage;
 }
 
 int importBanks(CliContext &ctx, const QString &path)

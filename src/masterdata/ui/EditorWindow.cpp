@@ -23,7 +23,7 @@ EditorTopBar makeEditorTopBar(MasterEditor &editor, const QString &manualPage, Q
         | app::RecordNavigator::Last | app::RecordNavigator::Insert | app::RecordNavigator::Delete
         | app::RecordNavigator::Post | app::RecordNavigator::Cancel | app::RecordNavigator::Refresh;
     EditorTopBar bar;
-    auto *label = new QLabel(QStringLiteral("Suchen"), parent);
+    auto *label = new QLabel(texts::searchLabel, parent);
     bar.searchBox = new QLineEdit(parent);
     bar.searchBox->setObjectName(QStringLiteral("EditSuchen"));
     bar.searchBox->setToolTip(texts::searchTermHint);

@@ -45,13 +45,13 @@ int choosePrintForm(QSqlDatabase db, QWidget *anchor, PrintFormField *field, int
     request.table = QStringLiteral("QrFrmDef");
     request.keyField = QStringLiteral("QF_ID");
     request.columns = {
-        {QStringLiteral("QF_ID"), QStringLiteral("ID"), 60},
-        {QStringLiteral("Q_FileName"), QStringLiteral("Dateiname"), 120},
-        {QStringLiteral("Q_Comment"), QStringLiteral("Beschreibung"), 300},
+        {QStringLiteral("QF_ID"), texts::formIdColumn, 60},
+        {QStringLiteral("Q_FileName"), texts::fileNameColumn, 120},
+        {QStringLiteral("Q_Comment"), texts::descriptionLabel, 300},
     };
     request.gridHeight = 140;
     request.filter = {QStringLiteral("Q_SelectGroup = ?"), {printforms::selectionGroup(baseNumber)}};
-    request.caption = QStringLiteral("Druckformular-Auswahl");
+    request.caption = texts::printFormChoiceCaption;
     request.topLeft = choiceTopLeft(anchor);
 
     QVariant key = fieldForm.value_or(0);

@@ -37,8 +37,8 @@ const QString kColumnsKey = QStringLiteral("GridBanken.Columns");
 db::GridColumns bankColumns()
 {
     return {
-        {QStringLiteral("BankName"), QStringLiteral("Name der Bank"), 300, db::GridDisplay::Plain, true},
-        {QStringLiteral("BankBLZ"), QStringLiteral("BLZ"), 90, db::GridDisplay::Plain, true},
+        {QStringLiteral("BankName"), texts::bankNameColumn, 300, db::GridDisplay::Plain, true},
+        {QStringLiteral("BankBLZ"), texts::bankCodeLabel, 90, db::GridDisplay::Plain, true},
     };
 }
 
@@ -72,7 +72,7 @@ TF_Banken::TF_Banken(QSqlDatabase db, app::ClientDirs &dirs, app::UserPrompt &pr
       m_close(new QPushButton(app::texts::closeButtonAltC, this))
 {
     setObjectName(QStringLiteral("TF_Banken"));
-    setWindowTitle(QStringLiteral("Banken"));
+    setWindowTitle(texts::banksCaption);
     m_model->setEditHandler(
         [this](int row, const QString &field, const QVariant &value) { return editBank(row, field, value); });
     buildWindow();
@@ -123,13 +123,13 @@ void TF_Banken::buildWindow()
     m_close->setObjectName(QStringLiteral("btnSchliessen"));
     m_close->setAutoDefault(false);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
-    auto *import = new QPushButton(QStringLiteral("Import"), this);
+    auto *import = new QPushButton(texts::importButton, this);
     import->setObjectName(QStringLiteral("btnImport"));
     import->setAutoDefault(false);
     connect(import, &QPushButton::clicked, this, &TF_Banken::importBanks);
     QVBoxLayout *right =
-        makePrintBar(m_db, QStringLiteral("Vorsc&hau"),
-                     {[] { return 45000; }, &bankPrintArguments, QStringLiteral("Dr&uck"), m_close}, m_prompt, this);
+        makePrintBar(m_db, app::texts::previewButtonAltH,
+                     {[] { return 45000; }, &bankPrintArguments, app::texts::printButtonAltU, m_close}, m_prompt, this);
     right->addWidget(import);
     right->addStretch();
     right->addWidget(m_close);

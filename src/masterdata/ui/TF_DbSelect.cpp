@@ -1,11 +1,13 @@
 #include "masterdata/ui/TF_DbSelect.h"
 
 #include "app/AppTexts.h"
+#include "app/ui/DialogButtons.h"
 #include "app/UserPrompt.h"
 #include "app/ui/RecordNavigator.h"
 #include "db/ui/SortGridView.h"
 #include "db/ui/SqlGridModel.h"
 #include "app/ui/WindowPlacement.h"
+#include "masterdata/MasterDataTexts.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -60,7 +62,7 @@ TF_DbSelect::TF_DbSelect(const DbSelectRequest &request, const QVariant &presele
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TF_DbSelect"));
-    setWindowTitle(request.caption.isEmpty() ? QStringLiteral("Datenbank-Auswahl") : request.caption);
+    setWindowTitle(request.caption.isEmpty() ? texts::databaseChoiceCaption : request.caption);
     m_model = new db::SqlGridModel(request.db, request.table, request.keyField, request.columns, request.filter, this);
     const app::Result<> opened = m_model->open();
     buildWindow(request, prompt);
@@ -97,7 +99,7 @@ void TF_DbSelect::buildWindow(const DbSelectRequest &request, app::UserPrompt &p
                                                this);
     topBar->addWidget(navigator);
     topBar->addStretch();
-    auto *label = new QLabel(QStringLiteral("Suchen"), this);
+    auto *label = new QLabel(texts::searchLabel, this);
     label->setObjectName(QStringLiteral("lblSearch"));
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("edSearch"));
@@ -114,13 +116,12 @@ void TF_DbSelect::buildWindow(const DbSelectRequest &request, app::UserPrompt &p
     auto *bottomBar = new QHBoxLayout;
     bottomBar->setContentsMargins(4, 4, 4, 4);
     bottomBar->addStretch();
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName(QStringLiteral("btnOK"));
+    QDialogButtonBox *okCancel =
+        app::makeOkCancelButtons(*this, app::texts::okButtonAltO, app::texts::cancelButtonAltA);
+    m_ok = okCancel->findChild<QPushButton *>(QStringLiteral("btnOK"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    m_cancel->setObjectName(QStringLiteral("btnCancel"));
-    bottomBar->addWidget(m_ok);
-    bottomBar->addWidget(m_cancel);
+    m_cancel = okCancel->findChild<QPushButton *>(QStringLiteral("btnCancel"));
+    bottomBar->addWidget(okCancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -138,8 +139,6 @@ void TF_DbSelect::buildWindow(const DbSelectRequest &request, app::UserPrompt &p
 
     navigator->bindTo(m_grid, {});
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TF_DbSelect::showEvent(QShowEvent *event)

@@ -1,5 +1,6 @@
 #include "masterdata/ui/TF_Firmen.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/InputFile.h"
 #include "app/UserPrompt.h"
@@ -61,11 +62,11 @@ QGroupBox *group(const QString &title, const QString &name, QWidget *parent)
 
 TF_Firmen::TF_Firmen(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
     : MasterDataDialog(std::move(db), dirs, QStringLiteral("Firmen"), app::PlacementKind::WithState, companyTable(),
-                       {{QStringLiteral("F_NameIntern"), QStringLiteral("Mandanten-Name")}}, prompt, parent),
+                       {{QStringLiteral("F_NameIntern"), texts::internalNameLabel}}, prompt, parent),
       m_db(editor()->record().database())
 {
     setObjectName(QStringLiteral("TF_Firmen"));
-    setWindowTitle(QStringLiteral("Firmendaten"));
+    setWindowTitle(texts::companyCaption);
     // The one record is shown in fields; its grid only holds the current row.
     editor()->grid()->hide();
     editor()->open();
@@ -73,9 +74,9 @@ TF_Firmen::TF_Firmen(QSqlDatabase db, const app::ClientDirs &dirs, app::UserProm
 
     auto *navigator = new app::RecordNavigator(app::RecordNavigator::Edit | app::RecordNavigator::Refresh, this);
     navigator->setObjectName(QStringLiteral("DBNavigator1"));
-    auto *post = new QPushButton(QStringLiteral("Übernehmen"), this);
+    auto *post = new QPushButton(texts::postButton, this);
     post->setObjectName(QStringLiteral("btnPost"));
-    auto *cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    auto *cancel = new QPushButton(app::texts::cancelButton, this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     for (QPushButton *button : {post, cancel})
         button->setAutoDefault(false);
@@ -89,9 +90,9 @@ TF_Firmen::TF_Firmen(QSqlDatabase db, const app::ClientDirs &dirs, app::UserProm
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->addTab(buildBasicPage(), QStringLiteral("Grunddaten"));
-    m_pages->addTab(buildMiscPage(), QStringLiteral("Diverses"));
-    m_pages->setTabToolTip(1, QStringLiteral("Verschiedene Informationen"));
+    m_pages->addTab(buildBasicPage(), texts::basicDataPage);
+    m_pages->addTab(buildMiscPage(), texts::miscPage);
+    m_pages->setTabToolTip(1, texts::miscTitle);
     m_heading = std::make_unique<FormattedFieldDisplay>(*editor(), QStringLiteral("F_REListenKopf"),
                                                         *findChild<QGroupBox *>(QStringLiteral("GroupKopfzeile")),
                                                         *findChild<QTextEdit *>(QStringLiteral("RichEditKopf")), dirs);
@@ -100,8 +101,8 @@ TF_Firmen::TF_Firmen(QSqlDatabase db, const app::ClientDirs &dirs, app::UserProm
                                                        *findChild<QTextEdit *>(QStringLiteral("RichEditFuss")), dirs);
 
     QVBoxLayout *right =
-        makePrintBar(m_db, QStringLiteral("Vorschau"),
-                     {[] { return 38000; }, &companyPrintArguments, QStringLiteral("Drucken")}, prompt, this);
+        makePrintBar(m_db, app::texts::previewButton,
+                     {[] { return 38000; }, &companyPrintArguments, app::texts::printButton}, prompt, this);
     right->addStretch();
     auto *middle = new QHBoxLayout;
     middle->addWidget(m_pages, 1);
@@ -173,27 +174,26 @@ QWidget *TF_Firmen::buildBasicPage()
     QLineEdit *internalName = boundEdit(QStringLiteral("F_NameIntern"), QStringLiteral("DBEditNameIntern"));
     internalName->setReadOnly(true);
     auto *names = new QFormLayout;
-    names->addRow(QStringLiteral("Mandanten-Name"), internalName);
-    names->addRow(QStringLiteral("Name 1"), boundEdit(QStringLiteral("F_Name1"), QStringLiteral("DBEditName1")));
-    names->addRow(QStringLiteral("Name 2"), boundEdit(QStringLiteral("F_Name2"), QStringLiteral("DBEditName2")));
-    names->addRow(QStringLiteral("Name 3"), boundEdit(QStringLiteral("F_Name3"), QStringLiteral("DBEditName3")));
-    names->addRow(QStringLiteral("Telefon"), boundEdit(QStringLiteral("F_Telefon1"), QStringLiteral("DBEditTelefon")));
-    names->addRow(QStringLiteral("Handy"), boundEdit(QStringLiteral("F_Handy"), QStringLiteral("DBEditHandy")));
-    names->addRow(QStringLiteral("Fax"), boundEdit(QStringLiteral("F_Fax"), QStringLiteral("DBEditFax")));
-    names->addRow(QStringLiteral("E-Mail"), boundEdit(QStringLiteral("F_Email"), QStringLiteral("DBEditEmail")));
+    names->addRow(texts::internalNameLabel, internalName);
+    names->addRow(texts::name1Label, boundEdit(QStringLiteral("F_Name1"), QStringLiteral("DBEditName1")));
+    names->addRow(texts::name2Label, boundEdit(QStringLiteral("F_Name2"), QStringLiteral("DBEditName2")));
+    names->addRow(texts::name3Label, boundEdit(QStringLiteral("F_Name3"), QStringLiteral("DBEditName3")));
+    names->addRow(texts::phoneLabel, boundEdit(QStringLiteral("F_Telefon1"), QStringLiteral("DBEditTelefon")));
+    names->addRow(texts::mobileLabel, boundEdit(QStringLiteral("F_Handy"), QStringLiteral("DBEditHandy")));
+    names->addRow(texts::faxLabel, boundEdit(QStringLiteral("F_Fax"), QStringLiteral("DBEditFax")));
+    names->addRow(texts::emailLabel, boundEdit(QStringLiteral("F_Email"), QStringLiteral("DBEditEmail")));
 
-    QGroupBox *address = group(QStringLiteral("Adressdaten"), QStringLiteral("GroupAdresse"), page);
+    QGroupBox *address = group(texts::addressGroup, QStringLiteral("GroupAdresse"), page);
     auto *place = new QHBoxLayout;
     QLineEdit *postcode = boundEdit(QStringLiteral("F_Plz"), QStringLiteral("DBEditPlz"));
     postcode->setMaximumWidth(80);
     place->addWidget(postcode);
-    place->addWidget(new QLabel(QStringLiteral("Ort"), page));
+    place->addWidget(new QLabel(texts::cityLabel, page));
     place->addWidget(boundEdit(QStringLiteral("F_Ort"), QStringLiteral("DBEditOrt")), 1);
     auto *addressLayout = new QFormLayout(address);
-    addressLayout->addRow(QStringLiteral("Straße"),
-                          boundEdit(QStringLiteral("F_Strasse"), QStringLiteral("DBEditStrasse")));
-    addressLayout->addRow(QStringLiteral("Plz/"), place);
-    addressLayout->addRow(QStringLiteral("Internet"),
+    addressLayout->addRow(texts::streetLabel, boundEdit(QStringLiteral("F_Strasse"), QStringLiteral("DBEditStrasse")));
+    addressLayout->addRow(texts::postcodeLabel, place);
+    addressLayout->addRow(texts::internetLabel,
                           boundEdit(QStringLiteral("F_Internet"), QStringLiteral("DBEditInternet")));
 
     QStringList bankNames;
@@ -203,7 +203,7 @@ QWidget *TF_Firmen::buildBasicPage()
         bankCodes << bank.code;
     }
     bankCodes.sort();
-    QGroupBox *account = group(QStringLiteral("Bankverbindung"), QStringLiteral("GroupBank"), page);
+    QGroupBox *account = group(texts::bankGroup, QStringLiteral("GroupBank"), page);
     m_bankName = bankList(kBankNameField, QStringLiteral("DBLookupComboBankName"), bankNames);
     m_bankCode = bankList(kBankCodeField, QStringLiteral("DBLookupComboBlz"), bankCodes);
     connect(m_bankName, &QComboBox::activated, this,
@@ -211,10 +211,9 @@ QWidget *TF_Firmen::buildBasicPage()
     connect(m_bankCode, &QComboBox::activated, this,
             [this](int index) { chooseBank(m_bankCode->itemText(index), BankField::Code); });
     auto *accountLayout = new QFormLayout(account);
-    accountLayout->addRow(QStringLiteral("Bankname"), m_bankName);
-    accountLayout->addRow(QStringLiteral("BLZ"), m_bankCode);
-    accountLayout->addRow(QStringLiteral("Konto-Nr"),
-                          boundEdit(QStringLiteral("F_KontoNr"), QStringLiteral("DBEditKonto")));
+    accountLayout->addRow(texts::bankNameLabel, m_bankName);
+    accountLayout->addRow(texts::bankCodeLabel, m_bankCode);
+    accountLayout->addRow(texts::accountLabel, boundEdit(QStringLiteral("F_KontoNr"), QStringLiteral("DBEditKonto")));
 
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(names);
@@ -227,32 +226,30 @@ QWidget *TF_Firmen::buildBasicPage()
 QWidget *TF_Firmen::buildMiscPage()
 {
     auto *page = new QWidget(this);
-    QGroupBox *numbers = group(QStringLiteral("Basis-Nummern"), QStringLiteral("GroupBasisNummern"), page);
+    QGroupBox *numbers = group(texts::baseNumbersGroup, QStringLiteral("GroupBasisNummern"), page);
     auto *numbersLayout = new QFormLayout(numbers);
-    numbersLayout->addRow(QStringLiteral("Tätigkeiten"),
+    numbersLayout->addRow(texts::activitiesCaption,
                           boundEdit(QStringLiteral("F_MinNrTaetig"), QStringLiteral("DBEditMinTaetig")));
-    numbersLayout->addRow(QStringLiteral("Personal"),
+    numbersLayout->addRow(texts::staffLabel,
                           boundEdit(QStringLiteral("F_MinNrPersonal"), QStringLiteral("DBEditMinPersonal")));
-    numbersLayout->addRow(QStringLiteral("Objekte"),
+    numbersLayout->addRow(texts::sitesCaption,
                           boundEdit(QStringLiteral("F_MinNrObjekt"), QStringLiteral("DBEditMinObjekt")));
 
-    QGroupBox *logoGroup = group(QStringLiteral("Firmenlogo"), QStringLiteral("GroupLogo"), page);
+    QGroupBox *logoGroup = group(texts::logoGroup, QStringLiteral("GroupLogo"), page);
     m_logoView = new QLabel(logoGroup);
     m_logoView->setObjectName(QStringLiteral("ImageLogo"));
-    m_logoView->setToolTip(QStringLiteral("Logo-Funktionen: rechte Maustaste"));
+    m_logoView->setToolTip(texts::logoHint);
     m_logoView->setMinimumSize(200, 110);
     m_logoView->setAlignment(Qt::AlignCenter);
     m_logoView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_logoView, &QWidget::customContextMenuRequested, this, &TF_Firmen::showLogoMenu);
     auto *logoLayout = new QVBoxLayout(logoGroup);
     logoLayout->addWidget(m_logoView, 1);
-    logoLayout->addWidget(
-        boundCheckBox(QStringLiteral("Transparent"), kTransparentField, QStringLiteral("CheckTransparent")));
+    logoLayout->addWidget(boundCheckBox(texts::transparentBox, kTransparentField, QStringLiteral("CheckTransparent")));
 
-    QGroupBox *backup =
-        group(QStringLiteral("Automatische Datensicherung vor :"), QStringLiteral("GroupAutoSichern"), page);
+    QGroupBox *backup = group(texts::autoBackupGroup, QStringLiteral("GroupAutoSichern"), page);
     auto *backupLayout = new QVBoxLayout(backup);
-    backupLayout->addWidget(boundCheckBox(QStringLiteral("Datenübernahme"), QStringLiteral("F_AutoSichernRechErst"),
+    backupLayout->addWidget(boundCheckBox(texts::autoBackupOnTakeover, QStringLiteral("F_AutoSichernRechErst"),
                                           QStringLiteral("CheckDatenuebernahme")));
     backupLayout->addStretch();
 
@@ -282,12 +279,10 @@ QWidget *TF_Firmen::buildMiscPage()
     upper->addLayout(settings);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(upper);
-    layout->addWidget(
-        listText(QStringLiteral("Kopfzeile &Listen"), QStringLiteral("GroupKopfzeile"), QStringLiteral("RichEditKopf")),
-        1);
-    layout->addWidget(
-        listText(QStringLiteral("Fußzeile Listen"), QStringLiteral("GroupFusszeile"), QStringLiteral("RichEditFuss")),
-        1);
+    layout->addWidget(listText(texts::headerGroup, QStringLiteral("GroupKopfzeile"), QStringLiteral("RichEditKopf")),
+                      1);
+    layout->addWidget(listText(texts::footerGroup, QStringLiteral("GroupFusszeile"), QStringLiteral("RichEditFuss")),
+                      1);
     return page;
 }
 
@@ -323,14 +318,14 @@ void TF_Firmen::showLogoMenu(const QPoint &position)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopupLogo"));
-    connect(menu.addAction(QStringLiteral("Bild laden")), &QAction::triggered, this, &TF_Firmen::chooseLogoFile);
-    QAction *remove = menu.addAction(QStringLiteral("Bild löschen"));
-    QAction *info = menu.addAction(QStringLiteral("Info"));
+    connect(menu.addAction(texts::loadPicture), &QAction::triggered, this, &TF_Firmen::chooseLogoFile);
+    QAction *remove = menu.addAction(texts::deletePicture);
+    QAction *info = menu.addAction(texts::pictureInfo);
     remove->setEnabled(!m_logo.isNull());
     info->setEnabled(!m_logo.isNull());
     connect(remove, &QAction::triggered, this, &TF_Firmen::deleteLogo);
     connect(info, &QAction::triggered, this, &TF_Firmen::showLogoInfo);
-    menu.addAction(QStringLiteral("Abbruch"));
+    menu.addAction(app::texts::abortButton);
     menu.exec(m_logoView->mapToGlobal(position));
 }
 

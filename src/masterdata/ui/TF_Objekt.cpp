@@ -1,5 +1,6 @@
 #include "masterdata/ui/TF_Objekt.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/UserPrompt.h"
 #include "app/ui/LinkOpening.h"
@@ -47,37 +48,37 @@ const QString kGridColumnsKey = QStringLiteral("GridObjekte.Columns");
 db::GridColumns siteColumns()
 {
     return {
-        {kSiteNumber, QStringLiteral("Obj.-Nr."), 60, db::GridDisplay::Plain, true},
-        {QStringLiteral("O_Match"), QStringLiteral("Suchbegriff"), 140, db::GridDisplay::Plain, true},
-        {QStringLiteral("O_Name1"), QStringLiteral("Name 1"), 170, db::GridDisplay::Plain, true},
-        {QStringLiteral("O_Strasse"), QStringLiteral("Strasse"), 150, db::GridDisplay::Plain, true},
-        {QStringLiteral("O_Plz"), QStringLiteral("Plz"), 55, db::GridDisplay::Plain, true},
-        {QStringLiteral("O_Ort"), QStringLiteral("Ort"), 130, db::GridDisplay::Plain, true},
-        {QStringLiteral("O_Aktiv"), QStringLiteral("Aktiv"), 45, db::GridDisplay::YesNoNullYes, true},
-        {kMarkField, QStringLiteral("Wahl"), 45, db::GridDisplay::YesNo},
+        {kSiteNumber, texts::siteNumberColumn, 60, db::GridDisplay::Plain, true},
+        {QStringLiteral("O_Match"), texts::matchLabel, 140, db::GridDisplay::Plain, true},
+        {QStringLiteral("O_Name1"), texts::name1Label, 170, db::GridDisplay::Plain, true},
+        {QStringLiteral("O_Strasse"), texts::streetLabel, 150, db::GridDisplay::Plain, true},
+        {QStringLiteral("O_Plz"), texts::postcodeColumn, 55, db::GridDisplay::Plain, true},
+        {QStringLiteral("O_Ort"), texts::cityLabel, 130, db::GridDisplay::Plain, true},
+        {QStringLiteral("O_Aktiv"), texts::activeColumn, 45, db::GridDisplay::YesNoNullYes, true},
+        {kMarkField, texts::markColumn, 45, db::GridDisplay::YesNo},
     };
 }
 
 db::GridColumns activityColumns()
 {
     return {
-        {QStringLiteral("TS_Abschnitt"), QStringLiteral("Abschnitt"), 90, db::GridDisplay::Plain, true},
-        {kActivityNumber, QStringLiteral("T.-Nr."), 55, db::GridDisplay::Plain, true},
+        {QStringLiteral("TS_Abschnitt"), texts::sectionColumn, 90, db::GridDisplay::Plain, true},
+        {kActivityNumber, texts::activityNumberColumn, 55, db::GridDisplay::Plain, true},
         {kActivityName,
-         QStringLiteral("Bezeichnung der Tätigkeit"),
+         texts::activityNameColumn,
          170,
          db::GridDisplay::Plain,
          false,
          {QStringLiteral("Taetig"), QStringLiteral("T_Nr"), kActivityNumber}},
-        {kStartDate, QStringLiteral("Ersttermin"), 80, db::GridDisplay::Plain, true},
+        {kStartDate, texts::firstDateColumn, 80, db::GridDisplay::Plain, true},
         {kIntervalName,
-         QStringLiteral("Ausf.-Intervall"),
+         texts::intervalColumn,
          100,
          db::GridDisplay::Plain,
          false,
          {QStringLiteral("AusfIV"), QStringLiteral("AI_ID"), kInterval}},
-        {QStringLiteral("TS_Wtag"), QStringLiteral("W-Tage"), 65, db::GridDisplay::Plain, true},
-        {QStringLiteral("TS_Dauer"), QStringLiteral("Dauer (Min.)"), 85, db::GridDisplay::TwoDecimals, true},
+        {QStringLiteral("TS_Wtag"), texts::weekdaysColumn, 65, db::GridDisplay::Plain, true},
+        {QStringLiteral("TS_Dauer"), texts::minutesColumn, 85, db::GridDisplay::TwoDecimals, true},
     };
 }
 
@@ -101,7 +102,7 @@ TF_Objekt::TF_Objekt(QSqlDatabase db, const app::ClientDirs &dirs, app::UserProm
       m_sites(editor())
 {
     setObjectName(QStringLiteral("TF_Objekt"));
-    setWindowTitle(QStringLiteral("Objekte"));
+    setWindowTitle(texts::sitesCaption);
     buildWindow(dirs);
     buildMenus();
     resize(900, 680);
@@ -144,20 +145,20 @@ TF_Objekt::TF_Objekt(QSqlDatabase db, const app::ClientDirs &dirs, app::UserProm
 void TF_Objekt::buildWindow(const app::ClientDirs &dirs)
 {
     const EditorTopBar top = makeEditorTopBar(*m_sites, dirs.manualPage(QLatin1String(app::kManualPageSites)), this);
-    m_active = new QCheckBox(QStringLiteral("Aktive"), this);
+    m_active = new QCheckBox(texts::activeBox, this);
     m_active->setObjectName(QStringLiteral("cbAktive"));
     m_active->setChecked(true);
-    m_inactive = new QCheckBox(QStringLiteral("Inaktive"), this);
+    m_inactive = new QCheckBox(texts::inactiveBox, this);
     m_inactive->setObjectName(QStringLiteral("cbInaktive"));
     connect(m_active, &QCheckBox::clicked, this, &TF_Objekt::applyFilter);
     connect(m_inactive, &QCheckBox::clicked, this, &TF_Objekt::applyFilter);
-    auto *post = new QPushButton(QStringLiteral("Übernehmen"), this);
+    auto *post = new QPushButton(texts::postButton, this);
     post->setObjectName(QStringLiteral("btnUebernehmen"));
     post->setToolTip(QStringLiteral("F10"));
     post->setAutoDefault(false);
-    auto *cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    auto *cancel = new QPushButton(app::texts::cancelButton, this);
     cancel->setObjectName(QStringLiteral("btnAbbrechen"));
-    cancel->setToolTip(QStringLiteral("Alt+Rücktaste"));
+    cancel->setToolTip(texts::cancelHint);
     cancel->setAutoDefault(false);
     for (QWidget *control : {static_cast<QWidget *>(m_active), static_cast<QWidget *>(m_inactive),
                              static_cast<QWidget *>(post), static_cast<QWidget *>(cancel)})
@@ -167,8 +168,8 @@ void TF_Objekt::buildWindow(const app::ClientDirs &dirs)
     grid->setObjectName(QStringLiteral("GridObjekte"));
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->addTab(buildSitePage(), QStringLiteral("Grunddaten"));
-    m_pages->addTab(buildActivityPage(), QStringLiteral("Tätigkeiten"));
+    m_pages->addTab(buildSitePage(), texts::basicDataPage);
+    m_pages->addTab(buildActivityPage(), texts::activitiesCaption);
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
@@ -178,7 +179,7 @@ void TF_Objekt::buildWindow(const app::ClientDirs &dirs)
     splitter->setStretchFactor(0, 1);
     // The page shown below picks the forms: the site's activities or the sites.
     QVBoxLayout *printBar =
-        makePrintBar(m_sites->record().database(), QStringLiteral("Vorschau"),
+        makePrintBar(m_sites->record().database(), app::texts::previewButton,
                      {[this] { return m_pages->currentIndex() == 1 ? 16000 : 15000; },
                       [this](int formType) {
                           return sitePrintArguments(formType, filterMode(), siteIndexOfField(m_sortField),
@@ -212,7 +213,7 @@ QWidget *TF_Objekt::buildSitePage()
     auto *layout = new QGridLayout(page);
     struct Item
     {
-        const char *label;
+        const QString &label;
         const char *name;
         const char *field;
         int row;
@@ -221,27 +222,27 @@ QWidget *TF_Objekt::buildSitePage()
     };
     // Number and contact on the left, the address on the right; Plz and Ort share a row.
     static const Item kItems[] = {
-        {"Obj-Nr.", "edObjNr", "O_Nr", 0, 0, 3},
-        {"Suchbegriff", "edMatch", "O_Match", 1, 0, 3},
-        {"Telefon", "edTelefon", "O_Telefon", 2, 0, 3},
-        {"Handy", "edHandy", "O_Handy", 3, 0, 3},
-        {"Fax", "edFax", "O_Fax", 4, 0, 3},
-        {"Email", "edEmail", "O_Email", 5, 0, 3},
-        {"Website", "edWebsite", "O_Website", 6, 0, 3},
-        {"Name 1", "edName1", "O_Name1", 0, 4, 3},
-        {"Name 2", "edName2", "O_Name2", 1, 4, 3},
-        {"Name 3", "edName3", "O_Name3", 2, 4, 3},
-        {"Straße", "edStrasse", "O_Strasse", 3, 4, 3},
-        {"Plz/", "edPlz", "O_Plz", 4, 4, 1},
-        {"Ort", "edOrt", "O_Ort", 4, 6, 1},
-        {"Sachbearbeiter", "edSachbearbeiter", "O_Sachbearbeiter", 5, 4, 3},
+        {texts::siteNumberLabel, "edObjNr", "O_Nr", 0, 0, 3},
+        {texts::matchLabel, "edMatch", "O_Match", 1, 0, 3},
+        {texts::phoneLabel, "edTelefon", "O_Telefon", 2, 0, 3},
+        {texts::mobileLabel, "edHandy", "O_Handy", 3, 0, 3},
+        {texts::faxLabel, "edFax", "O_Fax", 4, 0, 3},
+        {texts::siteEmailLabel, "edEmail", "O_Email", 5, 0, 3},
+        {texts::websiteLabel, "edWebsite", "O_Website", 6, 0, 3},
+        {texts::name1Label, "edName1", "O_Name1", 0, 4, 3},
+        {texts::name2Label, "edName2", "O_Name2", 1, 4, 3},
+        {texts::name3Label, "edName3", "O_Name3", 2, 4, 3},
+        {texts::streetLabel, "edStrasse", "O_Strasse", 3, 4, 3},
+        {texts::postcodeLabel, "edPlz", "O_Plz", 4, 4, 1},
+        {texts::cityLabel, "edOrt", "O_Ort", 4, 6, 1},
+        {texts::clerkLabel, "edSachbearbeiter", "O_Sachbearbeiter", 5, 4, 3},
     };
     for (const Item &item : kItems) {
         auto *edit = new QLineEdit(page);
         edit->setObjectName(QLatin1String(item.name));
         m_sites->bindField(edit, QLatin1String(item.field));
         m_pageFields << edit;
-        auto *label = new QLabel(QString::fromUtf8(item.label), page);
+        auto *label = new QLabel(item.label, page);
         label->setBuddy(edit);
         layout->addWidget(label, item.row, item.column);
         layout->addWidget(edit, item.row, item.column + 1, 1, item.span);
@@ -265,7 +266,7 @@ QWidget *TF_Objekt::buildActivityPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet2"));
-    auto *activityGroup = new QGroupBox(QStringLiteral("Tätigkeiten"), page);
+    auto *activityGroup = new QGroupBox(texts::activitiesCaption, page);
     activityGroup->setObjectName(QStringLiteral("GroupTaetigkeiten"));
     // The group is the detail editor's "window": the dialog's F10 and Alt+Backspace stay with the sites.
     m_activities =
@@ -279,7 +280,7 @@ QWidget *TF_Objekt::buildActivityPage()
     activityLayout->addWidget(navigator, 0, Qt::AlignLeft);
     activityLayout->addWidget(grid, 1);
 
-    auto *textGroup = new QGroupBox(QStringLiteral("Langtext"), page);
+    auto *textGroup = new QGroupBox(texts::longTextGroup, page);
     textGroup->setObjectName(QStringLiteral("GroupLangtext"));
     m_longText = new QTextEdit(textGroup);
     m_longText->setObjectName(QStringLiteral("MemoLangtext"));
@@ -301,15 +302,15 @@ void TF_Objekt::buildMenus()
     m_siteMenu->setObjectName(QStringLiteral("PopupObjekte"));
     m_siteMenu->addAction(texts::markAll, this, [this] { markAllSites(true); });
     m_siteMenu->addAction(texts::unmarkAll, this, [this] { markAllSites(false); });
-    m_siteMenu->addAction(QStringLiteral("Abbrechen"));
+    m_siteMenu->addAction(app::texts::cancelButton);
     sites->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sites, &QWidget::customContextMenuRequested, this, &TF_Objekt::showSiteMenu);
 
     db::SortGridView *activities = m_activities->grid();
     m_activityMenu = new QMenu(this);
     m_activityMenu->setObjectName(QStringLiteral("PopupTaetigkeiten"));
-    m_activityMenu->addAction(QStringLiteral("Kopieren von Objekt"), this, &TF_Objekt::copyFromSite);
-    m_activityMenu->addAction(QStringLiteral("Abbrechen"));
+    m_activityMenu->addAction(texts::copyFromSite, this, &TF_Objekt::copyFromSite);
+    m_activityMenu->addAction(app::texts::cancelButton);
     activities->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(activities, &QWidget::customContextMenuRequested, this, [this, activities](const QPoint &position) {
         m_activityMenu->popup(activities->viewport()->mapToGlobal(position));

@@ -1,5 +1,6 @@
 #include "masterdata/ui/TF_Personal.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/ui/LinkOpening.h"
 #include "db/ui/SortGridView.h"
@@ -34,14 +35,14 @@ const QString kActivePageKey = QStringLiteral("PageControl1.ActivePage");
 db::GridColumns staffColumns()
 {
     return {
-        {kNumberField, QStringLiteral("P.-Nr"), 60, db::GridDisplay::Plain, true},
-        {QStringLiteral("P_Match"), QStringLiteral("Suchbegriff"), 130, db::GridDisplay::Plain, true},
-        {QStringLiteral("P_Name1"), QStringLiteral("Name"), 140, db::GridDisplay::Plain, true},
-        {QStringLiteral("P_Vorname"), QStringLiteral("Vorname"), 110, db::GridDisplay::Plain, true},
-        {QStringLiteral("P_Plz"), QStringLiteral("Plz"), 55, db::GridDisplay::Plain, true},
-        {QStringLiteral("P_Ort"), QStringLiteral("Ort"), 130, db::GridDisplay::Plain, true},
-        {QStringLiteral("P_Telefon"), QStringLiteral("Telefon"), 110, db::GridDisplay::Plain, true},
-        {kActiveField, QStringLiteral("Aktiv"), 45, db::GridDisplay::YesNo},
+        {kNumberField, texts::staffNumberColumn, 60, db::GridDisplay::Plain, true},
+        {QStringLiteral("P_Match"), texts::matchLabel, 130, db::GridDisplay::Plain, true},
+        {QStringLiteral("P_Name1"), texts::nameColumn, 140, db::GridDisplay::Plain, true},
+        {QStringLiteral("P_Vorname"), texts::firstNameLabel, 110, db::GridDisplay::Plain, true},
+        {QStringLiteral("P_Plz"), texts::postcodeColumn, 55, db::GridDisplay::Plain, true},
+        {QStringLiteral("P_Ort"), texts::cityLabel, 130, db::GridDisplay::Plain, true},
+        {QStringLiteral("P_Telefon"), texts::phoneLabel, 110, db::GridDisplay::Plain, true},
+        {kActiveField, texts::activeColumn, 45, db::GridDisplay::YesNo},
     };
 }
 
@@ -52,7 +53,7 @@ TF_Personal::TF_Personal(QSqlDatabase db, const app::ClientDirs &dirs, app::User
                        staffColumns(), prompt, parent)
 {
     setObjectName(QStringLiteral("TF_Personal"));
-    setWindowTitle(QStringLiteral("Mitarbeiter"));
+    setWindowTitle(texts::staffCaption);
     buildWindow(dirs);
     resize(860, 600);
     placeWindow();
@@ -71,7 +72,7 @@ TF_Personal::TF_Personal(QSqlDatabase db, const app::ClientDirs &dirs, app::User
 void TF_Personal::buildWindow(const app::ClientDirs &dirs)
 {
     const EditorTopBar top = makeEditorTopBar(*editor(), dirs.manualPage(QLatin1String(app::kManualPageStaff)), this);
-    m_onlyActive = new QCheckBox(QStringLiteral("nur Aktive"), this);
+    m_onlyActive = new QCheckBox(texts::activeOnlyBox, this);
     m_onlyActive->setObjectName(QStringLiteral("CheckBoxAktiv"));
     m_onlyActive->setChecked(true);
     connect(m_onlyActive, &QCheckBox::toggled, this, &TF_Personal::applyActiveFilter);
@@ -81,10 +82,10 @@ void TF_Personal::buildWindow(const app::ClientDirs &dirs)
     grid->setObjectName(QStringLiteral("GridPersonal"));
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    const int page = m_pages->addTab(buildPage(), QStringLiteral("Grunddaten"));
-    m_pages->setTabToolTip(page, QStringLiteral("Name und Telefon des Mitarbeiters"));
+    const int page = m_pages->addTab(buildPage(), texts::basicDataPage);
+    m_pages->setTabToolTip(page, texts::staffPageTitle);
 
-    QVBoxLayout *printBar = makePrintBar(editor()->record().database(), QStringLiteral("Vorsc&hau"),
+    QVBoxLayout *printBar = makePrintBar(editor()->record().database(), app::texts::previewButtonAltH,
                                          {[] { return 20000; }, &staffPrintArguments}, prompt(), this);
     printBar->addStretch();
     auto *record = new QVBoxLayout;
@@ -111,7 +112,7 @@ QWidget *TF_Personal::buildPage()
     auto *grid = new QGridLayout(page);
     struct Item
     {
-        const char *label;
+        const QString &label;
         const char *name;
         const char *field;
         int row;
@@ -119,25 +120,25 @@ QWidget *TF_Personal::buildPage()
     };
     // Two columns of fields as on the paper card: person and phone left, number and address right.
     static const Item kItems[] = {
-        {"Suchbegriff", "EditMatch", "P_Match", 0, 0},
-        {"Anrede", "EditAnrede", "P_Anrede", 1, 0},
-        {"Name 1", "EditName1", "P_Name1", 2, 0},
-        {"Vorname", "EditVorname", "P_Vorname", 3, 0},
-        {"Telefon ", "EditTelefon", "P_Telefon", 4, 0},
-        {"Handy", "EditHandy", "P_Handy", 5, 0},
-        {"Fax", "EditFax", "P_Fax", 6, 0},
-        {"E-Mail", "EditEmail", "P_Email", 7, 0},
-        {"Name 2", "EditName2", "P_Name2", 0, 2},
-        {"Personal-Nr", "EditNr", "P_Nr", 1, 2},
-        {"Straße", "EditStrasse", "P_Strasse", 2, 2},
-        {"Land", "EditLand", "P_Land", 3, 2},
-        {"Plz/", "EditPlz", "P_Plz", 4, 2},
-        {"Ort", "EditOrt", "P_Ort", 5, 2},
-        {"Geburtsdatum", "EditGeburtsdatum", "P_Geburtsdatum", 6, 2},
+        {texts::matchLabel, "EditMatch", "P_Match", 0, 0},
+        {texts::salutationLabel, "EditAnrede", "P_Anrede", 1, 0},
+        {texts::name1Label, "EditName1", "P_Name1", 2, 0},
+        {texts::firstNameLabel, "EditVorname", "P_Vorname", 3, 0},
+        {texts::phoneLabel, "EditTelefon", "P_Telefon", 4, 0},
+        {texts::mobileLabel, "EditHandy", "P_Handy", 5, 0},
+        {texts::faxLabel, "EditFax", "P_Fax", 6, 0},
+        {texts::emailLabel, "EditEmail", "P_Email", 7, 0},
+        {texts::name2Label, "EditName2", "P_Name2", 0, 2},
+        {texts::staffNumberLabel, "EditNr", "P_Nr", 1, 2},
+        {texts::streetLabel, "EditStrasse", "P_Strasse", 2, 2},
+        {texts::countryLabel, "EditLand", "P_Land", 3, 2},
+        {texts::postcodeLabel, "EditPlz", "P_Plz", 4, 2},
+        {texts::cityLabel, "EditOrt", "P_Ort", 5, 2},
+        {texts::birthdayLabel, "EditGeburtsdatum", "P_Geburtsdatum", 6, 2},
     };
     for (const Item &item : kItems) {
         QLineEdit *edit = addField(QLatin1String(item.name), QLatin1String(item.field));
-        auto *label = new QLabel(QString::fromUtf8(item.label), page);
+        auto *label = new QLabel(item.label, page);
         label->setBuddy(edit);
         grid->addWidget(label, item.row, item.column);
         grid->addWidget(edit, item.row, item.column + 1);
@@ -147,7 +148,7 @@ QWidget *TF_Personal::buildPage()
     grid->setRowStretch(8, 1);
     m_birthday = page->findChild<QLineEdit *>(QStringLiteral("EditGeburtsdatum"));
     m_birthday->setReadOnly(true);
-    m_birthday->setToolTip(QStringLiteral("Doppelklick öffnet den Kalender"));
+    m_birthday->setToolTip(texts::calendarHint);
     auto *number = page->findChild<QLineEdit *>(QStringLiteral("EditNr"));
     number->setToolTip(texts::numberSuggestionHint);
     // Number and search term are what the employee is found by: shown in the info colour.

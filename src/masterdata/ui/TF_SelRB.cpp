@@ -1,5 +1,6 @@
 #include "masterdata/ui/TF_SelRB.h"
 
+#include "masterdata/MasterDataTexts.h"
 #include "masterdata/OptionItems.h"
 #include "app/ui/DialogButtons.h"
 #include "app/ui/WindowPlacement.h"
@@ -22,9 +23,9 @@ TF_SelRB::TF_SelRB(int preselected, const QString &title, const QString &itemLis
     : QDialog(parent), m_group(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("TF_SelRB"));
-    setWindowTitle(QStringLiteral("Optionen..."));
+    setWindowTitle(texts::optionsGroup);
 
-    auto *box = new QGroupBox(title.isEmpty() ? QStringLiteral("Optionsauswahl") : title, this);
+    auto *box = new QGroupBox(title.isEmpty() ? texts::optionsCaption : title, this);
     box->setObjectName(QStringLiteral("RadioGroup"));
     auto *boxLayout = new QVBoxLayout(box);
     const QStringList items = splitOptionItems(itemList);

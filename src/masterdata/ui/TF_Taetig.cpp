@@ -1,5 +1,6 @@
 #include "masterdata/ui/TF_Taetig.h"
 
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "db/Numbers.h"
 #include "db/ui/SortGridView.h"
@@ -30,10 +31,10 @@ const QString kNumberField = QStringLiteral("T_Nr");
 db::GridColumns activityColumns()
 {
     return {
-        {kNumberField, QStringLiteral("Nummer"), 70, db::GridDisplay::Plain, true},
-        {QStringLiteral("T_Gruppe"), QStringLiteral("Gruppe"), 140, db::GridDisplay::Plain, true},
-        {QStringLiteral("T_Match"), QStringLiteral("Beschreibungstext"), 300, db::GridDisplay::Plain, true},
-        {kMarkField, QStringLiteral("Wahl"), 50, db::GridDisplay::YesNo},
+        {kNumberField, texts::numberColumn, 70, db::GridDisplay::Plain, true},
+        {QStringLiteral("T_Gruppe"), texts::groupColumn, 140, db::GridDisplay::Plain, true},
+        {QStringLiteral("T_Match"), texts::descriptionColumn, 300, db::GridDisplay::Plain, true},
+        {kMarkField, texts::markColumn, 50, db::GridDisplay::YesNo},
     };
 }
 
@@ -44,7 +45,7 @@ TF_Taetig::TF_Taetig(QSqlDatabase db, const app::ClientDirs &dirs, app::UserProm
                        activityTable(), activityColumns(), prompt, parent)
 {
     setObjectName(QStringLiteral("TF_Taetig"));
-    setWindowTitle(QStringLiteral("Tätigkeiten"));
+    setWindowTitle(texts::activitiesCaption);
     buildWindow(dirs);
     resize(700, 560);
     placeWindow();
@@ -72,7 +73,7 @@ void TF_Taetig::buildWindow(const app::ClientDirs &dirs)
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this, &TF_Taetig::showGridMenu);
 
-    auto *longTextBox = new QGroupBox(QStringLiteral("Langtext"), this);
+    auto *longTextBox = new QGroupBox(texts::longTextGroup, this);
     longTextBox->setObjectName(QStringLiteral("GroupLangtext"));
     auto *longText = new QTextEdit(longTextBox);
     longText->setObjectName(QStringLiteral("DBRichEdit1"));
@@ -88,10 +89,10 @@ void TF_Taetig::buildWindow(const app::ClientDirs &dirs)
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
 
-    auto *textCopy = new QPushButton(QStringLiteral("Textcopy"), this);
+    auto *textCopy = new QPushButton(texts::textCopyButton, this);
     textCopy->setObjectName(QStringLiteral("btnTextcopy"));
     connect(textCopy, &QPushButton::clicked, this, &TF_Taetig::copyShortTexts);
-    QVBoxLayout *right = makePrintBar(editor()->record().database(), QStringLiteral("Vorsc&hau"),
+    QVBoxLayout *right = makePrintBar(editor()->record().database(), app::texts::previewButtonAltH,
                                       {[] { return 21000; }, &activityPrintArguments}, prompt(), this);
     right->addWidget(textCopy);
     right->addStretch();
@@ -112,15 +113,14 @@ void TF_Taetig::showGridMenu(const QPoint &position)
     const bool onMark = editor()->grid()->currentIndex().column() == 3;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopupMenu1"));
-    connect(menu.addAction(QStringLiteral("Leistungssatz kopieren")), &QAction::triggered, this,
-            &TF_Taetig::copyCurrentActivity);
+    connect(menu.addAction(texts::copyServiceRecord), &QAction::triggered, this, &TF_Taetig::copyCurrentActivity);
     QAction *allOn = menu.addAction(texts::markAll);
     QAction *allOff = menu.addAction(texts::unmarkAll);
     allOn->setEnabled(onMark);
     allOff->setEnabled(onMark);
     connect(allOn, &QAction::triggered, this, [this] { markAll(true); });
     connect(allOff, &QAction::triggered, this, [this] { markAll(false); });
-    menu.addAction(QStringLiteral("Abbrechen"));
+    menu.addAction(app::texts::cancelButton);
     menu.exec(editor()->grid()->viewport()->mapToGlobal(position));
 }
 

@@ -1,6 +1,7 @@
 #include "masterdata/ui/TableChoices.h"
 
 #include "app/AppTexts.h"
+#include "masterdata/MasterDataTexts.h"
 #include "masterdata/ui/TF_DbSelect.h"
 
 namespace tekvora::masterdata {
@@ -23,7 +24,7 @@ DbSelectRequest siteRequest(QSqlDatabase db)
     request.table = QStringLiteral("Objekte");
     request.keyField = QStringLiteral("O_Nr");
     request.columns = siteChoiceColumns();
-    request.caption = QStringLiteral("Objekt auswählen");
+    request.caption = texts::chooseSiteCaption;
     return request;
 }
 
@@ -32,12 +33,12 @@ DbSelectRequest siteRequest(QSqlDatabase db)
 db::GridColumns siteChoiceColumns()
 {
     return {
-        {QStringLiteral("O_Nr"), QStringLiteral("ObjNr."), 60},
-        {QStringLiteral("O_Match"), QStringLiteral("Suchbegriff"), 120},
-        {QStringLiteral("O_Name1"), QStringLiteral("Name 1"), 170},
-        {QStringLiteral("O_Strasse"), QStringLiteral("Strasse"), 150},
-        {QStringLiteral("O_Plz"), QStringLiteral("Plz"), 50},
-        {QStringLiteral("O_Ort"), QStringLiteral("Ort"), 120},
+        {QStringLiteral("O_Nr"), texts::siteChoiceNumberColumn, 60},
+        {QStringLiteral("O_Match"), texts::matchLabel, 120},
+        {QStringLiteral("O_Name1"), texts::name1Label, 170},
+        {QStringLiteral("O_Strasse"), texts::streetLabel, 150},
+        {QStringLiteral("O_Plz"), texts::postcodeColumn, 50},
+        {QStringLiteral("O_Ort"), texts::cityLabel, 120},
     };
 }
 
@@ -64,10 +65,10 @@ int chooseEmployee(QSqlDatabase db, const db::SqlFilter &filter, int preselected
     request.table = QStringLiteral("Personal");
     request.keyField = QStringLiteral("P_Nr");
     request.columns = {
-        {QStringLiteral("P_Nr"), QStringLiteral("P.-Nr"), 60},
-        {QStringLiteral("P_Match"), QStringLiteral("Suchbegriff"), 120},
-        {QStringLiteral("P_Name1"), QStringLiteral("Name"), 150},
-        {QStringLiteral("P_Vorname"), QStringLiteral("Vorname"), 130},
+        {QStringLiteral("P_Nr"), texts::staffNumberColumn, 60},
+        {QStringLiteral("P_Match"), texts::matchLabel, 120},
+        {QStringLiteral("P_Name1"), texts::nameColumn, 150},
+        {QStringLiteral("P_Vorname"), texts::firstNameLabel, 130},
     };
     request.caption = app::texts::chooseStaffCaption;
     request.filter = filter;
@@ -82,11 +83,11 @@ int chooseActivity(QSqlDatabase db, int preselected, const ChoicePlacement &plac
     request.table = QStringLiteral("Taetig");
     request.keyField = QStringLiteral("T_Nr");
     request.columns = {
-        {QStringLiteral("T_Nr"), QStringLiteral("Nr."), 60},
-        {QStringLiteral("T_Gruppe"), QStringLiteral("Gruppe"), 130},
-        {QStringLiteral("T_Match"), QStringLiteral("Suchbegriff"), 250},
+        {QStringLiteral("T_Nr"), texts::shortNumberColumn, 60},
+        {QStringLiteral("T_Gruppe"), texts::groupColumn, 130},
+        {QStringLiteral("T_Match"), texts::matchLabel, 250},
     };
-    request.caption = QStringLiteral("Taetigkeit auswählen");
+    request.caption = texts::chooseActivityCaption;
     return chooseNumber(request, placement, preselected, preselected, sortField, prompt, parent);
 }
 
@@ -98,10 +99,10 @@ int chooseExecutionInterval(QSqlDatabase db, int preselected, const ChoicePlacem
     request.table = QStringLiteral("AusfIV");
     request.keyField = QStringLiteral("AI_ID");
     request.columns = {
-        {QStringLiteral("A_Sort"), QStringLiteral("Nr."), 50},
-        {QStringLiteral("AI_Text"), QStringLiteral("Ausführungsintervall"), 220},
+        {QStringLiteral("A_Sort"), texts::shortNumberColumn, 50},
+        {QStringLiteral("AI_Text"), texts::intervalLabel, 220},
     };
-    request.caption = QStringLiteral("Ausführungs-Intervall (Turnus) auswählen");
+    request.caption = texts::chooseIntervalCaption;
     return chooseNumber(request, placement, preselected, preselected, sortField, prompt, parent);
 }
 

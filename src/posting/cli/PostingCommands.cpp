@@ -9,6 +9,7 @@
 #include "db/Database.h"
 #include "db/TableCreation.h"
 #include "posting/PostingActions.h"
+#include "posting/PostingTexts.h"
 #include "posting/ScanProcessing.h"
 #include "scanner/ScanFile.h"
 #include "scanner/ScanSettings.h"
@@ -35,12 +36,7 @@ bool hasTable(const QString &name)
 int runProcess(CliContext &ctx, const QStringList &args)
 {
     if (tekvora::cli::wantsHelp(args)) {
-        ctx.out << "Aufruf: tekvora-cli scan process [--file DATEI]\n\n"
-                   "Verarbeitet die Scandatei (Vorgabe: Scanimp.txt im Scanner-Verzeichnis) zu Erfassungssätzen,\n"
-                   "gibt das Protokoll aus und benennt die Datei danach in Sc<ID>_<Zeitstempel>.SOF um.\n"
-                   "Eine schon verarbeitete Datei wird nicht noch einmal eingelesen, nur abgelegt.\n"
-                   "Exit-Code 0: verarbeitet und abgelegt; 1: nichts gespeichert oder nicht abgelegt.\n"
-                   "Rückfragen beantworten --yes / --no.\n";
+        ctx.out << texts::processUsage;
         return ExitOk;
     }
     QString file;
@@ -71,16 +67,14 @@ int runProcess(CliContext &ctx, const QStringList &args)
     const ScanProcessingResult result = processScanFile(request, ctx.prompt);
     for (const QString &line : result.listing)
         ctx.out << line << '\n';
-    ctx.out << "Barcodes: " << result.barcodeCount << "  Geräte-ID: " << result.deviceId
-            << "  Datensätze: " << result.recordCount << Qt::endl;
+    ctx.out << texts::processedSummary(result.barcodeCount, result.deviceId, result.recordCount) << Qt::endl;
     return result.ok() ? ExitOk : ExitFailed;
 }
 
 int runCheck(CliContext &ctx, const QStringList &args)
 {
     if (tekvora::cli::wantsHelp(args)) {
-        ctx.out << "Aufruf: tekvora-cli scan check\n\n"
-                   "Prüft die Erfassungssätze gegen Objekte, Mitarbeiter und Tätigkeiten (Status OK oder **).\n";
+        ctx.out << texts::checkUsage;
         return ExitOk;
     }
     if (!args.isEmpty()) {
@@ -97,9 +91,7 @@ int runCheck(CliContext &ctx, const QStringList &args)
 int runPost(CliContext &ctx, const QStringList &args)
 {
     if (tekvora::cli::wantsHelp(args)) {
-        ctx.out << "Aufruf: tekvora-cli scan post\n\n"
-                   "Verbucht die Erfassungssätze in die Statistik (Objektbesuche und Mitarbeiterzeiten) und\n"
-                   "löscht die verbuchten Sätze mit Status OK. Vorher \"scan check\" ausführen.\n";
+        ctx.out << texts::postUsage;
         return ExitOk;
     }
     if (!args.isEmpty()) {
@@ -117,11 +109,9 @@ int runPost(CliContext &ctx, const QStringList &args)
 }
 
 const scanner::cli::RegisterScanSubcommand processRegistration{
-    {QStringLiteral("process"), QStringLiteral("Scandatei zu Erfassungssätzen verarbeiten"), &runProcess}};
-const scanner::cli::RegisterScanSubcommand checkRegistration{
-    {QStringLiteral("check"), QStringLiteral("Erfassungssätze gegen die Stammdaten prüfen"), &runCheck}};
-const scanner::cli::RegisterScanSubcommand postRegistration{
-    {QStringLiteral("post"), QStringLiteral("Erfassungssätze in die Statistik verbuchen"), &runPost}};
+    {QStringLiteral("process"), texts::processSummary, &runProcess}};
+const scanner::cli::RegisterScanSubcommand checkRegistration{{QStringLiteral("check"), texts::checkSummary, &runCheck}};
+const scanner::cli::RegisterScanSubcommand postRegistration{{QStringLiteral("post"), texts::postSummary, &runPost}};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "posting/ui/ScanImpGrid.h"
 
 #include "db/ui/SqlGridModel.h"
+#include "posting/PostingTexts.h"
 #include "posting/RawScanRecord.h"
 #include "posting/ScanCheck.h"
 #include "posting/ScanStorage.h"
@@ -41,29 +42,27 @@ QColor entryTypeColour(int entryType)
 db::GridColumns scanImpColumns()
 {
     return {
-        {.field = QStringLiteral("SC_TourDate"),
-         .title = QStringLiteral("Tourdatum"),
-         .display = db::GridDisplay::Date},
-        {.field = QStringLiteral("SC_ObjID"), .title = QStringLiteral("Obj-ID")},
-        {.field = QStringLiteral("SC_ObjNr"), .title = QStringLiteral("ObjNr")},
-        {.field = QStringLiteral("SC_PersNr"), .title = QStringLiteral("PersNr")},
-        {.field = QStringLiteral("SC_JobID"), .title = QStringLiteral("Job-ID")},
-        {.field = QStringLiteral("SC_TaetigNr"), .title = QStringLiteral("Tätigkeit"), .editable = true},
+        {.field = QStringLiteral("SC_TourDate"), .title = texts::columnTourDate, .display = db::GridDisplay::Date},
+        {.field = QStringLiteral("SC_ObjID"), .title = texts::columnSiteId},
+        {.field = QStringLiteral("SC_ObjNr"), .title = texts::columnSiteNumber},
+        {.field = QStringLiteral("SC_PersNr"), .title = texts::columnStaffNumber},
+        {.field = QStringLiteral("SC_JobID"), .title = texts::columnJobId},
+        {.field = QStringLiteral("SC_TaetigNr"), .title = texts::columnActivity, .editable = true},
         {.field = QStringLiteral("SC_StartTime"),
-         .title = QStringLiteral("Beginn"),
+         .title = texts::columnStart,
          .display = db::GridDisplay::DateTime,
          .editable = true},
         {.field = QStringLiteral("SC_EndTime"),
-         .title = QStringLiteral("Ende"),
+         .title = texts::columnEnd,
          .display = db::GridDisplay::DateTime,
          .editable = true},
         {.field = QStringLiteral("SC_Dauer"),
-         .title = QStringLiteral("Dauer"),
+         .title = texts::columnDuration,
          .display = db::GridDisplay::Hours,
          .editable = true},
-        {.field = QStringLiteral("SC_CalcMode"), .title = QStringLiteral("Modus"), .valueText = calcModeText},
-        {.field = QStringLiteral("SC_State"), .title = QStringLiteral("Stat"), .valueText = stateText},
-        {.field = QStringLiteral("SC_ScannerID"), .title = QStringLiteral("ScannerID")},
+        {.field = QStringLiteral("SC_CalcMode"), .title = texts::columnMode, .valueText = calcModeText},
+        {.field = QStringLiteral("SC_State"), .title = texts::columnState, .valueText = stateText},
+        {.field = QStringLiteral("SC_ScannerID"), .title = texts::columnScannerId},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "app/UserPrompt.h"
 #include "db/ui/SqlGridModel.h"
 #include "posting/PostingActions.h"
+#include "posting/PostingTexts.h"
 #include "posting/RawScanRecord.h"
 #include "posting/ScanCorrections.h"
 #include "posting/ui/ScanImpGrid.h"
@@ -34,7 +35,7 @@ TF_ScanImp::TF_ScanImp(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
     : QDialog(parent), m_db(std::move(db)), m_dirs(dirs), m_prompt(prompt)
 {
     setObjectName(QStringLiteral("TF_ScanImp"));
-    setWindowTitle(QStringLiteral("Scanner-Daten verbuchen"));
+    setWindowTitle(texts::postingCaption);
     buildControls();
 
     // "100 lower" shrinks the dialog as the scanner dialog's "200 lower" does, so it fits a 1024 x 800 screen.
@@ -55,21 +56,21 @@ void TF_ScanImp::buildControls()
     auto *layout = new QVBoxLayout(this);
 
     auto *buttons = new QHBoxLayout;
-    auto *btnCheck = new QPushButton(QStringLiteral("Daten prüfen"), this);
+    auto *btnCheck = new QPushButton(texts::checkButton, this);
     btnCheck->setObjectName(QStringLiteral("btnCheck"));
-    m_btnPost = new QPushButton(QStringLiteral("Verbuchen"), this);
+    m_btnPost = new QPushButton(texts::postButton, this);
     m_btnPost->setObjectName(QStringLiteral("btnPost"));
     m_btnPost->setEnabled(false);
-    auto *btnDeleteAll = new QPushButton(QStringLiteral("Alle löschen"), this);
+    auto *btnDeleteAll = new QPushButton(texts::deleteAllButton, this);
     btnDeleteAll->setObjectName(QStringLiteral("btnDeleteAll"));
-    auto *btnPrint = new QPushButton(QStringLiteral("Drucken"), this);
+    auto *btnPrint = new QPushButton(app::texts::printButton, this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    auto *btnPreview = new QPushButton(QStringLiteral("Vorschau"), this);
+    auto *btnPreview = new QPushButton(app::texts::previewButton, this);
     btnPreview->setObjectName(QStringLiteral("btnPreview"));
     m_hourFormat = new QCheckBox(app::texts::hoursFormat, this);
     m_hourFormat->setObjectName(QStringLiteral("chkHourFormat"));
     m_hourFormat->setChecked(app::appState().hourMinuteFormat);
-    auto *btnInfo = new QPushButton(QStringLiteral("&?Info?"), this);
+    auto *btnInfo = new QPushButton(texts::infoButtonAlt, this);
     btnInfo->setObjectName(QStringLiteral("btnInfo"));
     for (QWidget *widget :
          {static_cast<QWidget *>(btnCheck), static_cast<QWidget *>(m_btnPost), static_cast<QWidget *>(btnDeleteAll),
@@ -115,9 +116,9 @@ void TF_ScanImp::buildControls()
 
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("mnuGrid"));
-    QAction *recalculate = menu->addAction(QStringLiteral("Dauer neu berechnen"));
+    QAction *recalculate = menu->addAction(texts::recalculateDuration);
     recalculate->setObjectName(QStringLiteral("mnuRecalcDuration"));
-    QAction *cancel = menu->addAction(QStringLiteral("Abbrechen"));
+    QAction *cancel = menu->addAction(app::texts::cancelButton);
     cancel->setObjectName(QStringLiteral("mnuCancel"));
 
     connect(btnCheck, &QPushButton::clicked, this, &TF_ScanImp::btnCheckClick);

@@ -18,23 +18,7 @@ namespace {
 
 using cli::CliContext;
 
-const QString kUsage = QStringLiteral(
-    "Aufruf: tekvora-cli forms list [TYP]\n"
-    "        tekvora-cli forms new TYP [TITEL]\n"
-    "        tekvora-cli forms copy ID\n"
-    "        tekvora-cli forms title ID TITEL\n"
-    "        tekvora-cli forms delete ID\n"
-    "        tekvora-cli forms import VERZEICHNIS\n"
-    "        tekvora-cli forms register\n\n"
-    "Verwaltet die Druckformulare (QrFrmDef) und ihre Formulardateien (ORM?????.QFD):\n"
-    "  list      Formulare mit ID, Typ, Schutz, Dateiname und Titel, nach ID\n"
-    "  new       neues Benutzerformular mit der ersten freien ID des Typs\n"
-    "  copy      Kopie eines Formulars mit neuer ID und Kopie seiner Datei\n"
-    "  title     Titel eines Formulars ändern (höchstens 60 Zeichen)\n"
-    "  delete    Formulardatei und Benutzerformular löschen (fragt; --yes bestätigt)\n"
-    "  import    Formulardateien eines Verzeichnisses übernehmen und registrieren (fragt; --yes bestätigt)\n"
-    "  register  Formulardateien des Formularverzeichnisses registrieren (--yes ersetzt vorhandene Titel)\n\n"
-    "Exit-Code 0: erledigt; 1: Datenbank- oder Dateifehler, abgelehnt; 2: falscher Aufruf.\n");
+const QString kUsage = texts::formsUsage;
 
 int usageFailure(CliContext &ctx, const QString &message)
 {
@@ -144,9 +128,7 @@ int runForms(CliContext &ctx, const QStringList &args)
     return runCommand(ctx, forms, args.first(), args.mid(1));
 }
 
-const cli::RegisterCliCommand registration{
-    {QStringLiteral("forms"), QStringLiteral("Druckformulare anlegen, kopieren, löschen, importieren, registrieren"),
-     &runForms}};
+const cli::RegisterCliCommand registration{{QStringLiteral("forms"), texts::formsSummary, &runForms}};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "app/ProgramRoot.h"
 #include "cli/CliCommand.h"
 #include "printforms/FormIds.h"
+#include "printforms/PrintFormsTexts.h"
 #include "printforms/ReportTypes.h"
 #include "printforms/cli/PrintOutput.h"
 #include "stats/cli/PrintStatsCommand.h"
@@ -79,8 +80,7 @@ app::Result<Options> parseOptions(const QStringList &args)
             bool ok = false;
             options.formId = value.toInt(&ok);
             if (!ok || options.formId < 0 || !options.type->formTypes.contains(formType(options.formId)))
-                return app::failure(
-                    QStringLiteral("Das Formular %1 gehört nicht zum Bericht %2.").arg(value, options.type->name));
+                return app::failure(texts::formNotOfReport.arg(value, options.type->name));
         } else {
             options.arguments.insert(name, value);
         }

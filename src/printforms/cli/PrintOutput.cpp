@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "db/DbTexts.h"
 #include "printforms/FormPrinting.h"
+#include "printforms/PrintFormsTexts.h"
 #include "printforms/ReportModelJson.h"
 #include "report/LayoutText.h"
 #include "report/PdfOutput.h"
@@ -17,11 +18,7 @@ namespace tekvora::printforms {
 
 QString printOutputHelp()
 {
-    return QStringLiteral("  --pdf DATEI  als PDF-Datei\n"
-                          "  --layout     die gedruckten Elemente Seite für Seite, eine Zeile je Element: Seite, Name, "
-                          "Art,\n"
-                          "               links, oben, Breite, Höhe (mm) und Text, getrennt durch Tabulatoren\n"
-                          "  --model      das Elementmodell nach Anwendung des Formulars als JSON\n");
+    return texts::printOutputHelp;
 }
 
 app::Result<bool> readPrintOutput(const QStringList &args, qsizetype *i, PrintOutput *output)

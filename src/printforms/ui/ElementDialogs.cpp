@@ -91,7 +91,7 @@ QCheckBox *checkBox(const QString &text, const QString &name, bool checked, QWid
 
 bool editFont(QWidget *parent, QPoint at, report::ElementFont &font)
 {
-    SmallDialog dialog(parent, QStringLiteral("FontDialog"), QStringLiteral("Font"));
+    SmallDialog dialog(parent, QStringLiteral("FontDialog"), texts::fontCaption);
     auto *name = new QFontComboBox(&dialog);
     name->setObjectName(QStringLiteral("cbFontName"));
     name->setCurrentFont(QFont(font.name));
@@ -102,16 +102,15 @@ bool editFont(QWidget *parent, QPoint at, report::ElementFont &font)
     auto *bold = checkBox(texts::bold, QStringLiteral("cbBold"), font.style.bold, &dialog);
     auto *italic = checkBox(texts::italic, QStringLiteral("cbItalic"), font.style.italic, &dialog);
     auto *underline = checkBox(texts::underline, QStringLiteral("cbUnderline"), font.style.underline, &dialog);
-    auto *strikeOut =
-        checkBox(QStringLiteral("Durchgestrichen"), QStringLiteral("cbStrikeOut"), font.style.strikeOut, &dialog);
+    auto *strikeOut = checkBox(texts::strikeOut, QStringLiteral("cbStrikeOut"), font.style.strikeOut, &dialog);
     auto *colour = new ColourButton(font.color, &dialog);
-    dialog.form->addRow(QStringLiteral("Schriftart"), name);
-    dialog.form->addRow(QStringLiteral("Schriftgrad"), size);
+    dialog.form->addRow(texts::fontNameLabel, name);
+    dialog.form->addRow(texts::fontSizeLabel, size);
     dialog.form->addRow(QString(), bold);
     dialog.form->addRow(QString(), italic);
     dialog.form->addRow(QString(), underline);
     dialog.form->addRow(QString(), strikeOut);
-    dialog.form->addRow(QStringLiteral("Farbe"), colour);
+    dialog.form->addRow(texts::colourLabel, colour);
     if (!dialog.run(at))
         return false;
     font.name = name->currentFont().family();
@@ -123,11 +122,11 @@ bool editFont(QWidget *parent, QPoint at, report::ElementFont &font)
 
 bool editFrame(QWidget *parent, QPoint at, report::ElementFrame &frame)
 {
-    SmallDialog dialog(parent, QStringLiteral("FrameDialog"), QStringLiteral("Rahmeneinstellungen"));
-    auto *top = checkBox(QStringLiteral("Rahmen oben"), QStringLiteral("cbTop"), frame.drawTop, &dialog);
-    auto *bottom = checkBox(QStringLiteral("Rahmen unten"), QStringLiteral("cbBottom"), frame.drawBottom, &dialog);
-    auto *right = checkBox(QStringLiteral("Rahmen rechts"), QStringLiteral("cbRight"), frame.drawRight, &dialog);
-    auto *left = checkBox(QStringLiteral("Rahmen links"), QStringLiteral("cbLeft"), frame.drawLeft, &dialog);
+    SmallDialog dialog(parent, QStringLiteral("FrameDialog"), texts::frameCaption);
+    auto *top = checkBox(texts::frameTop, QStringLiteral("cbTop"), frame.drawTop, &dialog);
+    auto *bottom = checkBox(texts::frameBottom, QStringLiteral("cbBottom"), frame.drawBottom, &dialog);
+    auto *right = checkBox(texts::frameRight, QStringLiteral("cbRight"), frame.drawRight, &dialog);
+    auto *left = checkBox(texts::frameLeft, QStringLiteral("cbLeft"), frame.drawLeft, &dialog);
     auto *width = new QSpinBox(&dialog);
     width->setObjectName(QStringLiteral("spLineWidth"));
     width->setRange(0, kMaxFrameWidth);
@@ -135,8 +134,8 @@ bool editFrame(QWidget *parent, QPoint at, report::ElementFrame &frame)
     auto *colour = new ColourButton(frame.color, &dialog);
     for (QCheckBox *edge : {top, bottom, right, left})
         dialog.form->addRow(QString(), edge);
-    dialog.form->addRow(QStringLiteral("Strichstärke"), width);
-    dialog.form->addRow(QStringLiteral("Farbe"), colour);
+    dialog.form->addRow(texts::lineWidthLabel, width);
+    dialog.form->addRow(texts::colourLabel, colour);
     if (!dialog.run(at))
         return false;
     frame.drawTop = top->isChecked();
@@ -163,14 +162,13 @@ bool editText(QWidget *parent, QPoint at, const QString &caption, QString &text)
 
 bool editAlignment(QWidget *parent, QPoint at, report::Alignment &alignment)
 {
-    SmallDialog dialog(parent, QStringLiteral("AlignmentDialog"), QStringLiteral("Ausrichtung"));
-    auto *group = new QGroupBox(QStringLiteral("Textausrichtung"), &dialog);
+    SmallDialog dialog(parent, QStringLiteral("AlignmentDialog"), texts::alignmentCaption);
+    auto *group = new QGroupBox(texts::textAlignmentTitle, &dialog);
     auto *layout = new QVBoxLayout(group);
     auto *buttons = new QButtonGroup(&dialog);
-    const QList<std::pair<QString, report::Alignment>> choices{
-        {QStringLiteral("Linksbündig"), report::Alignment::Left},
-        {QStringLiteral("Rechtsbündig"), report::Alignment::Right},
-        {QStringLiteral("Zentriert"), report::Alignment::Center}};
+    const QList<std::pair<QString, report::Alignment>> choices{{texts::alignLeftOption, report::Alignment::Left},
+                                                               {texts::alignRightOption, report::Alignment::Right},
+                                                               {texts::alignCentre, report::Alignment::Center}};
     for (int i = 0; i < choices.size(); ++i) {
         auto *button = new QRadioButton(choices.at(i).first, group);
         button->setChecked(choices.at(i).second == alignment);
@@ -186,9 +184,9 @@ bool editAlignment(QWidget *parent, QPoint at, report::Alignment &alignment)
 
 bool editImage(QWidget *parent, QPoint at, bool &stretch, bool &center)
 {
-    SmallDialog dialog(parent, QStringLiteral("ImageDialog"), QStringLiteral("Bild formatieren"));
-    auto *fit = checkBox(QStringLiteral("Bildgröße anpassen"), QStringLiteral("cbStretch"), stretch, &dialog);
-    auto *centred = checkBox(QStringLiteral("Bild zentrieren"), QStringLiteral("cbCenter"), center, &dialog);
+    SmallDialog dialog(parent, QStringLiteral("ImageDialog"), texts::pictureCaption);
+    auto *fit = checkBox(texts::stretchPicture, QStringLiteral("cbStretch"), stretch, &dialog);
+    auto *centred = checkBox(texts::centrePicture, QStringLiteral("cbCenter"), center, &dialog);
     dialog.form->addRow(fit);
     dialog.form->addRow(centred);
     if (!dialog.run(at))
@@ -200,18 +198,18 @@ bool editImage(QWidget *parent, QPoint at, bool &stretch, bool &center)
 
 bool editPrintOptions(QWidget *parent, QPoint at, const QStringList &printers, int &printer, int &bin)
 {
-    SmallDialog dialog(parent, QStringLiteral("OptionsDialog"), QStringLiteral("Optionen einstellen"));
+    SmallDialog dialog(parent, QStringLiteral("OptionsDialog"), texts::optionsCaption);
     auto *printerBox = new QComboBox(&dialog);
     printerBox->setObjectName(QStringLiteral("cbPrinter"));
     printerBox->addItems(printers);
-    printerBox->addItem(QStringLiteral("Standard-Drucker"));
+    printerBox->addItem(texts::defaultPrinter);
     printerBox->setCurrentIndex(printer >= 0 && printer < printers.size() ? printer : int(printers.size()));
     auto *binBox = new QComboBox(&dialog);
     binBox->setObjectName(QStringLiteral("cbBin"));
     binBox->addItems(texts::paperBins());
     binBox->setCurrentIndex(std::clamp(bin, 0, int(binBox->count()) - 1));
-    dialog.form->addRow(QStringLiteral("Druckerauswahl"), printerBox);
-    dialog.form->addRow(QStringLiteral("Einzug"), binBox);
+    dialog.form->addRow(texts::printerChoice, printerBox);
+    dialog.form->addRow(texts::paperSource, binBox);
     if (!dialog.run(at))
         return false;
     printer = printerBox->currentIndex() < printers.size() ? printerBox->currentIndex() : -1;

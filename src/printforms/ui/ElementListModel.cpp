@@ -1,6 +1,7 @@
 #include "printforms/ui/ElementListModel.h"
 
 #include "printforms/FormDesign.h"
+#include "printforms/PrintFormsTexts.h"
 #include "report/ElementStyle.h"
 
 #include <QFont>
@@ -57,7 +58,7 @@ QVariant ElementListModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::DisplayRole)
-        return section == 0 ? QStringLiteral("Feldbezeichnung") : QStringLiteral("Aktiv");
+        return section == 0 ? texts::elementNameColumn : texts::elementActiveColumn;
     if (role == Qt::FontRole) {
         QFont bold;
         bold.setBold(true);

@@ -54,14 +54,13 @@ TF_Formedit::TF_Formedit(QSqlDatabase db, const app::ClientDirs &dirs, app::User
 {
     setObjectName(QStringLiteral("TF_Formedit"));
     setWindowTitle(texts::manageCaption);
-    m_types = new db::SqlGridModel(
-        db, kTable, kKey, {{kTitleField, QStringLiteral("Grundformular"), 260}, {kKey, QStringLiteral("Formular"), 70}},
-        {QStringLiteral("Q_Protect = ?"), {true}}, this);
+    m_types = new db::SqlGridModel(db, kTable, kKey,
+                                   {{kTitleField, texts::baseFormColumn, 260}, {kKey, texts::formColumn, 70}},
+                                   {QStringLiteral("Q_Protect = ?"), {true}}, this);
     m_types->setSortField(kTitleField);
     m_forms = new db::SqlGridModel(
         db, kTable, kKey,
-        {{kKey, QStringLiteral("ID"), 60},
-         {kTitleField, QStringLiteral("Benutzerdefinierte Formulare"), 300, db::GridDisplay::Plain, true}},
+        {{kKey, texts::formIdColumn, 60}, {kTitleField, texts::userFormsColumn, 300, db::GridDisplay::Plain, true}},
         {QStringLiteral("0")}, this);
     m_forms->setSortField(QStringLiteral("Q_FormType"));
     m_forms->setEditHandler([this](int row, const QString &, const QVariant &value) { return takeTitle(row, value); });
@@ -97,7 +96,7 @@ void TF_Formedit::buildWindow()
             });
 
     auto *fileRow = new QHBoxLayout;
-    fileRow->addWidget(new QLabel(QStringLiteral("Dateiname"), this));
+    fileRow->addWidget(new QLabel(texts::fileNameLabel, this));
     m_fileName = new QLabel(this);
     m_fileName->setObjectName(QStringLiteral("lblFileName"));
     m_fileName->setFrameShape(QFrame::StyledPanel);
@@ -107,24 +106,24 @@ void TF_Formedit::buildWindow()
     layout->addLayout(fileRow, 1, 1);
 
     auto *buttons = new QGridLayout;
-    QPushButton *post = button(QStringLiteral("Überneh&men"), QStringLiteral("btnPost"), this);
+    QPushButton *post = button(texts::takeOverButton, QStringLiteral("btnPost"), this);
     connect(post, &QPushButton::clicked, this, &TF_Formedit::postTitle);
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, &TF_Formedit::postTitle);
-    QPushButton *cancel = button(QStringLiteral("&Abbrechen"), QStringLiteral("btnCancelEdit"), this);
+    QPushButton *cancel = button(app::texts::cancelButtonAltA, QStringLiteral("btnCancelEdit"), this);
     connect(cancel, &QPushButton::clicked, this, &TF_Formedit::cancelTitle);
-    QPushButton *add = button(QStringLiteral("&Neu"), QStringLiteral("btnNew"), this);
+    QPushButton *add = button(texts::newButton, QStringLiteral("btnNew"), this);
     connect(add, &QPushButton::clicked, this, &TF_Formedit::newForm);
-    m_edit = button(QStringLiteral("&Bearbeiten"), QStringLiteral("btnEdit"), this);
+    m_edit = button(texts::editButton, QStringLiteral("btnEdit"), this);
     connect(m_edit, &QPushButton::clicked, this, &TF_Formedit::editForm);
-    QPushButton *copy = button(QStringLiteral("&Kopieren"), QStringLiteral("btnCopy"), this);
+    QPushButton *copy = button(texts::copyButton, QStringLiteral("btnCopy"), this);
     connect(copy, &QPushButton::clicked, this, &TF_Formedit::copyForm);
-    QPushButton *head = button(QStringLiteral("Kopf-Kopie"), QStringLiteral("btnHeadCopy"), this);
+    QPushButton *head = button(texts::headerCopyButton, QStringLiteral("btnHeadCopy"), this);
     connect(head, &QPushButton::clicked, this, &TF_Formedit::copyInvoiceHead);
     QPushButton *remove = button(app::texts::deleteButtonAltL, QStringLiteral("btnDelete"), this);
     connect(remove, &QPushButton::clicked, this, &TF_Formedit::deleteForm);
-    QPushButton *backup = button(QStringLiteral("Formular-Layouts sichern"), QStringLiteral("btnBackup"), this);
+    QPushButton *backup = button(texts::saveLayoutsButton, QStringLiteral("btnBackup"), this);
     connect(backup, &QPushButton::clicked, this, &TF_Formedit::backupLayouts);
-    QPushButton *import = button(QStringLiteral("&Importieren"), QStringLiteral("btnImport"), this);
+    QPushButton *import = button(texts::importButton, QStringLiteral("btnImport"), this);
     connect(import, &QPushButton::clicked, this, &TF_Formedit::importLayouts);
     QPushButton *close = button(app::texts::closeButtonAltS, QStringLiteral("btnClose"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -189,23 +189,23 @@ QWidget *TF_Repgen::buildToolRow()
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QPushButton *save = button(QStringLiteral("Speichern"), QStringLiteral("btnSave"), row);
+    QPushButton *save = button(texts::saveButton, QStringLiteral("btnSave"), row);
     connect(save, &QPushButton::clicked, this, &TF_Repgen::save);
-    QPushButton *preview = button(QStringLiteral("Vorschau"), QStringLiteral("btnPreview"), row);
+    QPushButton *preview = button(app::texts::previewButton, QStringLiteral("btnPreview"), row);
     connect(preview, &QPushButton::clicked, this, &TF_Repgen::preview);
-    m_undo = button(QStringLiteral("Rückgängig"), QStringLiteral("btnUndo"), row);
-    m_undo->setToolTip(QStringLiteral("Rückgängig (Strg+Z)"));
+    m_undo = button(texts::undoButton, QStringLiteral("btnUndo"), row);
+    m_undo->setToolTip(texts::undoHint);
     m_undo->setEnabled(false);
     connect(m_undo, &QPushButton::clicked, this, &TF_Repgen::undo);
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &TF_Repgen::undo);
-    QPushButton *options = button(QStringLiteral("Optionen"), QStringLiteral("btnOptions"), row);
+    QPushButton *options = button(texts::optionsButton, QStringLiteral("btnOptions"), row);
     connect(options, &QPushButton::clicked, this, &TF_Repgen::chooseOptions);
     QPushButton *close = button(app::texts::closeButton, QStringLiteral("btnClose"), row);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton *b : {save, preview, m_undo, options})
         layout->addWidget(b);
     layout->addSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral("Raster"), row));
+    layout->addWidget(new QLabel(texts::gridBox, row));
     m_raster = new QSpinBox(row);
     m_raster->setObjectName(QStringLiteral("spRaster"));
     m_raster->setRange(kMinRaster, kMaxRaster);
@@ -217,10 +217,10 @@ QWidget *TF_Repgen::buildToolRow()
     m_height = lineEdit(QStringLiteral("edHoehe"), true, row);
     m_left = lineEdit(QStringLiteral("edLinks"), true, row);
     m_top = lineEdit(QStringLiteral("edOben"), true, row);
-    const QList<std::pair<QString, QLineEdit *>> edits{{QStringLiteral("Breite"), m_width},
-                                                       {QStringLiteral("Höhe"), m_height},
-                                                       {QStringLiteral("Links"), m_left},
-                                                       {QStringLiteral("Oben"), m_top}};
+    const QList<std::pair<QString, QLineEdit *>> edits{{texts::widthLabel, m_width},
+                                                       {texts::heightLabel, m_height},
+                                                       {texts::leftLabel, m_left},
+                                                       {texts::topLabel, m_top}};
     for (const auto &[caption, edit] : edits) {
         layout->addWidget(new QLabel(caption, row));
         layout->addWidget(edit);
@@ -232,23 +232,23 @@ QWidget *TF_Repgen::buildToolRow()
 
 QWidget *TF_Repgen::buildMargins()
 {
-    auto *group = new QGroupBox(QStringLiteral("Formularränder"), this);
+    auto *group = new QGroupBox(texts::marginsGroup, this);
     group->setObjectName(QStringLiteral("gbMargins"));
     auto *layout = new QGridLayout(group);
     m_marginTop = lineEdit(QStringLiteral("edRandOben"), false, group);
     m_marginLeft = lineEdit(QStringLiteral("edRandLinks"), false, group);
     m_marginRight = lineEdit(QStringLiteral("edRandRechts"), false, group);
     m_marginBottom = lineEdit(QStringLiteral("edRandUnten"), false, group);
-    layout->addWidget(new QLabel(QStringLiteral("Oben"), group), 0, 0);
+    layout->addWidget(new QLabel(texts::topLabel, group), 0, 0);
     layout->addWidget(m_marginTop, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Links"), group), 1, 0);
+    layout->addWidget(new QLabel(texts::leftLabel, group), 1, 0);
     layout->addWidget(m_marginLeft, 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Rechts"), group), 2, 0);
+    layout->addWidget(new QLabel(texts::rightLabel, group), 2, 0);
     layout->addWidget(m_marginRight, 2, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Unten"), group), 3, 0);
+    layout->addWidget(new QLabel(texts::bottomLabel, group), 3, 0);
     layout->addWidget(m_marginBottom, 3, 1);
-    QPushButton *ok = button(QStringLiteral("OK"), QStringLiteral("btnMarginsOk"), group);
-    QPushButton *cancel = button(QStringLiteral("Abbrechen"), QStringLiteral("btnMarginsCancel"), group);
+    QPushButton *ok = button(app::texts::okButton, QStringLiteral("btnMarginsOk"), group);
+    QPushButton *cancel = button(app::texts::cancelButton, QStringLiteral("btnMarginsCancel"), group);
     connect(ok, &QPushButton::clicked, this, &TF_Repgen::applyMargins);
     connect(cancel, &QPushButton::clicked, this, &TF_Repgen::showMargins);
     layout->addWidget(ok, 0, 2);
@@ -356,7 +356,7 @@ void TF_Repgen::openAttributeMenu(int row, QPoint globalPoint)
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("AttributeMenu"));
     if (element.kind == ElementKind::Image) {
-        menu.addAction(QStringLiteral("Formatieren"), this, [this, row] {
+        menu.addAction(texts::formatMenu, this, [this, row] {
             bool stretch = m_design->element(row).stretch;
             bool center = m_design->element(row).center;
             if (editImage(this, dialogPosition(), stretch, center)) {
@@ -364,19 +364,19 @@ void TF_Repgen::openAttributeMenu(int row, QPoint globalPoint)
                 elementChanged(row);
             }
         });
-        menu.addAction(QStringLiteral("Rahmen"), this, [this, row] { editFrameOf(row); });
+        menu.addAction(texts::frameMenu, this, [this, row] { editFrameOf(row); });
     } else if (isTextKind(element.kind)) {
-        menu.addAction(QStringLiteral("Font"), this, [this, row] {
+        menu.addAction(texts::fontCaption, this, [this, row] {
             report::ElementFont font = m_design->element(row).font;
             if (editFont(this, dialogPosition(), font)) {
                 m_design->setFont(row, font);
                 elementChanged(row);
             }
         });
-        menu.addAction(QStringLiteral("Rahmen"), this, [this, row] { editFrameOf(row); });
+        menu.addAction(texts::frameMenu, this, [this, row] { editFrameOf(row); });
         if (element.kind == ElementKind::TextLabel || element.kind == ElementKind::DataField) {
             const bool label = element.kind == ElementKind::TextLabel;
-            const QString caption = label ? QStringLiteral("Beschriftung") : QStringLiteral("Formatierung");
+            const QString caption = label ? texts::captionMenu : texts::maskMenu;
             menu.addAction(caption, this, [this, row, label, caption] {
                 QString text = label ? m_design->element(row).caption : m_design->element(row).mask;
                 if (editText(this, dialogPosition(), caption, text)) {
@@ -386,7 +386,7 @@ void TF_Repgen::openAttributeMenu(int row, QPoint globalPoint)
             });
         }
         if (element.kind != ElementKind::RichText && element.kind != ElementKind::RichTextField) {
-            menu.addAction(QStringLiteral("Ausrichtung"), this, [this, row] {
+            menu.addAction(texts::alignmentCaption, this, [this, row] {
                 report::Alignment alignment = m_design->element(row).alignment;
                 if (editAlignment(this, dialogPosition(), alignment)) {
                     m_design->setAlignment(row, alignment);
@@ -397,7 +397,7 @@ void TF_Repgen::openAttributeMenu(int row, QPoint globalPoint)
     } else {
         return;
     }
-    menu.addAction(QStringLiteral("Abbrechen"));
+    menu.addAction(app::texts::cancelButton);
     menu.exec(globalPoint);
 }
 

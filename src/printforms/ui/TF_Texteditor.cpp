@@ -1,6 +1,7 @@
 #include "printforms/ui/TF_Texteditor.h"
 
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/UserPrompt.h"
 #include "app/ui/CommandIcons.h"
@@ -89,14 +90,14 @@ QAction *TF_Texteditor::addButton(const QString &hint, const QString &shortText,
 
 void TF_Texteditor::buildToolBar()
 {
-    addButton(texts::endEditing, QStringLiteral("OK"), [this] { accept(); });
+    addButton(texts::endEditing, app::texts::okButton, [this] { accept(); });
     m_sizeAction = addButton(texts::toggleEditorSize, QStringLiteral("⇱"), [this] { toggleSize(); });
     m_toolBar->addSeparator();
-    addButton(texts::loadBlockHint, QStringLiteral("Laden"), [this] { loadTextBlock(); });
-    addButton(texts::saveBlockHint, QStringLiteral("Speichern"), [this] { storeTextBlock(); });
-    addButton(texts::printText, QStringLiteral("Druck"), [this] { printText(); });
+    addButton(texts::loadBlockHint, texts::loadShort, [this] { loadTextBlock(); });
+    addButton(texts::saveBlockHint, texts::saveButton, [this] { storeTextBlock(); });
+    addButton(texts::printText, texts::printShort, [this] { printText(); });
     m_toolBar->addSeparator();
-    addButton(texts::chooseFont, QStringLiteral("Schrift"), [this] { chooseFont(); });
+    addButton(texts::chooseFont, texts::fontShort, [this] { chooseFont(); });
     const auto style = [this](QAction *action, auto apply) {
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, apply](bool on) {
@@ -139,7 +140,7 @@ void TF_Texteditor::buildMenu()
         connect(m_menu->addAction(texts::calculate), &QAction::triggered, this, &TF_Texteditor::calculate);
     connect(m_menu->addAction(texts::loadBlock), &QAction::triggered, this, &TF_Texteditor::loadTextBlock);
     connect(m_menu->addAction(texts::saveBlock), &QAction::triggered, this, &TF_Texteditor::storeTextBlock);
-    m_menu->addAction(QStringLiteral("Abbrechen"));
+    m_menu->addAction(app::texts::cancelButton);
 }
 
 void TF_Texteditor::placeSmall()

@@ -126,7 +126,7 @@ ReportPreview::ReportPreview(ReportLayout &layout, const QString &settingsFile, 
         resize(std::min(available.width(), 900), available.height() * 7 / 8);
     }
     app::placeCentred(*this);
-    app::keepPlacement(*this, app::FormStorage(settingsFile, QStringLiteral("Vorschau")));
+    app::keepPlacement(*this, app::FormStorage(settingsFile, app::texts::previewButton));
     m_zoomBox->setCurrentIndex(m_zoomBox->findData(m_zoom));
     m_layout.ensurePage(0);
     m_layoutTimer.start(0);

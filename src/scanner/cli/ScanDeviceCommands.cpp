@@ -54,12 +54,12 @@ class PrintingMonitor : public ScannerMonitor
 public:
     explicit PrintingMonitor(QTextStream &out) : m_out(out) {}
     void addListingLine(const QString &line) override { m_out << line << Qt::endl; }
-    void showBarcodeCount(const QString &text) override { label("Barcodes", text); }
-    void showDeviceId(const QString &text) override { label("Geräte-ID", text); }
-    void showClock(const QString &text) override { label("Uhrzeit", text); }
+    void showBarcodeCount(const QString &text) override { label(texts::barcodesLabel, text); }
+    void showDeviceId(const QString &text) override { label(texts::deviceIdLabel, text); }
+    void showClock(const QString &text) override { label(texts::clockLabel, text); }
 
 private:
-    void label(const char *caption, const QString &text)
+    void label(const QString &caption, const QString &text)
     {
         if (!text.isEmpty())
             m_out << caption << ": " << text << Qt::endl;
@@ -84,7 +84,7 @@ app::Result<Options> parseOptions(QStringList args, const QStringList &allowed)
             return app::failure(app::texts::unknownArgument(arg));
         if (arg == QLatin1String("--port")) {
             if (args.isEmpty())
-                return app::failure(QStringLiteral("--port braucht eine Portnummer oder einen Gerätepfad."));
+                return app::failure(texts::portNeedsValue);
             options.port = args.takeFirst();
         } else if (arg == QLatin1String("--no-clock")) {
             options.clock = false;
@@ -127,20 +127,10 @@ int runOperation(CliContext &ctx, const QStringList &args, const QStringList &al
     return prompt.errorShown() ? ExitFailed : ExitOk;
 }
 
-const QString kPortHelp =
-    QStringLiteral("  --port P     Scanner-Anschluss: Nummer n (n-ter erkannter Anschluss, 1..16) oder Gerätepfad;\n"
-                   "               ohne Angabe gilt SCANPORT aus Scandata.ini\n");
-
 int runRead(CliContext &ctx, const QStringList &args)
 {
     return runOperation(
-        ctx, args, {"--port", "--no-clock", "--no-clear"},
-        "Aufruf: tekvora-cli scan read [--port P] [--no-clock] [--no-clear]\n\n"
-        "Liest den Scanner in die Importdatei Scanimp.txt, setzt seine Uhr und löscht seinen Speicher.\n"
-        "Solange eine unverarbeitete Importdatei besteht, wird nicht gelesen.\n\n"
-            + kPortHelp
-            + "  --no-clock   keine Zeitsynchronisation\n"
-              "  --no-clear   Scannerspeicher nach dem Auslesen nicht löschen\n",
+        ctx, args, {"--port", "--no-clock", "--no-clear"}, texts::readUsage,
         [](ScannerOperations &operations, const ScannerSetup &setup, const Options &options) {
             const app::Result<bool> read = operations.readScanner(setup, {options.clock, options.clear});
             return read ? app::Result<>() : read.error();
@@ -149,10 +139,7 @@ int runRead(CliContext &ctx, const QStringList &args)
 
 int runClock(CliContext &ctx, const QStringList &args)
 {
-    return runOperation(ctx, args, {"--port"},
-                        "Aufruf: tekvora-cli scan clock [--port P]\n\n"
-                        "Setzt die Scanner-Uhrzeit auf die Uhrzeit dieses Computers.\n\n"
-                            + kPortHelp,
+    return runOperation(ctx, args, {"--port"}, texts::clockUsage,
                         [](ScannerOperations &operations, const ScannerSetup &setup, const Options &) {
                             return operations.setClock(setup);
                         });
@@ -160,8 +147,7 @@ int runClock(CliContext &ctx, const QStringList &args)
 
 int runClear(CliContext &ctx, const QStringList &args)
 {
-    return runOperation(ctx, args, {"--port"},
-                        "Aufruf: tekvora-cli scan clear [--port P]\n\nLöscht den Scannerspeicher.\n\n" + kPortHelp,
+    return runOperation(ctx, args, {"--port"}, texts::clearUsage,
                         [](ScannerOperations &operations, const ScannerSetup &setup, const Options &) {
                             return operations.clearMemory(setup);
                         });
@@ -183,9 +169,7 @@ std::optional<int> helpOrStrayArgument(CliContext &ctx, const QStringList &args,
 
 int runPorts(CliContext &ctx, const QStringList &args)
 {
-    const QString usage = QStringLiteral("Aufruf: tekvora-cli scan ports\n\n"
-                                         "Listet die erkannten Scanner-Anschlüsse: die Nummer, unter der --port und\n"
-                                         "SCANPORT sie meinen, den festen Namen und das Gerät.\n");
+    const QString usage = texts::portsUsage;
     if (const std::optional<int> exitCode = helpOrStrayArgument(ctx, args, usage))
         return *exitCode;
     const QList<platform::SerialPort> ports = platform::detectSerialPortList();
@@ -198,8 +182,7 @@ int runPorts(CliContext &ctx, const QStringList &args)
 
 int runDiscard(CliContext &ctx, const QStringList &args)
 {
-    const QString usage = QStringLiteral("Aufruf: tekvora-cli [--yes] scan discard\n\n"
-                                         "Verwirft die Importdatei Scanimp.txt (mit Rückfrage; --yes bestätigt).\n");
+    const QString usage = texts::discardUsage;
     if (const std::optional<int> exitCode = helpOrStrayArgument(ctx, args, usage))
         return *exitCode;
     const app::ClientDirs dirs(app::programRoot(ctx.root));
@@ -218,8 +201,7 @@ const RegisterScanSubcommand readRegistration{
     {QStringLiteral("read"), QStringLiteral("Scanner in die Importdatei lesen"), &runRead}};
 const RegisterScanSubcommand clockRegistration{{QStringLiteral("clock"), texts::setScannerClock, &runClock}};
 const RegisterScanSubcommand clearRegistration{{QStringLiteral("clear"), texts::clearScanner, &runClear}};
-const RegisterScanSubcommand portsRegistration{
-    {QStringLiteral("ports"), QStringLiteral("Erkannte Scanner-Anschlüsse auflisten"), &runPorts}};
+const RegisterScanSubcommand portsRegistration{{QStringLiteral("ports"), texts::portsSummary, &runPorts}};
 const RegisterScanSubcommand discardRegistration{{QStringLiteral("discard"), texts::discardImport, &runDiscard}};
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "scanner/emu/PtyScannerHost.h"
+#include "scanner/ScannerTexts.h"
 #include "scanner/emu/ScannerEmulator.h"
 
 #include <QCoreApplication>
@@ -18,13 +19,6 @@ void stopOnSignal(int)
         runningHost->stop();
 }
 
-constexpr const char *kUsage =
-    "Aufruf: tekvora-scanner-emu [--id HEX16] [--barcodes DATEI] [--clock \"tt.mm.jjjj hh:mm:ss\"]\n"
-    "                            [--fault silent|crc|short|slow|negative|length] [BARCODE ...]\n\n"
-    "Ahmt einen Opticon OPN-2001 an einem Pseudo-Terminal nach. Die erste Ausgabezeile ist der\n"
-    "Gerätepfad für den Scanner-Port. BARCODE-Argumente werden mit der Scanner-Uhrzeit gespeichert,\n"
-    "DATEI enthält Zeilen \"tt.mm.jjjj hh:mm:ss BARCODE\". Läuft, bis es beendet wird.\n";
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -39,7 +33,7 @@ int main(int argc, char *argv[])
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            out << kUsage;
+            out << tekvora::scanner::texts::emulatorUsage;
             return 0;
         }
         if (!arg.startsWith(QLatin1String("--"))) {
@@ -47,7 +41,7 @@ int main(int argc, char *argv[])
             continue;
         }
         if (args.isEmpty()) {
-            err << arg << " braucht einen Wert.\n" << kUsage;
+            err << arg << " braucht einen Wert.\n" << tekvora::scanner::texts::emulatorUsage;
             return 2;
         }
         const QString value = args.takeFirst();
@@ -79,7 +73,7 @@ int main(int argc, char *argv[])
             }
             emulator.setFault(*fault);
         } else {
-            err << "Unbekannte Option: " << arg << '\n' << kUsage;
+            err << "Unbekannte Option: " << arg << '\n' << tekvora::scanner::texts::emulatorUsage;
             return 2;
         }
     }
@@ -88,7 +82,7 @@ int main(int argc, char *argv[])
 
     PtyScannerHost host(emulator);
     if (!host.open()) {
-        err << "Kein Pseudo-Terminal verfügbar.\n";
+        err << tekvora::scanner::texts::noPseudoTerminal;
         return 1;
     }
     out << host.devicePath() << Qt::endl;

@@ -79,7 +79,7 @@ TF_Scanner::TF_Scanner(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
     : QDialog(parent), m_db(std::move(db)), m_scanDir(dirs.scanDir()), m_prompt(prompt)
 {
     setObjectName(QStringLiteral("TF_Scanner"));
-    setWindowTitle(QStringLiteral("Scanner-Support"));
+    setWindowTitle(texts::scannerCaption);
     resize(760, 520);
 
     m_pages = new QTabWidget(this);
@@ -88,8 +88,8 @@ TF_Scanner::TF_Scanner(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
     reading->setObjectName(QStringLiteral("TabSheet1"));
     auto *registerTab = new QWidget;
     registerTab->setObjectName(QStringLiteral("TabSheet2"));
-    m_pages->addTab(reading, QStringLiteral("Opticon-OPN2001 auslesen"));
-    m_pages->addTab(registerTab, QStringLiteral("Scannerverwaltung"));
+    m_pages->addTab(reading, texts::readTab);
+    m_pages->addTab(registerTab, texts::registerTab);
     buildReadingTab(reading);
     buildRegisterTab(registerTab);
     auto *layout = new QVBoxLayout(this);
@@ -116,10 +116,10 @@ TF_Scanner::~TF_Scanner()
 void TF_Scanner::buildReadingTab(QWidget *tab)
 {
     m_port = new ScannerPortBox;
-    m_autoSync = new QCheckBox(QStringLiteral("Automatisch Zeitsynchronisation durchführen"));
+    m_autoSync = new QCheckBox(texts::syncClockBox);
     m_autoSync->setObjectName(QStringLiteral("cbAutoSync"));
     m_autoSync->setChecked(true);
-    m_clearAfterRead = new QCheckBox(QStringLiteral("Scannerspeicher nach Auslesen löschen"));
+    m_clearAfterRead = new QCheckBox(texts::clearMemoryBox);
     m_clearAfterRead->setObjectName(QStringLiteral("cbClearAfterRead"));
     m_clearAfterRead->setChecked(true);
 
@@ -129,8 +129,8 @@ void TF_Scanner::buildReadingTab(QWidget *tab)
         b->setAutoDefault(false);
         return b;
     };
-    m_read = button(QStringLiteral("btnReadScanner"), QStringLiteral("Scanner lesen"));
-    m_process = button(QStringLiteral("btnProcessImport"), QStringLiteral("Import verarbeiten"));
+    m_read = button(QStringLiteral("btnReadScanner"), texts::readButton);
+    m_process = button(QStringLiteral("btnProcessImport"), texts::processButton);
     m_discard = button(QStringLiteral("btnDiscardImport"), texts::discardImport);
     m_clear = button(QStringLiteral("btnClearScan"), texts::clearScanner);
     m_setClock = button(QStringLiteral("btnSetClock"), texts::setScannerClock);
@@ -147,7 +147,7 @@ void TF_Scanner::buildReadingTab(QWidget *tab)
     m_listing->setFont(mono);
 
     auto *portRow = new QHBoxLayout;
-    portRow->addWidget(new QLabel(QStringLiteral("Port")));
+    portRow->addWidget(new QLabel(texts::portLabel));
     portRow->addWidget(m_port, 1);
     auto *left = new QVBoxLayout;
     left->addLayout(portRow);
@@ -164,10 +164,10 @@ void TF_Scanner::buildReadingTab(QWidget *tab)
     left->addWidget(close);
 
     auto *labels = new QFormLayout;
-    labels->addRow(QStringLiteral("Barcodes"), m_count);
-    labels->addRow(QStringLiteral("Geräte-ID"), m_deviceId);
-    labels->addRow(QStringLiteral("Uhrzeit"), m_clock);
-    labels->addRow(QStringLiteral("Datensätze"), m_records);
+    labels->addRow(texts::barcodesLabel, m_count);
+    labels->addRow(texts::deviceIdLabel, m_deviceId);
+    labels->addRow(texts::clockLabel, m_clock);
+    labels->addRow(texts::recordsLabel, m_records);
     auto *right = new QVBoxLayout;
     right->addLayout(labels);
     right->addWidget(m_listing, 1);
@@ -230,7 +230,7 @@ void TF_Scanner::buildRegisterTab(QWidget *tab)
     m_hint->setObjectName(QStringLiteral("lblHinweise"));
     m_hint->setWordWrap(true);
     m_hint->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto *hints = new QGroupBox(QStringLiteral("Hinweise"));
+    auto *hints = new QGroupBox(texts::hintsTitle);
     hints->setObjectName(QStringLiteral("gbHinweise"));
     (new QVBoxLayout(hints))->addWidget(m_hint);
 
@@ -241,16 +241,16 @@ void TF_Scanner::buildRegisterTab(QWidget *tab)
     for (QLineEdit *edit : {m_standardSite, m_standardPerson}) {
         edit->setFont(boldFont());
         edit->setReadOnly(true);
-        edit->setToolTip(QStringLiteral("Doppelklick wählt aus"));
+        edit->setToolTip(texts::doubleClickHint);
         edit->installEventFilter(this);
     }
 
     auto *bottom = new QGridLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("Kommentar")), 0, 0);
+    bottom->addWidget(new QLabel(texts::commentColumn), 0, 0);
     bottom->addWidget(m_comment, 0, 1);
-    bottom->addWidget(new QLabel(QStringLiteral("Standard-Objekt")), 1, 0);
+    bottom->addWidget(new QLabel(texts::standardSiteLabel), 1, 0);
     bottom->addWidget(m_standardSite, 1, 1);
-    bottom->addWidget(new QLabel(QStringLiteral("Standard-Person")), 2, 0);
+    bottom->addWidget(new QLabel(texts::standardPersonLabel), 2, 0);
     bottom->addWidget(m_standardPerson, 2, 1);
     bottom->addWidget(hints, 0, 2, 3, 1);
     bottom->setColumnStretch(1, 1);

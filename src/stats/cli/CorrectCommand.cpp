@@ -11,15 +11,6 @@ namespace tekvora::stats {
 
 namespace {
 
-const char *const kUsage =
-    "Aufruf: tekvora-cli correct --table MdeObj|MdePJ --id N --field FELD --value WERT --reason TEXT\n\n"
-    "Ändert ein Feld eines Objekteintrags (MdeObj: SC_ObjNr, SC_ObjBez, SC_Dauer) oder Mitarbeitereintrags\n"
-    "(MdePJ: SC_PersNr, SC_Persname, SC_TaetigNr, SC_TaetigText, SC_DauerPers, SC_DauerJob) wie\n"
-    "\"Statistik bearbeiten\": Endzeiten und Summen des Objekteintrags werden nachgeführt, jede Änderung\n"
-    "steht mit dem Grund im Änderungsprotokoll, ein abgeschlossener Monat wird nicht geändert.\n"
-    "Dauern in Stunden (1,5) oder Stunden und Minuten (1:30).\n"
-    "Exit-Code 0: geändert; 1: abgelehnt oder Datenbankfehler; 2: falscher Aufruf.\n";
-
 const QString kTable = QStringLiteral("--table");
 const QString kId = QStringLiteral("--id");
 const QString kField = QStringLiteral("--field");
@@ -29,7 +20,7 @@ const QString kReason = QStringLiteral("--reason");
 int runCorrect(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
-        ctx.out << kUsage;
+        ctx.out << texts::correctUsage;
         return cli::ExitOk;
     }
     const app::Result<QHash<QString, QString>> parsed = cli::valueOptions(args, {kTable, kId, kField, kValue, kReason});

@@ -15,21 +15,7 @@ namespace tekvora::stats {
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "Aufruf: tekvora-cli print stats --view 1|2|3|4 --from TT.MM.JJJJ --to TT.MM.JJJJ [--form ID] [--hhmm]\n"
-    "        [--person N] [--date TT.MM.JJJJ] [--sort nr|time] [--filter BEDINGUNG] (--pdf DATEI | --layout | "
-    "--model)\n\n"
-    "Druckt die Zeilen einer Statistik-Ansicht des Hauptfensters im Zeitraum wie \"Drucken\" im Hauptfenster:\n"
-    "die gezeigten Zeilen werden markiert (SC_Seq), das Formular ID wählt den Bericht (ohne --form das\n"
-    "Grundformular der Gruppe der Ansicht: 95000, 94000, 93000, 92000).\n"
-    "  --view 1  Objekte: 95000 mit Tätigkeiten, 95100 mit Personal\n"
-    "  --view 2  Mitarbeiter: 94000 mit Tätigkeiten, 94100 Zeiten des Mitarbeiters --person N,\n"
-    "            94200 Tagesliste des Mitarbeiters --person N am Tag --date (statt --from/--to)\n"
-    "  --view 3  Tätigkeiten, --sort nr (Tätigkeitsnummer, Vorgabe) oder time (Datum/Uhrzeit)\n"
-    "  --view 4  Objekt-Kumulation\n"
-    "  --hhmm    Dauern in Stunden und Minuten (\" 1:15 Std\") statt Dezimalstunden\n"
-    "  --filter  eine SQL-Bedingung auf die Tabelle der Ansicht (z. B. \"SC_ObjNr=11\"); sie wird als\n"
-    "            Filterbedingung gedruckt\n");
+const QString kUsage = texts::printStatsUsage;
 
 struct Options
 {

@@ -16,17 +16,6 @@ namespace tekvora::stats {
 
 namespace {
 
-const char *const kUsage =
-    "Aufruf: tekvora-cli stats --view 1|2|3|4 --from TT.MM.JJJJ --to TT.MM.JJJJ [--hhmm]\n\n"
-    "Gibt die Zeilen einer Statistik-Ansicht des Hauptfensters für den Zeitraum als CDF-Zeilen aus\n"
-    "(jedes Feld gefolgt von \";\", Zeilenende CR LF): zuerst die Spaltenüberschriften, dann die\n"
-    "Zeilen, zuletzt \"Summe\" mit den Summen der Fußzeile. Es zählen die Sätze, die am ersten Tag\n"
-    "ab 00:00 und vor dem Tag nach dem letzten Tag beginnen.\n"
-    "  --view 1  Erfassung Objekte      --view 2  Erfassung Mitarbeiter\n"
-    "  --view 3  Erfassung Tätigkeiten  --view 4  Objekt-Kumulation\n"
-    "  --hhmm    Dauern in Stunden und Minuten (\" 1:15 Std\") statt Dezimalstunden\n"
-    "Exit-Code 0: ausgegeben; 1: Datenbank- oder Abfragefehler; 2: falscher Aufruf.\n";
-
 struct Options
 {
     StatsView view = StatsView::Sites;
@@ -75,7 +64,7 @@ app::Result<Options> parseOptions(const QStringList &args)
 int runStats(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
-        ctx.out << kUsage;
+        ctx.out << texts::statsUsage;
         return cli::ExitOk;
     }
     const app::Result<Options> parsed = parseOptions(args);

@@ -1,6 +1,7 @@
 #include "stats/ui/GridFilterDialog.h"
 
 #include "app/ui/DialogButtons.h"
+#include "stats/StatsTexts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,7 +25,7 @@ GridFilterDialog::GridFilterDialog(const ViewDefinition &definition, const GridF
       m_conditions(new QListWidget(this))
 {
     setObjectName(QStringLiteral("GridFilterDialog"));
-    setWindowTitle(QStringLiteral("Filter"));
+    setWindowTitle(texts::filterCaption);
     m_column->setObjectName(QStringLiteral("cbColumn"));
     m_operator->setObjectName(QStringLiteral("cbOperator"));
     m_value->setObjectName(QStringLiteral("edValue"));
@@ -34,25 +35,24 @@ GridFilterDialog::GridFilterDialog(const ViewDefinition &definition, const GridF
     for (const db::GridColumn &c : definition.columns)
         m_column->addItem(c.title);
 
-    auto *add = new QPushButton(QStringLiteral("Bedingung &setzen"), this);
+    auto *add = new QPushButton(texts::setCondition, this);
     add->setObjectName(QStringLiteral("btnAdd"));
-    auto *remove = new QPushButton(QStringLiteral("Bedingung &entfernen"), this);
+    auto *remove = new QPushButton(texts::removeCondition, this);
     remove->setObjectName(QStringLiteral("btnRemove"));
-    auto *clear = new QPushButton(QStringLiteral("&Alle entfernen"), this);
+    auto *clear = new QPushButton(texts::removeAllConditions, this);
     clear->setObjectName(QStringLiteral("btnClear"));
-    QDialogButtonBox *buttons =
-        app::makeOkCancelButtons(*this, QStringLiteral("&Übernehmen"), QStringLiteral("Abbre&chen"));
+    QDialogButtonBox *buttons = app::makeOkCancelButtons(*this, texts::applyFilter, texts::cancelFilter);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Spalte"), this), 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Vergleich"), this), 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Wert"), this), 0, 2);
+    layout->addWidget(new QLabel(texts::columnColumn, this), 0, 0);
+    layout->addWidget(new QLabel(texts::comparisonColumn, this), 0, 1);
+    layout->addWidget(new QLabel(texts::valueColumn, this), 0, 2);
     layout->addWidget(m_column, 1, 0);
     layout->addWidget(m_operator, 1, 1);
     layout->addWidget(m_value, 1, 2);
     layout->addWidget(add, 1, 3);
     layout->addWidget(m_message, 2, 0, 1, 4);
-    layout->addWidget(new QLabel(QStringLiteral("Bedingungen (alle müssen zutreffen)"), this), 3, 0, 1, 4);
+    layout->addWidget(new QLabel(texts::conditionsTitle, this), 3, 0, 1, 4);
     layout->addWidget(m_conditions, 4, 0, 3, 3);
     layout->addWidget(remove, 4, 3);
     layout->addWidget(clear, 5, 3);

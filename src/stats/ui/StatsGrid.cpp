@@ -1,6 +1,7 @@
 #include "stats/ui/StatsGrid.h"
 
 #include "app/AppTexts.h"
+#include "stats/StatsTexts.h"
 #include "stats/ui/GridColumns.h"
 #include "stats/ui/GridFilterDialog.h"
 #include "stats/ui/GridFooter.h"
@@ -143,7 +144,7 @@ void StatsGrid::searchKey(const QString &text)
         m_view->setCurrentIndex(m_model->index(row, column));
         m_view->scrollTo(m_model->index(row, column));
     }
-    m_searchLabel->setText(m_search.isEmpty() ? QString() : QStringLiteral("Suche: ") + m_search);
+    m_searchLabel->setText(m_search.isEmpty() ? QString() : texts::searchLabel + m_search);
     m_searchTimer.start();
 }
 

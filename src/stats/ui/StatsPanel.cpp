@@ -5,6 +5,7 @@
 #include "app/Durations.h"
 #include "app/UserPrompt.h"
 #include "stats/StatsQuery.h"
+#include "stats/StatsTexts.h"
 #include "stats/ui/GridFooter.h"
 #include "stats/ui/StatsGrid.h"
 #include "stats/ui/StatsTableModel.h"
@@ -54,7 +55,7 @@ StatsPanel::StatsPanel(QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent
       m_selector(new TFrSelJahrMon(this)),
       m_tabs(new QTabWidget(this)),
       m_hourFormat(new QCheckBox(app::texts::hoursFormat, this)),
-      m_apply(new QPushButton(QStringLiteral("Anwenden"), this)),
+      m_apply(new QPushButton(texts::applyButton, this)),
       m_sitesActivity(readOnlyBox(QStringLiteral("edSitesActivityText"), this)),
       m_personsActivity(readOnlyBox(QStringLiteral("edPersonsActivityText"), this)),
       m_activitiesPerson(readOnlyBox(QStringLiteral("edActivitiesPerson"), this)),
@@ -76,8 +77,17 @@ StatsPanel::StatsPanel(QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent
                                    false, this);
     m_visitPersons->setObjectName(QStringLiteral("gridVisitPersons"));
 
-    // Upper part: the period and what applies it.
-    auto *periodBox = new QGroupBox(QStringLiteral("Anzeige einschränken auf den Zeitraum"), this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buildPeriodBox());
+    layout->addWidget(m_tabs, 1);
+    buildTabs();
+    connectViews();
+    activate();
+}
+
+QGroupBox *StatsPanel::buildPeriodBox()
+{
+    auto *periodBox = new QGroupBox(texts::periodTitle, this);
     periodBox->setObjectName(QStringLiteral("gbZeitraum"));
     // A narrow window may cut the selector off rather than refuse its width.
     periodBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -90,6 +100,11 @@ StatsPanel::StatsPanel(QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent
     periodLayout->addLayout(side);
     periodLayout->addStretch();
 
+    return periodBox;
+}
+
+void StatsPanel::buildTabs()
+{
     // Tab 1: visits with their persons below.
     auto *sites = new QWidget(this);
     sites->setObjectName(QStringLiteral("TabSheet1"));
@@ -98,10 +113,10 @@ StatsPanel::StatsPanel(QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent
     auto *detail = new QWidget(split);
     auto *detailLayout = new QVBoxLayout(detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
-    detailLayout->addWidget(new QLabel(QStringLiteral("Personen"), detail));
+    detailLayout->addWidget(new QLabel(texts::personsTitle, detail));
     detailLayout->addWidget(m_visitPersons, 1);
     auto *sitesText = new QFormLayout;
-    sitesText->addRow(QStringLiteral("Tätigkeitstext"), m_sitesActivity);
+    sitesText->addRow(texts::activityTextLabel, m_sitesActivity);
     detailLayout->addLayout(sitesText);
     split->addWidget(detail);
     split->setStretchFactor(0, 3);
@@ -114,7 +129,7 @@ StatsPanel::StatsPanel(QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent
     auto *personsLayout = new QVBoxLayout(persons);
     personsLayout->addWidget(m_grids[1], 1);
     auto *personsText = new QFormLayout;
-    personsText->addRow(QStringLiteral("Tätigkeitstext"), m_personsActivity);
+    personsText->addRow(texts::activityTextLabel, m_personsActivity);
     personsLayout->addLayout(personsText);
 
     auto *activities = new QWidget(this);
@@ -122,8 +137,8 @@ StatsPanel::StatsPanel(QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent
     auto *activitiesLayout = new QVBoxLayout(activities);
     activitiesLayout->addWidget(m_grids[2], 1);
     auto *activitiesText = new QFormLayout;
-    activitiesText->addRow(QStringLiteral("Mitarbeiter"), m_activitiesPerson);
-    activitiesText->addRow(QStringLiteral("Objekt"), m_activitiesSite);
+    activitiesText->addRow(texts::staffTitle, m_activitiesPerson);
+    activitiesText->addRow(texts::siteLabel, m_activitiesSite);
     activitiesLayout->addLayout(activitiesText);
 
     auto *accumulated = new QWidget(this);
@@ -131,15 +146,14 @@ StatsPanel::StatsPanel(QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent
     auto *accumulatedLayout = new QVBoxLayout(accumulated);
     accumulatedLayout->addWidget(m_grids[3]);
 
-    m_tabs->addTab(sites, QStringLiteral("Erfassung Objekte"));
-    m_tabs->addTab(persons, QStringLiteral("Erfassung Mitarbeiter"));
-    m_tabs->addTab(activities, QStringLiteral("Erfassung Tätigkeiten"));
-    m_tabs->addTab(accumulated, QStringLiteral("Objekt-Kumulation"));
+    m_tabs->addTab(sites, texts::siteVisitsTab);
+    m_tabs->addTab(persons, texts::staffTab);
+    m_tabs->addTab(activities, texts::activitiesTab);
+    m_tabs->addTab(accumulated, texts::siteTotalsTab);
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(periodBox);
-    layout->addWidget(m_tabs, 1);
-
+void StatsPanel::connectViews()
+{
     connect(m_apply, &QPushButton::clicked, this, &StatsPanel::apply);
     connect(m_hourFormat, &QCheckBox::clicked, this, &StatsPanel::hourFormatClicked);
     connect(m_tabs, &QTabWidget::currentChanged, this, &StatsPanel::tabShown);
@@ -152,7 +166,6 @@ StatsPanel::StatsPanel(QSqlDatabase db, app::UserPrompt &prompt, QWidget *parent
     connect(m_visitPersons, &StatsGrid::currentRowChanged, this, [this](int row) {
         m_sitesActivity->setText(m_visitPersons->model()->fieldValue(row, QStringLiteral("SC_TaetigText")).toString());
     });
-    activate();
 }
 
 void StatsPanel::activate()

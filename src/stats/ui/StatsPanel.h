@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -66,6 +67,11 @@ signals:
     void sitesRowsChanged(bool haveRows);
 
 private:
+    /// The period selector with "Anwenden" and the duration format.
+    QGroupBox *buildPeriodBox();
+    /// The four views, the visits with their persons first.
+    void buildTabs();
+    void connectViews();
     void syncHourFormat();
     void tabShown(int index);
     void hourFormatClicked(bool on);

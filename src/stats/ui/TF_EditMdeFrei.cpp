@@ -79,8 +79,8 @@ QString dateText(const QDate &date)
 
 } // namespace
 
-TF_EditMdeFrei::TF_EditMdeFrei(QSqlDatabase db, app::UserPrompt &prompt, qint64 visitId, const StatsPeriod &period,
-                               QWidget *parent)
+TF_EditMdeFrei::TF_EditMdeFrei(QSqlDatabase db, const QString &settingsFile, app::UserPrompt &prompt, qint64 visitId,
+                               const StatsPeriod &period, QWidget *parent)
     : QDialog(parent),
       m_db(std::move(db)),
       m_prompt(prompt),
@@ -95,35 +95,61 @@ TF_EditMdeFrei::TF_EditMdeFrei(QSqlDatabase db, app::UserPrompt &prompt, qint64 
       m_activityText(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("TF_EditMdeFrei"));
-    setWindowTitle(QStringLiteral("Mde-Freie Erfassungen bearbeiten"));
+    setWindowTitle(texts::editCaption);
+    buildWindow();
+    app::keepPlacement(*this, app::FormStorage(settingsFile, QStringLiteral("TekvoraEdit")), app::kOverMainWindow);
+    connectGrids();
 
+    const bool hhmm = app::appState().hourMinuteFormat;
+    m_hourFormat->setChecked(hhmm);
+    m_visits->setHourMinuteFormat(hhmm);
+    m_persons->setHourMinuteFormat(hhmm);
+    m_from->setText(dateText(m_period.start));
+    m_to->setText(dateText(m_period.end));
+    reloadVisits(visitId);
+}
+
+void TF_EditMdeFrei::buildWindow()
+{
+    QHBoxLayout *top = buildPeriodRow();
+    auto *close = new QPushButton(app::texts::closeButtonAltC, this);
+    close->setObjectName(QStringLiteral("btnClose"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    QSplitter *grids = buildGrids();
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(grids, 1);
+    layout->addLayout(bottom);
+}
+
+QHBoxLayout *TF_EditMdeFrei::buildPeriodRow()
+{
     m_from->setObjectName(QStringLiteral("edVon"));
     m_to->setObjectName(QStringLiteral("edBis"));
     m_hourFormat->setObjectName(QStringLiteral("cbStundenformat"));
-    m_activityText->setObjectName(QStringLiteral("edTaetigkeitstext"));
-    m_activityText->setReadOnly(true);
     m_from->installEventFilter(this);
     m_to->installEventFilter(this);
     m_from->setMaximumWidth(100);
     m_to->setMaximumWidth(100);
-    auto *apply = new QPushButton(QStringLiteral("Anwenden"), this);
+    auto *apply = new QPushButton(texts::applyButton, this);
     apply->setObjectName(QStringLiteral("btnAnwenden"));
-    auto *zero = new QPushButton(QStringLiteral("Null-Einträge löschen"), this);
+    auto *zero = new QPushButton(texts::deleteZeroButton, this);
     zero->setObjectName(QStringLiteral("btnNullEintraege"));
-    auto *longer = new QPushButton(QStringLiteral("Dauer > 10.0 Std löschen"), this);
+    auto *longer = new QPushButton(texts::deleteLongButton, this);
     longer->setObjectName(QStringLiteral("btnDauer10"));
-    auto *close = new QPushButton(app::texts::closeButtonAltC, this);
-    close->setObjectName(QStringLiteral("btnClose"));
-
-    auto *visitNavigator = new app::RecordNavigator(kEditButtons, this);
-    visitNavigator->setObjectName(QStringLiteral("navObjekte"));
-    auto *personNavigator = new app::RecordNavigator(kEditButtons, this);
-    personNavigator->setObjectName(QStringLiteral("navPersonen"));
+    connect(apply, &QPushButton::clicked, this, &TF_EditMdeFrei::apply);
+    connect(zero, &QPushButton::clicked, this, &TF_EditMdeFrei::deleteZeroEntries);
+    connect(longer, &QPushButton::clicked, this, &TF_EditMdeFrei::deleteLongVisits);
+    connect(m_hourFormat, &QCheckBox::clicked, this, &TF_EditMdeFrei::hourFormatClicked);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("von"), this));
+    top->addWidget(new QLabel(texts::fromLabel, this));
     top->addWidget(m_from);
-    top->addWidget(new QLabel(QStringLiteral("bis"), this));
+    top->addWidget(new QLabel(texts::toLabel, this));
     top->addWidget(m_to);
     top->addWidget(apply);
     top->addSpacing(20);
@@ -131,63 +157,69 @@ TF_EditMdeFrei::TF_EditMdeFrei(QSqlDatabase db, app::UserPrompt &prompt, qint64 
     top->addStretch();
     top->addWidget(zero);
     top->addWidget(longer);
+    return top;
+}
+
+QSplitter *TF_EditMdeFrei::buildGrids()
+{
+    m_activityText->setObjectName(QStringLiteral("edTaetigkeitstext"));
+    m_activityText->setReadOnly(true);
+    auto *visitNavigator = new app::RecordNavigator(kEditButtons, this);
+    visitNavigator->setObjectName(QStringLiteral("navObjekte"));
+    auto *personNavigator = new app::RecordNavigator(kEditButtons, this);
+    personNavigator->setObjectName(QStringLiteral("navPersonen"));
+    bindNavigators(*visitNavigator, *personNavigator);
 
     auto *upper = new QWidget(this);
     auto *upperLayout = new QVBoxLayout(upper);
     upperLayout->setContentsMargins(0, 0, 0, 0);
-    upperLayout->addWidget(new QLabel(QStringLiteral("Objekte"), upper));
+    upperLayout->addWidget(new QLabel(texts::sitesTitle, upper));
     upperLayout->addWidget(visitNavigator);
     upperLayout->addWidget(m_visitGrid, 1);
     auto *lower = new QWidget(this);
     auto *lowerLayout = new QVBoxLayout(lower);
     lowerLayout->setContentsMargins(0, 0, 0, 0);
-    lowerLayout->addWidget(new QLabel(QStringLiteral("Mitarbeiter und Tätigkeiten"), lower));
+    lowerLayout->addWidget(new QLabel(texts::staffAndActivitiesTitle, lower));
     lowerLayout->addWidget(personNavigator);
     lowerLayout->addWidget(m_personGrid, 1);
     auto *textRow = new QHBoxLayout;
-    textRow->addWidget(new QLabel(QStringLiteral("Tätigkeitstext"), lower));
+    textRow->addWidget(new QLabel(texts::activityTextLabel, lower));
     textRow->addWidget(m_activityText, 1);
     lowerLayout->addLayout(textRow);
     auto *split = new QSplitter(Qt::Vertical, this);
     split->addWidget(upper);
     split->addWidget(lower);
+    return split;
+}
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(close);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(split, 1);
-    layout->addLayout(bottom);
-    app::placeRelativeToMainWindow(*this, app::kOverMainWindow);
+void TF_EditMdeFrei::bindNavigators(app::RecordNavigator &visits, app::RecordNavigator &persons)
+{
+    visits.bindTo(m_visitGrid, {.insert = [this] { insertVisit(); },
+                                .remove = [this] { deleteVisit(); },
+                                .post = [this] { postVisit(); },
+                                .cancel =
+                                    [this] {
+                                        m_visits->dropPending();
+                                        reloadPersons();
+                                    },
+                                .refresh =
+                                    [this] {
+                                        if (postAll())
+                                            reloadVisits(currentVisitId());
+                                    }});
+    persons.bindTo(m_personGrid, {.insert = [this] { insertPerson(); },
+                                  .remove = [this] { deletePerson(); },
+                                  .post = [this] { postPerson(); },
+                                  .cancel = [this] { m_persons->dropPending(); },
+                                  .refresh =
+                                      [this] {
+                                          if (postAll())
+                                              reloadPersons();
+                                      }});
+}
 
-    connect(apply, &QPushButton::clicked, this, &TF_EditMdeFrei::apply);
-    connect(zero, &QPushButton::clicked, this, &TF_EditMdeFrei::deleteZeroEntries);
-    connect(longer, &QPushButton::clicked, this, &TF_EditMdeFrei::deleteLongVisits);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_hourFormat, &QCheckBox::clicked, this, &TF_EditMdeFrei::hourFormatClicked);
-    visitNavigator->bindTo(m_visitGrid, {.insert = [this] { insertVisit(); },
-                                         .remove = [this] { deleteVisit(); },
-                                         .post = [this] { postVisit(); },
-                                         .cancel =
-                                             [this] {
-                                                 m_visits->dropPending();
-                                                 reloadPersons();
-                                             },
-                                         .refresh =
-                                             [this] {
-                                                 if (postAll())
-                                                     reloadVisits(currentVisitId());
-                                             }});
-    personNavigator->bindTo(m_personGrid, {.insert = [this] { insertPerson(); },
-                                           .remove = [this] { deletePerson(); },
-                                           .post = [this] { postPerson(); },
-                                           .cancel = [this] { m_persons->dropPending(); },
-                                           .refresh =
-                                               [this] {
-                                                   if (postAll())
-                                                       reloadPersons();
-                                               }});
+void TF_EditMdeFrei::connectGrids()
+{
     connect(m_visitGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current, const QModelIndex &previous) {
                 visitRowChanged(current.isValid() ? current.row() : -1, previous.isValid() ? previous.row() : -1);
@@ -200,14 +232,6 @@ TF_EditMdeFrei::TF_EditMdeFrei(QSqlDatabase db, app::UserPrompt &prompt, qint64 
     connect(m_personGrid, &QTableView::doubleClicked, this, &TF_EditMdeFrei::personDoubleClick);
     for (db::SqlGridModel *model : {m_visits, m_persons})
         connect(model, &db::SqlGridModel::inputRejected, this, [this](const QString &text) { m_prompt.error(text); });
-
-    const bool hhmm = app::appState().hourMinuteFormat;
-    m_hourFormat->setChecked(hhmm);
-    m_visits->setHourMinuteFormat(hhmm);
-    m_persons->setHourMinuteFormat(hhmm);
-    m_from->setText(dateText(m_period.start));
-    m_to->setText(dateText(m_period.end));
-    reloadVisits(visitId);
 }
 
 TF_EditMdeFrei::~TF_EditMdeFrei() = default;
@@ -244,7 +268,7 @@ bool TF_EditMdeFrei::readPeriod()
     const QDate from = QDate::fromString(m_from->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
     const QDate to = QDate::fromString(m_to->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!from.isValid() || !to.isValid()) {
-        m_prompt.error(QStringLiteral("Bitte die Daten \"von\" und \"bis\" als TT.MM.JJJJ eingeben."));
+        m_prompt.error(texts::enterPeriodDates);
         return false;
     }
     m_period = {from, to};

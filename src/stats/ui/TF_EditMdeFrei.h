@@ -11,7 +11,9 @@
 #include <optional>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLineEdit;
+class QSplitter;
 class QTableView;
 
 namespace tekvora::app {
@@ -41,8 +43,9 @@ class TF_EditMdeFrei : public QDialog
     Q_OBJECT
 
 public:
-    TF_EditMdeFrei(QSqlDatabase db, app::UserPrompt &prompt, qint64 visitId, const StatsPeriod &period,
-                   QWidget *parent);
+    /// `settingsFile` keeps the window's place.
+    TF_EditMdeFrei(QSqlDatabase db, const QString &settingsFile, app::UserPrompt &prompt, qint64 visitId,
+                   const StatsPeriod &period, QWidget *parent);
     ~TF_EditMdeFrei() override;
 
     StatsPeriod period() const { return m_period; }
@@ -63,6 +66,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildWindow();
+    /// "von", "bis", "Anwenden", the duration format and the two deleting buttons.
+    QHBoxLayout *buildPeriodRow();
+    /// The visits above, the person records of the current visit below.
+    QSplitter *buildGrids();
+    void bindNavigators(app::RecordNavigator &visits, app::RecordNavigator &persons);
+    void connectGrids();
     void apply();
     void reloadVisits(qint64 visitId);
     void reloadPersons();

@@ -1,11 +1,14 @@
 #include "stats/ui/TF_Kalender.h"
 
+#include "app/AppTexts.h"
 #include "app/Conversions.h"
 #include "app/Dates.h"
 #include "app/Holidays.h"
 #include "app/Placement.h"
 #include "app/ui/DatePicker.h"
+#include "app/ui/DialogButtons.h"
 #include "app/ui/WindowPlacement.h"
+#include "stats/StatsTexts.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -53,7 +56,7 @@ TF_Kalender::TF_Kalender(QWidget *parent)
       m_holidayLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("TF_Kalender"));
-    setWindowTitle(QStringLiteral("Kalender"));
+    setWindowTitle(texts::calendarCaption);
 
     m_calendar->setObjectName(QStringLiteral("Calendar"));
     m_calendar->setLocale(app::germanLocale());
@@ -88,13 +91,12 @@ TF_Kalender::TF_Kalender(QWidget *parent)
     auto *monthUp = stepButton(Qt::UpArrow, QStringLiteral("udMonatAuf"), this);
     auto *monthDown = stepButton(Qt::DownArrow, QStringLiteral("udMonatAb"), this);
 
-    auto *today = new QPushButton(QStringLiteral("&Heute"), this);
+    auto *today = new QPushButton(texts::todayButton, this);
     today->setObjectName(QStringLiteral("btnHeute"));
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cancel->setObjectName(QStringLiteral("btnAbbrechen"));
+    QDialogButtonBox *okCancel =
+        app::makeOkCancelButtons(*this, app::texts::okButtonAltO, app::texts::cancelButtonAltA);
+    okCancel->findChild<QPushButton *>(QStringLiteral("btnOK"))->setDefault(true);
+    okCancel->findChild<QPushButton *>(QStringLiteral("btnCancel"))->setObjectName(QStringLiteral("btnAbbrechen"));
 
     auto *header = new QHBoxLayout;
     header->addWidget(m_monthLabel);
@@ -106,8 +108,7 @@ TF_Kalender::TF_Kalender(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(today);
     buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(okCancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(header);
@@ -121,8 +122,6 @@ TF_Kalender::TF_Kalender(QWidget *parent)
     connect(monthUp, &QToolButton::clicked, this, [this] { stepMonths(1); });
     connect(monthDown, &QToolButton::clicked, this, [this] { stepMonths(-1); });
     connect(today, &QPushButton::clicked, this, [this] { setSelectedDate(QDate::currentDate()); });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &TF_Kalender::showSelection);
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int) { markHolidays(year); });

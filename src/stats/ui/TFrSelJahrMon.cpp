@@ -1,5 +1,6 @@
 #include "stats/ui/TFrSelJahrMon.h"
 
+#include "stats/StatsTexts.h"
 #include "stats/ui/SelectorGrid.h"
 
 #include <QGridLayout>
@@ -33,7 +34,7 @@ TFrSelJahrMon::TFrSelJahrMon(QWidget *parent)
     m_rangeLabel->setObjectName(QStringLiteral("lblZeitraum"));
     m_monthLabel->setObjectName(QStringLiteral("lblMonat"));
 
-    auto *rangeCaption = new QLabel(QStringLiteral("Zeitraum"), this);
+    auto *rangeCaption = new QLabel(texts::periodCaption, this);
     rangeCaption->setObjectName(QStringLiteral("lblZeitraumTitel"));
     auto *rangeRow = new QHBoxLayout;
     rangeRow->setSpacing(8);
