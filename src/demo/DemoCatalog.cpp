@@ -421,6 +421,15 @@ qint64 crewScannerId(const DemoCrew &crew)
     return scanner::scannerIdOf(scanner::deviceIdText(QByteArray::fromHex(crew.deviceId)));
 }
 
+int crewSizeAt(const DemoCatalog &catalog, int siteIndex)
+{
+    for (const DemoCrew &crew : catalog.crews)
+        for (const DemoShift &shift : crew.shifts)
+            if (shift.sites.contains(siteIndex))
+                return int(crew.members.size());
+    return 1;
+}
+
 bool isDue(const PlannedActivity &planned, const QDate &planStart, const QDate &day)
 {
     return plan::ActivitySchedule{planStart, intervalWeeks(planned.interval), planned.weekdays}.isDueOn(day);

@@ -120,6 +120,9 @@ int staffNumber(const DemoCatalog &catalog, int staffIndex);
 /// The scanner id the program derives from a crew's device id.
 qint64 crewScannerId(const DemoCrew &crew);
 
+/// How many work at a site on a visit: the members of the crew whose shift serves it, else one.
+int crewSizeAt(const DemoCatalog &catalog, int siteIndex);
+
 /// True when the planned activity, first due on `planStart`, is due on `day` by the site plan's rule.
 bool isDue(const PlannedActivity &planned, const QDate &planStart, const QDate &day);
 

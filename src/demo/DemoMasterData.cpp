@@ -30,7 +30,7 @@ private:
     bool writeCompany();
     bool writeActivities();
     bool writeStaff();
-    bool writeSite(const DemoSite &site);
+    bool writeSite(const DemoSite &site, int crewSize);
     bool registerScanners();
     app::Error failed() const;
 
@@ -118,7 +118,7 @@ bool Writer::writeStaff()
     return true;
 }
 
-bool Writer::writeSite(const DemoSite &site)
+bool Writer::writeSite(const DemoSite &site, int crewSize)
 {
     const int siteId = insert(masterdata::siteTable(), {{QStringLiteral("O_Nr"), site.number},
                                                         {QStringLiteral("O_Match"), site.match},
@@ -138,7 +138,8 @@ bool Writer::writeSite(const DemoSite &site)
         values.insert(QStringLiteral("TS_Taetigkeit"), planned.activity);
         values.insert(QStringLiteral("TS_Modus"), planned.interval);
         values.insert(QStringLiteral("TS_Wtag"), planned.weekdays);
-        values.insert(QStringLiteral("TS_Dauer"), double(planned.minutes));
+        // The plan counts working minutes, so the crew's time on an activity counts once for each member.
+        values.insert(QStringLiteral("TS_Dauer"), double(planned.minutes * crewSize));
         if (insert(masterdata::siteActivityTable(), values) < 0)
             return false;
     }
@@ -176,11 +177,11 @@ app::Result<> Writer::run()
         return app::failure(texts::masterDataFailed(transaction.errorText()));
     if (!writeCompany() || !writeActivities() || !writeStaff())
         return failed();
-    for (const DemoSite &site : m_catalog.sites) {
-        if (!writeSite(site))
+    for (qsizetype i = 0; i < m_catalog.sites.size(); ++i) {
+        if (!writeSite(m_catalog.sites[i], crewSizeAt(m_catalog, int(i))))
             return failed();
     }
-    if (!writeSite(m_catalog.standardSite) || !registerScanners())
+    if (!writeSite(m_catalog.standardSite, 1) || !registerScanners())
         return failed();
     if (!transaction.commit())
         return app::failure(texts::masterDataFailed(m_db.lastError().text()));

@@ -9,6 +9,7 @@
 #include "demo/DemoRoot.h"
 #include "imex/ImportProgress.h"
 #include "imex/ImportRun.h"
+#include "plan/PlanVsActual.h"
 #include "report/RtfText.h"
 #include "scanner/ScannerId.h"
 #include "support/PresetPrompt.h"
@@ -202,6 +203,22 @@ void TestDemoClient::newClientHoldsPostedScans()
     const std::optional<DemoMarker> marker = readDemoMarker(demo);
     QVERIFY(marker && marker->complete);
     QCOMPARE(marker->filledThrough, m_march31);
+
+    // The crews served their plan, which counts working minutes as the person records do: no planned day missed,
+    // and no site far off its planned minutes.
+    {
+        QVERIFY(db::openDatabase(QStringLiteral("plan"), dirsOf(demo).dataDir()).ok());
+        const auto compared = plan::loadPlanVsActual(db::database(QStringLiteral("plan")), m_lastDays.firstDay,
+                                                     m_march31, m_march31.addDays(1));
+        QVERIFY2(compared.ok(), qPrintable(compared.errorText()));
+        for (const plan::SitePlanVsActual &site : compared.value()) {
+            QCOMPARE(site.missedDays, 0);
+            if (site.plannedMinutes > 0.0 && site.visitedDays == site.plannedDays)
+                QVERIFY2(qAbs(*site.deviationPercent()) < 60.0,
+                         qPrintable(QStringLiteral("%1: %2 %").arg(site.siteNr).arg(*site.deviationPercent())));
+        }
+    }
+    db::closeDatabase(QStringLiteral("plan"));
 }
 
 void TestDemoClient::sameSeedSameData()
