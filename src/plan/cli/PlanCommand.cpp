@@ -14,16 +14,6 @@ namespace tekvora::plan {
 
 namespace {
 
-const char *const kUsage =
-    "Aufruf: tekvora-cli plan --from TT.MM.JJJJ --to TT.MM.JJJJ [--site N]\n\n"
-    "Vergleicht je Objekt die Objektplanung mit den gebuchten Besuchen des Zeitraums (Soll/Ist) und gibt\n"
-    "CDF-Zeilen aus (jedes Feld gefolgt von \";\", Zeilenende CR LF): zuerst die Spaltenüberschriften, dann je\n"
-    "Objekt Objektnummer, Objektname, geplante Tage, Tage mit Besuch, versäumte geplante Tage (vor heute),\n"
-    "Tage ohne Plan, Soll-Minuten, Ist-Minuten (Personenzeiten), Abweichung in Stunden und in Prozent.\n"
-    "Ein Besuch einer Nachtschicht nach Mitternacht zählt für den Tag, an dem die Schicht begann.\n"
-    "--site gibt nur dieses Objekt aus.\n"
-    "Exit-Code 0: ausgegeben; 1: Datenbankfehler; 2: falscher Aufruf.\n";
-
 const QString kFrom = QStringLiteral("--from");
 const QString kTo = QStringLiteral("--to");
 const QString kSite = QStringLiteral("--site");
@@ -62,7 +52,7 @@ QString decimal(double value, int decimals)
 int runPlan(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
-        ctx.out << kUsage;
+        ctx.out << texts::planUsage;
         return cli::ExitOk;
     }
     const app::Result<PlanRequest> parsed = parseOptions(args);
@@ -99,8 +89,7 @@ int runPlan(cli::CliContext &ctx, const QStringList &args)
     return cli::ExitOk;
 }
 
-const cli::RegisterCliCommand registration{
-    {QStringLiteral("plan"), QStringLiteral("Soll/Ist der Objektplanung je Objekt ausgeben"), &runPlan}};
+const cli::RegisterCliCommand registration{{QStringLiteral("plan"), texts::planSummary, &runPlan}};
 
 } // namespace
 
