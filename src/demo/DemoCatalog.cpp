@@ -421,6 +421,11 @@ qint64 crewScannerId(const DemoCrew &crew)
     return scanner::scannerIdOf(scanner::deviceIdText(QByteArray::fromHex(crew.deviceId)));
 }
 
+bool isOftenMissed(int siteIndex)
+{
+    return siteIndex % 10 == 3;
+}
+
 int crewSizeAt(const DemoCatalog &catalog, int siteIndex)
 {
     for (const DemoCrew &crew : catalog.crews)

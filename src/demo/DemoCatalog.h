@@ -120,6 +120,10 @@ int staffNumber(const DemoCatalog &catalog, int staffIndex);
 /// The scanner id the program derives from a crew's device id.
 qint64 crewScannerId(const DemoCrew &crew);
 
+/// Whether the crews now and then miss a planned visit of the site (every tenth site), so the plan comparison and
+/// the exception list have missed days to show.
+bool isOftenMissed(int siteIndex);
+
 /// How many work at a site on a visit: the members of the crew whose shift serves it, else one.
 int crewSizeAt(const DemoCatalog &catalog, int siteIndex);
 

@@ -17,6 +17,7 @@ constexpr int kLeavesPerMille = 12;         // after a site, a member leaves the
 constexpr int kSiteChangePerMille = 250;    // ... of those, to help out at another site
 constexpr int kForgetsScanOutPerMille = 30; // a crew that scans out forgets it at a site
 constexpr int kSkipsBreakPerMille = 40;     // a crew works through without its break
+constexpr int kMissesVisitPerMille = 80;    // a crew skips a site that is often missed
 
 // A shift of this many visits or more has a break in the middle: the crew ends the shift on the scanner and
 // starts anew at the next site, so the break is no working time.
@@ -70,8 +71,9 @@ QList<Visit> visitsOf(const DemoCatalog &catalog, const DemoShift &shift, const 
     }
     for (const int site : shift.sites) {
         const QList<Step> steps = dueSteps(catalog, catalog.sites[site], day);
-        if (!steps.isEmpty())
-            visits.append({catalog.sites[site].number, steps});
+        if (steps.isEmpty() || (isOftenMissed(site) && random.chance(kMissesVisitPerMille)))
+            continue;
+        visits.append({catalog.sites[site].number, steps});
     }
     return visits;
 }

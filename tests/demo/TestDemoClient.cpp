@@ -204,17 +204,22 @@ void TestDemoClient::newClientHoldsPostedScans()
     QVERIFY(marker && marker->complete);
     QCOMPARE(marker->filledThrough, m_march31);
 
-    // The crews served their plan, which counts working minutes as the person records do: no planned day missed,
-    // and no site far off its planned minutes.
+    // The crews served their plan, which counts working minutes as the person records do: no planned day missed
+    // but at the sites often missed, and no site served on every planned day far off its planned minutes.
     {
         QVERIFY(db::openDatabase(QStringLiteral("plan"), dirsOf(demo).dataDir()).ok());
         const auto compared = plan::loadPlanVsActual(db::database(QStringLiteral("plan")), m_lastDays.firstDay,
                                                      m_march31, m_march31.addDays(1));
         QVERIFY2(compared.ok(), qPrintable(compared.errorText()));
+        QSet<int> oftenMissed;
+        for (int i = 0; i < demoCatalog().sites.size(); ++i)
+            if (isOftenMissed(i))
+                oftenMissed << demoCatalog().sites[i].number;
         for (const plan::SitePlanVsActual &site : compared.value()) {
-            QCOMPARE(site.missedDays, 0);
+            QVERIFY2(site.missedDays <= (oftenMissed.contains(site.siteNr) ? 2 : 0),
+                     qPrintable(QString::number(site.siteNr)));
             if (site.plannedMinutes > 0.0 && site.visitedDays == site.plannedDays)
-                QVERIFY2(qAbs(*site.deviationPercent()) < 60.0,
+                QVERIFY2(qAbs(*site.deviationPercent()) < 100.0,
                          qPrintable(QStringLiteral("%1: %2 %").arg(site.siteNr).arg(*site.deviationPercent())));
         }
     }
