@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-format.sh
+scripts/check-texts.py
 scripts/build.sh
 cd "${TEKVORA_BUILD_DIR:-build}"
 ctest --output-on-failure --timeout 300 -j2

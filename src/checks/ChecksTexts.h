@@ -255,4 +255,18 @@ inline QString settingsNotSaved(const QString &detail)
     return QStringLiteral("Die Prüfregeln konnten nicht gespeichert werden:\n") + detail;
 }
 
+inline const QString checkUsage = QStringLiteral(
+    "Aufruf: tekvora-cli check --from TT.MM.JJJJ --to TT.MM.JJJJ [--severity kritisch|warnung|hinweis]\n\n"
+    "Prüft die gebuchten Daten des Zeitraums mit den eingeschalteten Prüfregeln und gibt die Prüfliste als\n"
+    "CDF-Zeilen aus (jedes Feld gefolgt von \";\", Zeilenende CR LF): zuerst die Spaltenüberschriften, dann je\n"
+    "Prüfpunkt Regel, Schwere, Datum, Mitarbeiternummer, Objektnummer und Text, nach Schwere und Datum\n"
+    "sortiert. --severity gibt nur die Prüfpunkte dieser Schwere aus (mehrere durch Komma getrennt).\n"
+    "Exit-Code 0: keine kritischen Prüfpunkte im Zeitraum; 3: kritische Prüfpunkte vorhanden (auch wenn\n"
+    "--severity sie nicht ausgibt); 1: Datenbankfehler; 2: falscher Aufruf.\n");
+inline const QString checkSummary = QStringLiteral("Prüfliste eines Zeitraums ausgeben");
+
+/// Words in a staff member's employment that mark a mini job.
+inline const QString miniJobMark = QStringLiteral("minijob");
+inline const QString marginalJobMark = QStringLiteral("geringfügig");
+
 } // namespace tekvora::checks::texts

@@ -20,8 +20,8 @@ QString workedText(int minutes)
 
 bool isMiniJob(const QString &employment)
 {
-    return employment.contains(QLatin1String("minijob"), Qt::CaseInsensitive)
-           || employment.contains(QStringLiteral("geringfügig"), Qt::CaseInsensitive);
+    return employment.contains(texts::miniJobMark, Qt::CaseInsensitive)
+           || employment.contains(texts::marginalJobMark, Qt::CaseInsensitive);
 }
 
 /// The monthly limit of a person in minutes and why it holds; 0 when none holds.

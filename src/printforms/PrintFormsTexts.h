@@ -231,4 +231,12 @@ inline const QString staffStatsReport = QStringLiteral("Personalstatistik mit T�
 inline const QString activityStatsReport = QStringLiteral("Tätigkeitenstatistik (markierte Sätze)");
 inline const QString activityOrderArgument = QStringLiteral("nr (Tätigkeitsnummer) oder time (Datum/Uhrzeit)");
 
+inline const QString checkListReport = QStringLiteral("Prüfliste eines Zeitraums");
+inline const QString auditReport = QStringLiteral("Änderungsprotokoll: die Korrekturen eines Zeitraums");
+inline const QString auditFromArgument = QStringLiteral("erster Tag der Änderungen (TT.MM.JJJJ)");
+inline const QString auditToArgument = QStringLiteral("letzter Tag der Änderungen (TT.MM.JJJJ)");
+inline const QString auditStaffArgument = QStringLiteral("nur Sätze dieser Personalnummer");
+inline const QString auditSiteArgument = QStringLiteral("nur Sätze dieser Objekt-Nr.");
+inline const QString auditUserArgument = QStringLiteral("nur Änderungen dieses Benutzers");
+
 } // namespace tekvora::printforms::texts

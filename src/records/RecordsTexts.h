@@ -113,4 +113,25 @@ inline QString journalFailed(const QString &reason)
     return QStringLiteral("Das Änderungsprotokoll konnte nicht geschrieben werden.\r") + reason;
 }
 
+inline const QString auditUsage = QStringLiteral(
+    "Aufruf: tekvora-cli audit --from TT.MM.JJJJ --to TT.MM.JJJJ [--staff N] [--site N] [--user NAME]\n"
+    "                          [--format cdf|xlsx --out DATEI]\n\n"
+    "Das Änderungsprotokoll: jede Korrektur der Tage als Zeile mit Zeitpunkt, Benutzer, Rechner, Fenster\n"
+    "oder Befehl, Tabelle, Satz (mit Beginn, Objekt und Mitarbeiter), Feld, altem und neuem Wert und Grund;\n"
+    "Monatsabschlüsse und Wiederherstellungen stehen mit darin, auch bei --staff und --site. Ohne --out als\n"
+    "CDF-Zeilen auf der Standardausgabe. Gedruckt: tekvora-cli print audit mit denselben Angaben.\n"
+    "Exit-Code 0: ausgegeben; 1: Datenbankfehler; 2: falscher Aufruf.\n");
+inline const QString auditSummary = QStringLiteral("Änderungsprotokoll eines Zeitraums ausgeben");
+
+inline const QString monthUsage = QStringLiteral(
+    "Aufruf: tekvora-cli month list\n"
+    "        tekvora-cli month close MM.JJJJ [--reason TEXT]\n"
+    "        tekvora-cli month reopen MM.JJJJ --reason TEXT\n\n"
+    "list zeigt jeden Monat mit Daten als CDF-Zeile: Monat; Zustand; Benutzer; Zeitpunkt; Korrekturlauf.\n"
+    "close schließt den Monat ab, wenn seine Prüfliste keinen kritischen Prüfpunkt hat: seine Daten lassen sich\n"
+    "dann weder bearbeiten noch verbuchen oder leeren.\n"
+    "reopen öffnet ihn mit Grund wieder. Beides steht im Änderungsprotokoll.\n"
+    "Exit-Code 0: erledigt; 1: abgelehnt oder Datenbankfehler; 2: falscher Aufruf.\n");
+inline const QString monthSummary = QStringLiteral("Monate abschließen und wieder öffnen");
+
 } // namespace tekvora::records::texts

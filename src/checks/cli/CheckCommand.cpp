@@ -3,6 +3,7 @@
 #include "app/Dates.h"
 #include "checks/CheckRules.h"
 #include "checks/CheckRun.h"
+#include "checks/ChecksTexts.h"
 #include "cli/CliCommand.h"
 #include "cli/CliOptions.h"
 #include "cli/ClientStore.h"
@@ -12,15 +13,6 @@
 namespace tekvora::checks {
 
 namespace {
-
-const char *const kUsage =
-    "Aufruf: tekvora-cli check --from TT.MM.JJJJ --to TT.MM.JJJJ [--severity kritisch|warnung|hinweis]\n\n"
-    "Prüft die gebuchten Daten des Zeitraums mit den eingeschalteten Prüfregeln und gibt die Prüfliste als\n"
-    "CDF-Zeilen aus (jedes Feld gefolgt von \";\", Zeilenende CR LF): zuerst die Spaltenüberschriften, dann je\n"
-    "Prüfpunkt Regel, Schwere, Datum, Mitarbeiternummer, Objektnummer und Text, nach Schwere und Datum\n"
-    "sortiert. --severity gibt nur die Prüfpunkte dieser Schwere aus (mehrere durch Komma getrennt).\n"
-    "Exit-Code 0: keine kritischen Prüfpunkte im Zeitraum; 3: kritische Prüfpunkte vorhanden (auch wenn\n"
-    "--severity sie nicht ausgibt); 1: Datenbankfehler; 2: falscher Aufruf.\n";
 
 constexpr int kExitCritical = 3;
 
@@ -39,7 +31,7 @@ app::Result<CheckRequest> parseOptions(const QStringList &args)
 int runCheck(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
-        ctx.out << kUsage;
+        ctx.out << texts::checkUsage;
         return cli::ExitOk;
     }
     const app::Result<CheckRequest> parsed = parseOptions(args);
@@ -71,8 +63,7 @@ int runCheck(cli::CliContext &ctx, const QStringList &args)
     return countOf(points.value(), Severity::Critical) > 0 ? kExitCritical : cli::ExitOk;
 }
 
-const cli::RegisterCliCommand registration{
-    {QStringLiteral("check"), QStringLiteral("Prüfliste eines Zeitraums ausgeben"), &runCheck}};
+const cli::RegisterCliCommand registration{{QStringLiteral("check"), texts::checkSummary, &runCheck}};
 
 } // namespace
 

@@ -70,10 +70,7 @@ int runPlan(cli::CliContext &ctx, const QStringList &args)
         ctx.err << rows.errorText() << Qt::endl;
         return cli::ExitFailed;
     }
-    db::CdfTextLines lines(
-        {QStringLiteral("ObjNr"), QStringLiteral("Objekt"), QStringLiteral("Tage Soll"), QStringLiteral("Tage Ist"),
-         QStringLiteral("Tage versäumt"), QStringLiteral("Tage ohne Plan"), QStringLiteral("Minuten Soll"),
-         QStringLiteral("Minuten Ist"), QStringLiteral("Abweichung Std"), QStringLiteral("Abweichung %")});
+    db::CdfTextLines lines(texts::planColumns);
     const QLatin1String lineEnd("\r\n");
     ctx.out << lines.header() << lineEnd;
     for (const SitePlanVsActual &row : rows.value()) {

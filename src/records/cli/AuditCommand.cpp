@@ -19,15 +19,6 @@ namespace tekvora::records {
 
 namespace {
 
-const char *const kUsage =
-    "Aufruf: tekvora-cli audit --from TT.MM.JJJJ --to TT.MM.JJJJ [--staff N] [--site N] [--user NAME]\n"
-    "                          [--format cdf|xlsx --out DATEI]\n\n"
-    "Das Änderungsprotokoll: jede Korrektur der Tage als Zeile mit Zeitpunkt, Benutzer, Rechner, Fenster\n"
-    "oder Befehl, Tabelle, Satz (mit Beginn, Objekt und Mitarbeiter), Feld, altem und neuem Wert und Grund;\n"
-    "Monatsabschlüsse und Wiederherstellungen stehen mit darin, auch bei --staff und --site. Ohne --out als\n"
-    "CDF-Zeilen auf der Standardausgabe. Gedruckt: tekvora-cli print audit mit denselben Angaben.\n"
-    "Exit-Code 0: ausgegeben; 1: Datenbankfehler; 2: falscher Aufruf.\n";
-
 const QString kFormat = QStringLiteral("--format");
 const QString kOut = QStringLiteral("--out");
 
@@ -43,7 +34,7 @@ QVariantMap filterArguments(const QHash<QString, QString> &options)
 int runAudit(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args)) {
-        ctx.out << kUsage;
+        ctx.out << texts::auditUsage;
         return cli::ExitOk;
     }
     const app::Result<QHash<QString, QString>> options = cli::valueOptions(
@@ -83,8 +74,7 @@ int runAudit(cli::CliContext &ctx, const QStringList &args)
     return cli::ExitOk;
 }
 
-const cli::RegisterCliCommand registration{
-    {QStringLiteral("audit"), QStringLiteral("Änderungsprotokoll eines Zeitraums ausgeben"), &runAudit}};
+const cli::RegisterCliCommand registration{{QStringLiteral("audit"), texts::auditSummary, &runAudit}};
 
 } // namespace
 

@@ -13,16 +13,6 @@ namespace tekvora::records {
 
 namespace {
 
-const char *const kUsage =
-    "Aufruf: tekvora-cli month list\n"
-    "        tekvora-cli month close MM.JJJJ [--reason TEXT]\n"
-    "        tekvora-cli month reopen MM.JJJJ --reason TEXT\n\n"
-    "list zeigt jeden Monat mit Daten als CDF-Zeile: Monat; Zustand; Benutzer; Zeitpunkt; Korrekturlauf.\n"
-    "close schließt den Monat ab, wenn seine Prüfliste keinen kritischen Prüfpunkt hat: seine Daten lassen sich\n"
-    "dann weder bearbeiten noch verbuchen oder leeren.\n"
-    "reopen öffnet ihn mit Grund wieder. Beides steht im Änderungsprotokoll.\n"
-    "Exit-Code 0: erledigt; 1: abgelehnt oder Datenbankfehler; 2: falscher Aufruf.\n";
-
 const QString kReason = QStringLiteral("--reason");
 
 int usageError(cli::CliContext &ctx, const QString &text)
@@ -49,7 +39,7 @@ int listMonths(cli::CliContext &ctx)
 int runMonth(cli::CliContext &ctx, const QStringList &args)
 {
     if (cli::wantsHelp(args) || args.isEmpty()) {
-        ctx.out << kUsage;
+        ctx.out << texts::monthUsage;
         return args.isEmpty() ? cli::ExitUsage : cli::ExitOk;
     }
     const QString verb = args.first();
@@ -85,8 +75,7 @@ int runMonth(cli::CliContext &ctx, const QStringList &args)
     return cli::ExitOk;
 }
 
-const cli::RegisterCliCommand registration{
-    {QStringLiteral("month"), QStringLiteral("Monate abschließen und wieder öffnen"), &runMonth}};
+const cli::RegisterCliCommand registration{{QStringLiteral("month"), texts::monthSummary, &runMonth}};
 
 } // namespace
 
