@@ -25,13 +25,18 @@ QList<SitePlanVsActual> planVsActual(const checks::CheckInput &input, std::optio
     const auto wanted = [&site](int siteNr) { return !site || *site == siteNr; };
     QMap<int, SitePlanVsActual> sites;
     QHash<int, QSet<QDate>> plannedDays;
+    QHash<int, QMap<int, ActivityPlanVsActual>> activities;
     for (const PlannedActivity &planned : input.sitePlan) {
         if (!planned.siteActive || !wanted(planned.siteNr))
             continue;
         SitePlanVsActual &row = sites[planned.siteNr];
+        ActivityPlanVsActual &activity = activities[planned.siteNr][planned.activityNr];
+        activity.activityNr = planned.activityNr;
         for (const QDate &day : planned.schedule.dueDays(input.period)) {
             plannedDays[planned.siteNr].insert(day);
             row.plannedMinutes += planned.minutes;
+            activity.plannedMinutes += planned.minutes;
+            ++activity.occurrences;
         }
     }
     const QHash<int, QSet<QDate>> served = servedDays(input);
@@ -47,6 +52,11 @@ QList<SitePlanVsActual> planVsActual(const checks::CheckInput &input, std::optio
             continue;
         if (const auto row = sites.find(record.objNr); row != sites.end())
             row->actualMinutes += record.hours * 60.0;
+        const auto siteActivities = activities.find(record.objNr);
+        if (siteActivities == activities.end())
+            continue;
+        if (const auto activity = siteActivities->find(record.taetigNr); activity != siteActivities->end())
+            activity->actualMinutes += record.jobHours * 60.0;
     }
 
     const stats::StatsPeriod missable = input.missableDays();
@@ -57,6 +67,7 @@ QList<SitePlanVsActual> planVsActual(const checks::CheckInput &input, std::optio
         const QSet<QDate> planned = plannedDays.value(row.siteNr);
         const QSet<QDate> visits = served.value(row.siteNr);
         row.plannedDays = int(planned.size());
+        row.activities = activities.value(row.siteNr).values();
         for (const QDate &day : visits) {
             if (!input.inPeriod(day))
                 continue;

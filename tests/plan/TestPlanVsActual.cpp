@@ -39,6 +39,7 @@ class TestPlanVsActual : public QObject
 private slots:
     void comparesEachSite_data();
     void comparesEachSite();
+    void activityMinutes();
 };
 
 void TestPlanVsActual::comparesEachSite_data()
@@ -78,6 +79,26 @@ void TestPlanVsActual::comparesEachSite()
         builder.person(1002, QStringLiteral("11.12.2026 00:35"), 60, 1004);
     }
     QCOMPARE(summaries(tekvora::plan::planVsActual(builder.build(), site)), expected);
+}
+
+void TestPlanVsActual::activityMinutes()
+{
+    // Activity 3 is planned twice at site 1004 (weekly on Mondays, 20 minutes, and on Thursdays, 10), activity 5
+    // once on Monday the 7th; the person records carry the activity's own minutes besides the person's.
+    CheckInputBuilder builder;
+    auto &plan = builder.input().sitePlan;
+    plan.append({1004, true, 3, {QDate(2026, 11, 30), 1, QStringLiteral("M------")}, 20.0});
+    plan.append({1004, true, 3, {QDate(2026, 11, 30), 1, QStringLiteral("---D---")}, 10.0});
+    plan.append({1004, true, 5, {QDate(2026, 12, 7), 0, QStringLiteral("M------")}, 45.0});
+    builder.person(1001, QStringLiteral("07.12.2026 06:00"), 60).jobHours = 0.5;
+    builder.person(1001, QStringLiteral("07.12.2026 07:00"), 30, 1004, 5).jobHours = 0.25;
+    builder.person(1001, QStringLiteral("07.12.2026 08:00"), 30, 1004, 8).jobHours = 0.5;
+    builder.person(1001, QStringLiteral("08.12.2026 08:00"), 30, 1007, 3).jobHours = 0.5;
+    const QList<SitePlanVsActual> rows = tekvora::plan::planVsActual(builder.build(), 1004);
+    QCOMPARE(rows.size(), 1);
+    // Four Mondays and five Thursdays in December 2026.
+    QCOMPARE(rows.first().activities,
+             (QList<tekvora::plan::ActivityPlanVsActual>{{3, 9, 4 * 20.0 + 5 * 10.0, 30.0}, {5, 1, 45.0, 15.0}}));
 }
 
 QTEST_GUILESS_MAIN(TestPlanVsActual)
