@@ -17,6 +17,29 @@ int shippedWeeks(const QString &text)
     qFatal("no shipped interval %s", qPrintable(text));
 }
 
+/// The same rule worked out another way: from the Monday of the first date, step a whole interval of weeks at a
+/// time and take the marked days of each such week from the first date on.
+QList<QDate> steppedDays(const QDate &first, int weeks, const QString &weekdays, const QDate &from, const QDate &to)
+{
+    QSet<int> marked;
+    for (int i = 0; i < qMin(7, int(weekdays.size())); ++i)
+        if (weekdays.at(i).isLetter())
+            marked << i + 1;
+    if (marked.isEmpty())
+        marked << first.dayOfWeek();
+    QList<QDate> result;
+    for (QDate monday = first.addDays(1 - first.dayOfWeek()); monday <= to; monday = monday.addDays(7 * weeks)) {
+        for (int offset = 0; offset < 7; ++offset) {
+            const QDate day = monday.addDays(offset);
+            if (marked.contains(day.dayOfWeek()) && day >= first && day >= from && day <= to)
+                result << day;
+        }
+        if (weeks == 0)
+            break;
+    }
+    return result;
+}
+
 QList<QDate> days(const QStringList &isoDates)
 {
     QList<QDate> result;
@@ -35,6 +58,8 @@ private slots:
     void dueDays_data();
     void dueDays();
     void everyShippedIntervalHasACase();
+    void matchesASteppedExpansion_data();
+    void matchesASteppedExpansion();
 };
 
 void TestActivitySchedule::dueDays_data()
@@ -137,6 +162,29 @@ void TestActivitySchedule::everyShippedIntervalHasACase()
         covered << QString::fromUtf8(name);
     for (const tekvora::db::ExecutionInterval &interval : tekvora::db::templateIntervals())
         QVERIFY2(covered.contains(interval.text), qPrintable(interval.text));
+}
+
+void TestActivitySchedule::matchesASteppedExpansion_data()
+{
+    QTest::addColumn<int>("weeks");
+    QTest::addColumn<QString>("weekdays");
+    for (const tekvora::db::ExecutionInterval &interval : tekvora::db::templateIntervals())
+        for (const char *weekdays : {"MDMDF--", "M------", "---D--S", "------S", "-------", "", "MD"})
+            QTest::addRow("%s, \"%s\"", qPrintable(interval.text), weekdays)
+                << interval.weeks << QString::fromLatin1(weekdays);
+}
+
+void TestActivitySchedule::matchesASteppedExpansion()
+{
+    // First dates on every third day of two years, over a period across the leap day of 2028 and a year's end.
+    QFETCH(int, weeks);
+    QFETCH(QString, weekdays);
+    const QDate from(2027, 11, 15);
+    const QDate to(2029, 2, 10);
+    for (QDate first(2026, 6, 1); first < QDate(2028, 6, 1); first = first.addDays(3)) {
+        const ActivitySchedule schedule{first, weeks, weekdays};
+        QCOMPARE(schedule.dueDays(StatsPeriod{from, to}), steppedDays(first, weeks, weekdays, from, to));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestActivitySchedule)
