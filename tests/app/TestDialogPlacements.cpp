@@ -9,6 +9,7 @@
 #include "ftp/ui/TF_EditFtpDef.h"
 #include "ftp/ui/TF_FtpTransfer.h"
 #include "help/ui/TF_Hilfe.h"
+#include "imex/ui/TF_EditExport.h"
 #include "imex/ui/TF_ExecImport.h"
 #include "imex/ui/TF_SqlView.h"
 #include "masterdata/ui/TF_Banken.h"
@@ -22,6 +23,7 @@
 #include "printforms/ui/TF_Repgen.h"
 #include "report/Report.h"
 #include "report/ReportLayout.h"
+#include "records/ui/MonthCloseDialog.h"
 #include "report/ui/ReportPreview.h"
 #include "scanner/ui/TF_Scanner.h"
 #include "stats/ui/TF_EditMdeFrei.h"
@@ -128,6 +130,14 @@ void TestDialogPlacements::comesBackWhereItWasLeft_data()
         return std::make_unique<imex::TF_ExecImport>(
             imex::ImportRequest{imex::ImportKind::Activities, c.dirs.imexDir(), {}, {}}, c.db(), c.dirs.settingsFile(),
             c.prompt);
+    });
+    row("import definitions", "EditExport", [](Client &c) {
+        return std::make_unique<imex::TF_EditExport>(c.dirs.imexDir() + "Taetig.imp", QStringList{},
+                                                     c.dirs.settingsFile(), c.prompt);
+    });
+    row("month close", "Monatsabschluss", [](Client &c) {
+        return std::make_unique<records::MonthCloseDialog>(c.db(), c.dirs.settingsFile(), c.prompt,
+                                                           records::CloseCheck{});
     });
     row("sql export", "SqlView",
         [](Client &c) { return std::make_unique<imex::TF_SqlView>(c.dirs, c.db(), c.prompt); });

@@ -125,7 +125,8 @@ void TestImexWindows::importWindowStopsOnAbbruch()
 
 void TestImexWindows::editorWritesTheDefinition()
 {
-    const std::unique_ptr<imex::TF_EditExport> editor = imex::TF_EditExport::open(imexPath("Taetig.imp"), m_prompt);
+    const std::unique_ptr<imex::TF_EditExport> editor =
+        imex::TF_EditExport::open(imexPath("Taetig.imp"), m_dirs.settingsFile(), m_prompt);
     QVERIFY(editor);
     QCOMPARE(editor->windowTitle(), "Definitionen bearbeiten  [" + imexPath("Taetig.imp") + "]");
     QCOMPARE(editor->editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -140,7 +141,7 @@ void TestImexWindows::editorWritesTheDefinition()
 
 void TestImexWindows::editorRefusesAMissingFile()
 {
-    QVERIFY(!imex::TF_EditExport::open(imexPath("Nix.imp"), m_prompt));
+    QVERIFY(!imex::TF_EditExport::open(imexPath("Nix.imp"), m_dirs.settingsFile(), m_prompt));
     QCOMPARE(m_prompt.shown, QStringList{"! Datei " + imexPath("Nix.imp")
                                          + "\rist nicht vorhanden!\rDer Datenimport muss neu konfiguriert werden."});
 }

@@ -46,10 +46,11 @@ void TestMonthCloseDialog::closesAndReopensTheChosenMonth()
     fx.addVisit(QStringLiteral("05.11.2026 08:00"), 1.0);
     PresetPrompt prompt;
     QDate checked;
-    tekvora::records::MonthCloseDialog dialog(fx.db(), prompt, [&](QSqlDatabase, const QDate &month) {
-        checked = month;
-        return tekvora::app::Result<>();
-    });
+    tekvora::records::MonthCloseDialog dialog(fx.db(), fx.settingsFile(), prompt,
+                                              [&](QSqlDatabase, const QDate &month) {
+                                                  checked = month;
+                                                  return tekvora::app::Result<>();
+                                              });
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Monatsabschluss"));
     QCOMPARE(rows(dialog.grid()), (QStringList{"12.2026|offen||", "11.2026|offen||"}));
 
@@ -84,7 +85,7 @@ void TestMonthCloseDialog::previewsTheJournalOfTheFields()
     QVERIFY(tekvora::stats::MdeEditor(fx.db(), tekvora::test::StatsFixture::origin())
                 .correctField(QStringLiteral("MdeObj"), visit, QStringLiteral("SC_Dauer"), QStringLiteral("2")));
     PresetPrompt prompt;
-    tekvora::records::MonthCloseDialog dialog(fx.db(), prompt, {});
+    tekvora::records::MonthCloseDialog dialog(fx.db(), fx.settingsFile(), prompt, {});
     const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     for (const char *day : {"edVon", "edBis"})
         dialog.findChild<QLineEdit *>(day)->setText(today);

@@ -199,7 +199,8 @@ void TF_Tekvora::openExport()
 
 void TF_Tekvora::openMonthClose()
 {
-    records::MonthCloseDialog dialog(m_store, m_prompt, checks::noCriticalFindings(QDate::currentDate()), this);
+    records::MonthCloseDialog dialog(m_store, m_state.dirs.settingsFile(), m_prompt,
+                                     checks::noCriticalFindings(QDate::currentDate()), this);
     dialog.exec();
     m_panel->refresh();
 }

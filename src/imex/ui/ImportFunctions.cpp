@@ -54,7 +54,8 @@ void runImportWithBackupOffer(ImportKind kind, QSqlDatabase db, app::ClientDirs 
 
 void editImportDefinition(ImportKind kind, const app::ClientDirs &dirs, app::UserPrompt &prompt, QWidget *parent)
 {
-    if (const std::unique_ptr<TF_EditExport> editor = TF_EditExport::open(definitionFileOf(kind, dirs), prompt, parent))
+    if (const std::unique_ptr<TF_EditExport> editor =
+            TF_EditExport::open(definitionFileOf(kind, dirs), dirs.settingsFile(), prompt, parent))
         editor->exec();
 }
 

@@ -14,17 +14,19 @@
 
 namespace tekvora::imex {
 
-std::unique_ptr<TF_EditExport> TF_EditExport::open(const QString &path, app::UserPrompt &prompt, QWidget *parent)
+std::unique_ptr<TF_EditExport> TF_EditExport::open(const QString &path, const QString &settingsFile,
+                                                   app::UserPrompt &prompt, QWidget *parent)
 {
     const app::Result<QStringList> lines = readDefinitionLines(path);
     if (!lines) {
         prompt.error(lines.errorText());
         return nullptr;
     }
-    return std::make_unique<TF_EditExport>(path, lines.value(), prompt, parent);
+    return std::make_unique<TF_EditExport>(path, lines.value(), settingsFile, prompt, parent);
 }
 
-TF_EditExport::TF_EditExport(const QString &path, const QStringList &lines, app::UserPrompt &prompt, QWidget *parent)
+TF_EditExport::TF_EditExport(const QString &path, const QStringList &lines, const QString &settingsFile,
+                             app::UserPrompt &prompt, QWidget *parent)
     : QDialog(parent), m_path(path), m_prompt(prompt), m_text(new QPlainTextEdit(lines.join(u'\n'), this))
 {
     setObjectName(QStringLiteral("TF_EditExport"));
@@ -39,6 +41,7 @@ TF_EditExport::TF_EditExport(const QString &path, const QStringList &lines, app:
     resize(640, 480);
     if (const QWidget *main = app::mainWindow())
         app::placeAt(*this, app::frameRect(*main).topLeft() + QPoint(0, 64));
+    app::keepPlacement(*this, app::FormStorage(settingsFile, QStringLiteral("EditExport")));
 }
 
 void TF_EditExport::accept()

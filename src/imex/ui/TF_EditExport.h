@@ -17,9 +17,12 @@ class TF_EditExport : public QDialog
 
 public:
     /// The editor for an existing file; nullptr (after the error) when the file cannot be read.
-    static std::unique_ptr<TF_EditExport> open(const QString &path, app::UserPrompt &prompt, QWidget *parent = nullptr);
+    static std::unique_ptr<TF_EditExport> open(const QString &path, const QString &settingsFile,
+                                               app::UserPrompt &prompt, QWidget *parent = nullptr);
 
-    TF_EditExport(const QString &path, const QStringList &lines, app::UserPrompt &prompt, QWidget *parent = nullptr);
+    /// `settingsFile` keeps the window's place.
+    TF_EditExport(const QString &path, const QStringList &lines, const QString &settingsFile, app::UserPrompt &prompt,
+                  QWidget *parent = nullptr);
 
     QPlainTextEdit *editor() const { return m_text; }
 

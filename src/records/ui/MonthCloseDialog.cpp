@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/UserPrompt.h"
+#include "app/ui/WindowPlacement.h"
 #include "masterdata/ui/EditorPrintBar.h"
 #include "records/AuditQuery.h"
 #include "records/RecordsTexts.h"
@@ -37,7 +38,8 @@ QLineEdit *makeEdit(const QString &name, QWidget *parent)
 
 } // namespace
 
-MonthCloseDialog::MonthCloseDialog(QSqlDatabase db, app::UserPrompt &prompt, CloseCheck check, QWidget *parent)
+MonthCloseDialog::MonthCloseDialog(QSqlDatabase db, const QString &settingsFile, app::UserPrompt &prompt,
+                                   CloseCheck check, QWidget *parent)
     : QDialog(parent),
       m_db(std::move(db)),
       m_prompt(prompt),
@@ -90,6 +92,7 @@ MonthCloseDialog::MonthCloseDialog(QSqlDatabase db, app::UserPrompt &prompt, Clo
     layout->addLayout(buttons);
     layout->addWidget(audit);
     resize(640, 560);
+    app::keepPlacement(*this, app::FormStorage(settingsFile, QStringLiteral("Monatsabschluss")));
 
     connect(close, &QPushButton::clicked, this, &MonthCloseDialog::closeChosen);
     connect(reopen, &QPushButton::clicked, this, &MonthCloseDialog::reopenChosen);

@@ -23,7 +23,9 @@ namespace tekvora::records {
 class MonthCloseDialog : public QDialog
 {
 public:
-    MonthCloseDialog(QSqlDatabase db, app::UserPrompt &prompt, CloseCheck check, QWidget *parent = nullptr);
+    /// `settingsFile` keeps the window's place.
+    MonthCloseDialog(QSqlDatabase db, const QString &settingsFile, app::UserPrompt &prompt, CloseCheck check,
+                     QWidget *parent = nullptr);
 
     QTableWidget *grid() const { return m_grid; }
 
