@@ -45,7 +45,7 @@ int copyActivity(int activityKey, app::UserPrompt &prompt, QSqlDatabase db)
 
 bool fillEmptyLongTexts(app::UserPrompt &prompt, QSqlDatabase db)
 {
-    if (!prompt.confirm(texts::fillLongTexts))
+    if (!prompt.confirm(texts::fillLongTexts, app::UserPrompt::Preset::No))
         return false;
     const app::Result<void> result =
         db::execute(QStringLiteral("UPDATE \"Taetig\" SET \"T_TextTour\" = \"T_Match\" "

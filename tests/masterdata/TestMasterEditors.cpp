@@ -3,6 +3,7 @@
 #include "db/ui/SortGridView.h"
 #include "db/ui/SqlGridModel.h"
 #include "masterdata/ui/MasterEditor.h"
+#include "masterdata/ui/TF_Objekt.h"
 #include "masterdata/ui/TF_Personal.h"
 #include "masterdata/ui/TF_Taetig.h"
 #include "app/ui/RecordNavigator.h"
@@ -108,6 +109,8 @@ private:
     {
         if (name == QLatin1String("TF_Taetig"))
             return std::make_unique<TF_Taetig>(db::database(), m_dirs, prompt, parent);
+        if (name == QLatin1String("TF_Objekt"))
+            return std::make_unique<TF_Objekt>(db::database(), m_dirs, prompt, parent);
         return std::make_unique<TF_Personal>(db::database(), m_dirs, prompt, parent);
     }
 
@@ -449,6 +452,48 @@ private slots:
         editor->grid()->setFocus();
         QVERIFY(navigator->isEnabled());
         QCOMPARE(search->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    }
+
+    void enterInTheSearchBoxSearchesAndPressesNoButton_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addRow("activities") << "TF_Taetig";
+        QTest::addRow("staff") << "TF_Personal";
+        QTest::addRow("sites") << "TF_Objekt";
+    }
+
+    void enterInTheSearchBoxSearchesAndPressesNoButton()
+    {
+        QFETCH(QString, editor);
+        test::TempDatabase store;
+        addActivities();
+        test::execSql(QStringLiteral("INSERT INTO Personal (P_ID, P_Nr, P_Match, P_Aktiv) VALUES "
+                                     "(1, 5, 'ANNA', 1), (2, 7, 'BERT', 1)"));
+        test::execSql(QStringLiteral("INSERT INTO Objekte (O_ID, O_Nr, O_Match, O_Aktiv, O_Selected) VALUES "
+                                     "(1, 10, 'ERSTES', 1, 0), (2, 20, 'ZWEITES', 1, 0)"));
+        test::PresetPrompt prompt({true});
+        const std::unique_ptr<MasterDataDialog> window = openEditor(editor, prompt);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QStringList pressed;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            connect(button, &QAbstractButton::pressed, window.get(),
+                    [&pressed, button] { pressed << button->objectName(); });
+        db::SortGridView *grid = window->editor()->grid();
+        const int last = grid->model()->rowCount() - 1;
+        QVERIFY(last > 0);
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        auto *search = window->findChild<QLineEdit *>("EditSuchen");
+        search->setFocus();
+        // Set without typing, so only Enter can find the row.
+        search->setText(grid->model()->index(last, 0).data().toString());
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(grid->currentIndex().row(), last);
+        QTest::keyClick(search, Qt::Key_Enter);
+        QCOMPARE(pressed, QStringList());
+        QCOMPARE(prompt.shown, QStringList());
+        QVERIFY(window->isVisible());
+        QCOMPARE(test::scalarSql("SELECT COUNT(*) FROM Taetig WHERE T_TextTour IS NULL").toInt(), 2);
     }
 
     void detailRowsFollowTheMasterWithLookedUpNames()

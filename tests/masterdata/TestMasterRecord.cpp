@@ -312,6 +312,7 @@ private slots:
         test::PresetPrompt prompt({answer});
         QCOMPARE(fillEmptyLongTexts(prompt, db::database()), answer);
         QCOMPARE(prompt.shown, QStringList{QStringLiteral("? Leere Langtexte mit Kurztext vorbelegen?")});
+        QCOMPARE(prompt.presets, QList{app::UserPrompt::Preset::No});
         QCOMPARE(test::scalarSql(QStringLiteral("SELECT T_TextTour FROM Taetig WHERE T_ID = 1")).toString(),
                  answer ? QStringLiteral("Kurz1") : QString());
         QCOMPARE(test::scalarSql(QStringLiteral("SELECT T_TextTour FROM Taetig WHERE T_ID = 2")).toString(),

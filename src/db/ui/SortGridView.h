@@ -53,6 +53,8 @@ public:
     void attachSearchBox(QLineEdit *searchBox, app::UserPrompt &prompt);
     /// Empties the search box, gives it the focus and searches for `key` when the sort column takes it.
     void startSearchWith(QChar key);
+    /// Positions on the row nearest to `text` in the sort order.
+    void searchFor(const QString &text);
 
 signals:
     void sortFieldChanged(const QString &field);
@@ -63,7 +65,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void searchFor(const QString &text);
     bool takeSearchKey(QLineEdit &box, QChar key);
     void setBackground(QPalette::ColorRole role);
 

@@ -446,6 +446,12 @@ bool MasterEditor::eventFilter(QObject *watched, QEvent *event)
                 }
             }
         }
+        // Enter in the search box searches; passed on, it would press the window's default button.
+        if (watched == m_searchBox.data() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (auto *box = qobject_cast<QLineEdit *>(watched))
+                m_grid->searchFor(box->text());
+            return true;
+        }
         const bool plainKey = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (watched == m_grid && plainKey && !m_markField.isEmpty()
             && currentField().compare(m_markField, Qt::CaseInsensitive) == 0)

@@ -51,7 +51,8 @@ public:
 
     /// The navigator's buttons move, insert, delete, cancel and refresh; it is disabled while searching.
     void attachNavigator(app::RecordNavigator *navigator);
-    /// The search box: positions the grid as the user types; entering it sorts by the grid's current column.
+    /// The search box: positions the grid as the user types and on Enter, which never reaches the window's
+    /// default button; entering it sorts by the grid's current column.
     void attachSearchBox(QLineEdit *searchBox);
     /// "Übernehmen" and "Abbrechen" (either may be null); F10 and Alt+Backspace do the same in the window.
     void attachPostCancel(QAbstractButton *post, QAbstractButton *cancel);
