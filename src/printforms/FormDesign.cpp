@@ -97,6 +97,7 @@ FormDesign::FormDesign(int formType, QString title, QString path, report::Report
 {
     // The definition file carries the form's title.
     m_report->setTitle(m_title);
+    m_savedLines = definitionLines();
 }
 
 app::Result<std::unique_ptr<FormDesign>> FormDesign::open(int formType, const QString &title, const QString &path,
@@ -359,7 +360,15 @@ app::Result<void> FormDesign::save()
 {
     if (app::isWriteProtected(m_path) || !QFileInfo(QFileInfo(m_path).absolutePath()).isDir())
         return app::failure(texts::fileNotCreated(m_path));
-    return writeDefinitionFile(*m_report, m_path);
+    app::Result<void> written = writeDefinitionFile(*m_report, m_path);
+    if (written)
+        m_savedLines = definitionLines();
+    return written;
+}
+
+bool FormDesign::hasUnsavedChanges() const
+{
+    return definitionLines() != m_savedLines;
 }
 
 app::Result<std::unique_ptr<report::Report>> FormDesign::previewReport() const

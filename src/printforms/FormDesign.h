@@ -101,6 +101,8 @@ public:
     /// Writes the definition file; a write-protected file or a missing directory gives
     /// "Datei %s kann nicht erzeugt werden!".
     app::Result<void> save();
+    /// Whether saving would write anything other than what was opened or last saved.
+    bool hasUnsavedChanges() const;
     /// The definition file of the current state, as save writes it.
     QStringList definitionLines() const;
 
@@ -133,6 +135,7 @@ private:
     int m_raster = kDefaultRaster;
     std::optional<Drag> m_drag;
     QList<UndoStep> m_undo;
+    QStringList m_savedLines;
 };
 
 } // namespace tekvora::printforms

@@ -17,6 +17,11 @@ inline QString reportNotAssigned(int formType)
     return QStringLiteral("Basis-Report nicht zugewiesen GetControlList(") + QString::number(formType) + u')';
 }
 
+inline const QString saveChangesQuestion = QStringLiteral("Änderungen speichern?");
+inline QString formSaved(const QString &path)
+{
+    return QStringLiteral("Druckformular gespeichert: %1").arg(path);
+}
 inline QString fileNotCreated(const QString &path)
 {
     return QStringLiteral("Datei %1 kann nicht erzeugt werden!").arg(path);

@@ -73,6 +73,8 @@ private slots:
     void soundMessage();
     void playSoundFileBeepsWithoutFile();
     void dialogPromptAnswers();
+    void questionWithCancel_data();
+    void questionWithCancel();
     void placementFollowsMainWindow();
     void germanQtTexts();
 
@@ -242,6 +244,36 @@ void TestMessageDialogs::dialogPromptAnswers()
     asked.error("Kaputt.");
     QCOMPARE(seen.caption, "Fehler");
     QCOMPARE(seen.text, "Kaputt.");
+}
+
+void TestMessageDialogs::questionWithCancel_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("choice");
+    QTest::addRow("Ja") << "btnJa" << int(Choice::Yes);
+    QTest::addRow("Nein") << "btnNein" << int(Choice::No);
+    QTest::addRow("Abbrechen") << "btnAbbrechen" << int(Choice::Cancel);
+    QTest::addRow("Esc") << QString() << int(Choice::Cancel);
+}
+
+void TestMessageDialogs::questionWithCancel()
+{
+    QFETCH(QString, button);
+    QFETCH(int, choice);
+    DialogPrompt prompt;
+    SeenBox seen;
+    if (button.isEmpty())
+        QTimer::singleShot(0, [] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+    else
+        answerNextBox(button, seen, m_player);
+    QCOMPARE(int(confirmOrCancel(prompt, "Änderungen speichern?")), choice);
+    seen.buttons.sort();
+    if (!button.isEmpty())
+        QCOMPARE(seen.buttons, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
 }
 
 void TestMessageDialogs::placementFollowsMainWindow()

@@ -15,8 +15,11 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(tekvora::app::Choice)
 
 using namespace tekvora;
 
@@ -51,6 +54,8 @@ private slots:
     void designerMouse();
     void designerKeysAndList();
     void designerSavesAndUndoes();
+    void closingAsksToSaveChanges_data();
+    void closingAsksToSaveChanges();
     void brokenDefinitionsOpen_data();
     void brokenDefinitionsOpen();
 
@@ -224,12 +229,48 @@ void TestDesignerWindows::designerSavesAndUndoes()
     QVERIFY(window->findChild<QPushButton *>("btnUndo")->isEnabled());
     window->findChild<QPushButton *>("btnSave")->click();
     QVERIFY(QFile::exists(path));
+    QCOMPARE(window->findChild<QStatusBar *>("StatusBar")->currentMessage(),
+             "Druckformular gespeichert: " + QDir::toNativeSeparators(path));
 
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window->findChild<QLineEdit *>("edRandLinks")->text(), QStringLiteral("15,00 mm"));
     QVERIFY(!window->findChild<QPushButton *>("btnUndo")->isEnabled());
+}
+
+void TestDesignerWindows::closingAsksToSaveChanges_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<app::Choice>("choice");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("closed");
+    QTest::addRow("unchanged: no question") << false << app::Choice::Cancel << false << true;
+    QTest::addRow("Ja saves and closes") << true << app::Choice::Yes << true << true;
+    QTest::addRow("Nein closes without saving") << true << app::Choice::No << false << true;
+    QTest::addRow("Abbrechen stays open") << true << app::Choice::Cancel << false << false;
+}
+
+void TestDesignerWindows::closingAsksToSaveChanges()
+{
+    QFETCH(bool, changed);
+    QFETCH(app::Choice, choice);
+    QFETCH(bool, saved);
+    QFETCH(bool, closed);
+    const QString path = m_dirs.printFormDir() + "ORM45001.QFD";
+    test::PresetPrompt prompt;
+    auto window = designer(45000, path, prompt);
+    QVERIFY(window);
+    prompt.shown.clear();
+    prompt.choices.enqueue(choice);
+    if (changed) {
+        window->findChild<QLineEdit *>("edRandLinks")->setText("12,5 mm");
+        window->findChild<QPushButton *>("btnMarginsOk")->click();
+    }
+    window->findChild<QPushButton *>("btnClose")->click();
+    QCOMPARE(prompt.shown, changed ? QStringList{"? Änderungen speichern?"} : QStringList());
+    QCOMPARE(QFile::exists(path), saved);
+    QCOMPARE(window->isVisible(), !closed);
 }
 
 void TestDesignerWindows::brokenDefinitionsOpen_data()

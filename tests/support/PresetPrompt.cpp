@@ -15,6 +15,13 @@ bool PresetPrompt::confirm(const QString &text, Preset preset)
     return answers.isEmpty() ? false : answers.dequeue();
 }
 
+app::Choice PresetPrompt::confirmOrCancel(const QString &text)
+{
+    shown << QStringLiteral("? ") + text;
+    presets << Preset::Yes;
+    return choices.isEmpty() ? app::Choice::No : choices.dequeue();
+}
+
 void PresetPrompt::inform(const QString &text)
 {
     shown << QStringLiteral("i ") + text;

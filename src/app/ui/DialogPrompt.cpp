@@ -11,6 +11,11 @@ bool DialogPrompt::confirm(const QString &text, Preset preset)
     return askYesNo(text, m_parent, preset);
 }
 
+Choice DialogPrompt::confirmOrCancel(const QString &text)
+{
+    return askYesNoCancel(text, m_parent);
+}
+
 void DialogPrompt::inform(const QString &text)
 {
     showInformation(text, m_parent);

@@ -41,28 +41,35 @@ QMessageBox::Icon iconOf(Kind kind)
     return QMessageBox::NoIcon;
 }
 
-/// Shows the box modally; true when "Ja" ended a question.
-bool runBox(Kind kind, const QString &text, QWidget *parent, const QPoint *topLeft = nullptr,
-            UserPrompt::Preset preset = UserPrompt::Preset::Yes)
+/// Shows the box modally; of a question, the button that ended it.
+Choice runBox(Kind kind, const QString &text, QWidget *parent, const QPoint *topLeft = nullptr,
+              UserPrompt::Preset preset = UserPrompt::Preset::Yes, bool offerCancel = false)
 {
     QMessageBox box(iconOf(kind), captionOf(kind), QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
                     QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageDialog"));
     QPushButton *yes = nullptr;
+    QPushButton *cancel = nullptr;
     if (kind == Kind::Question) {
         yes = box.addButton(texts::yesButton, QMessageBox::YesRole);
         QPushButton *no = box.addButton(texts::noButton, QMessageBox::NoRole);
         yes->setObjectName(QStringLiteral("btnJa"));
         no->setObjectName(QStringLiteral("btnNein"));
         box.setDefaultButton(preset == UserPrompt::Preset::Yes ? yes : no);
-        box.setEscapeButton(no);
+        if (offerCancel) {
+            cancel = box.addButton(texts::cancelButton, QMessageBox::RejectRole);
+            cancel->setObjectName(QStringLiteral("btnAbbrechen"));
+        }
+        box.setEscapeButton(cancel ? cancel : no);
     } else {
         box.addButton(QMessageBox::Ok)->setObjectName(QStringLiteral("btnOK"));
     }
     if (topLeft)
         placeAt(box, *topLeft);
     box.exec();
-    return yes && box.clickedButton() == yes;
+    if (yes && box.clickedButton() == yes)
+        return Choice::Yes;
+    return cancel && box.clickedButton() == cancel ? Choice::Cancel : Choice::No;
 }
 
 } // namespace
@@ -70,13 +77,19 @@ bool runBox(Kind kind, const QString &text, QWidget *parent, const QPoint *topLe
 bool askYesNo(const QString &text, QWidget *parent, UserPrompt::Preset preset)
 {
     playWarningSound();
-    return runBox(Kind::Question, text, parent, nullptr, preset);
+    return runBox(Kind::Question, text, parent, nullptr, preset) == Choice::Yes;
+}
+
+Choice askYesNoCancel(const QString &text, QWidget *parent)
+{
+    playWarningSound();
+    return runBox(Kind::Question, text, parent, nullptr, UserPrompt::Preset::Yes, true);
 }
 
 bool askYesNoAt(const QString &text, const QPoint &topLeft, QWidget *parent, UserPrompt::Preset preset)
 {
     playWarningSound();
-    return runBox(Kind::Question, text, parent, &topLeft, preset);
+    return runBox(Kind::Question, text, parent, &topLeft, preset) == Choice::Yes;
 }
 
 void showInformation(const QString &text, QWidget *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UserPrompt.h"
+#include "app/ChoicePrompt.h"
 
 #include <QPoint>
 #include <QString>
@@ -17,6 +17,8 @@ bool askYesNo(const QString &text, QWidget *parent = nullptr, UserPrompt::Preset
 /// As askYesNo, with the box's top-left corner at the given screen position.
 bool askYesNoAt(const QString &text, const QPoint &topLeft, QWidget *parent = nullptr,
                 UserPrompt::Preset preset = UserPrompt::Preset::Yes);
+/// Warning sound, question with "Ja"/"Nein"/"Abbrechen"; Enter chooses "Ja", Esc "Abbrechen".
+Choice askYesNoCancel(const QString &text, QWidget *parent = nullptr);
 /// Warning sound, information with OK.
 void showInformation(const QString &text, QWidget *parent = nullptr);
 void showInformationQuietly(const QString &text, QWidget *parent = nullptr);

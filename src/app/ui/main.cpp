@@ -25,10 +25,11 @@ namespace {
 
 // Start-up messages also go to stderr, so whoever started the program from a shell or a script
 // learns why it ended.
-class StartupPrompt : public app::UserPrompt
+class StartupPrompt : public app::UserPrompt, public app::ChoicePrompt
 {
 public:
     bool confirm(const QString &text, Preset preset) override { return m_dialogs.confirm(text, preset); }
+    app::Choice confirmOrCancel(const QString &text) override { return m_dialogs.confirmOrCancel(text); }
     void inform(const QString &text) override
     {
         echo(text);

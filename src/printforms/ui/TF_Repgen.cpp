@@ -1,6 +1,7 @@
 #include "printforms/ui/TF_Repgen.h"
 
 #include "app/AppTexts.h"
+#include "app/ChoicePrompt.h"
 #include "app/ClientDirs.h"
 #include "app/UserPrompt.h"
 #include "app/ui/WindowPlacement.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 
@@ -182,6 +185,10 @@ void TF_Repgen::buildWindow()
     sideLayout->addWidget(buildMargins());
     splitter->setStretchFactor(0, 1);
     layout->addWidget(splitter, 1);
+    m_status = new QStatusBar(this);
+    m_status->setObjectName(QStringLiteral("StatusBar"));
+    m_status->setSizeGripEnabled(false);
+    layout->addWidget(m_status);
 }
 
 QWidget *TF_Repgen::buildToolRow()
@@ -411,10 +418,31 @@ void TF_Repgen::chooseOptions()
     }
 }
 
-void TF_Repgen::save()
+bool TF_Repgen::save()
 {
-    if (const app::Result<void> saved = m_design->save(); !saved)
+    if (const app::Result<void> saved = m_design->save(); !saved) {
         m_prompt.error(saved.errorText());
+        return false;
+    }
+    m_status->showMessage(texts::formSaved(QDir::toNativeSeparators(m_design->path())));
+    return true;
+}
+
+void TF_Repgen::reject()
+{
+    if (m_design->hasUnsavedChanges()) {
+        switch (app::confirmOrCancel(m_prompt, texts::saveChangesQuestion)) {
+        case app::Choice::Cancel:
+            return;
+        case app::Choice::Yes:
+            if (!save())
+                return;
+            break;
+        case app::Choice::No:
+            break;
+        }
+    }
+    QDialog::reject();
 }
 
 void TF_Repgen::preview()

@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QStatusBar;
 class QTableView;
 
 namespace tekvora::app {
@@ -44,12 +45,17 @@ public:
     FormDesign &design() { return *m_design; }
     DesignPage *page() const { return m_page; }
 
-    void save();
+    /// Writes the definition file and says so in the status line; false after a message.
+    bool save();
     void preview();
     void undo();
     void applyMargins();
     void showMargins();
     void chooseOptions();
+
+public slots:
+    /// Closing with unsaved changes asks "Änderungen speichern?"; "Abbrechen" keeps the designer open.
+    void reject() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,6 +94,7 @@ private:
     QLineEdit *m_marginRight = nullptr;
     QLineEdit *m_marginBottom = nullptr;
     QPushButton *m_undo = nullptr;
+    QStatusBar *m_status = nullptr;
 };
 
 } // namespace tekvora::printforms
