@@ -75,7 +75,7 @@ void BM_PreviewFirstPage(benchmark::State &state)
     for (auto _ : state) {
         const auto report = bankList();
         report::ReportLayout layout(*report);
-        const report::ReportPreview preview(layout);
+        const report::ReportPreview preview(layout, store().filePath(QStringLiteral("TV9001.ini")));
         benchmark::DoNotOptimize(preview.currentPage());
     }
 }

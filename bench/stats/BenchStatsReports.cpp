@@ -103,7 +103,7 @@ void BM_MarkAndPreviewFirstPage(benchmark::State &state)
     for (auto _ : state) {
         const auto report = markedStaffStatistics();
         report::ReportLayout layout(*report);
-        const report::ReportPreview preview(layout);
+        const report::ReportPreview preview(layout, store().filePath(QStringLiteral("TV9001.ini")));
         benchmark::DoNotOptimize(preview.currentPage());
     }
 }

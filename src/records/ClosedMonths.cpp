@@ -50,9 +50,19 @@ QDate ClosedMonths::closedMonthOf(const QVariant &stored) const
 {
     if (m_months.isEmpty())
         return {};
+    // Asked for every row a posting run writes: the year and month digits are read straight from the
+    // text, as a date parser per row made posting into a closed month a quarter slower.
     const QString text = stored.toString();
-    const QDate month = QDate::fromString(text.left(7), QStringLiteral("yyyy-MM"));
-    return month.isValid() && contains(month) ? month : QDate();
+    if (text.size() < 7 || text.at(4) != u'-')
+        return {};
+    bool yearRead = false;
+    bool monthRead = false;
+    const int year = QStringView(text).left(4).toInt(&yearRead);
+    const int month = QStringView(text).mid(5, 2).toInt(&monthRead);
+    if (!yearRead || !monthRead)
+        return {};
+    const int key = year * 100 + month;
+    return m_months.contains(key) ? monthOfKey(key) : QDate();
 }
 
 app::Result<> ClosedMonths::refuseChange(const QString &table, const QList<QVariantMap> &records) const

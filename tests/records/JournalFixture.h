@@ -26,12 +26,13 @@ public:
             "'2026-12-02 08:00:00', '2026-12-02 09:00:00', 1.0, 0, 0)"));
     }
 
-    /// The master data the records name (site 1, activity 3 and the staff numbers), so that the month's exception
-    /// list finds nothing critical unless a test plants it, and an empty company record for the reports.
+    /// The master data the records name (site 1, activity 3 and the staff numbers) and an empty site plan, so that
+    /// the month's exception list finds nothing critical unless a test plants it, and an empty company record for
+    /// the reports.
     void addMasterData(const QList<int> &staff = {7})
     {
         createSchemaTables(db(), {QStringLiteral("Objekte"), QStringLiteral("Personal"), QStringLiteral("Taetig"),
-                                  QStringLiteral("Firmen")});
+                                  QStringLiteral("Firmen"), QStringLiteral("OTaetNeu"), QStringLiteral("AusfIV")});
         QSqlQuery q(db());
         q.exec(QStringLiteral("INSERT INTO Objekte (O_ID, O_Nr, O_Match) VALUES (1, 1, 'Haus')"));
         q.exec(QStringLiteral("INSERT INTO Taetig (T_ID, T_Nr, T_Match) VALUES (1, 3, 'Fenster')"));

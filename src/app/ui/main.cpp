@@ -24,21 +24,19 @@ using namespace tekvora;
 namespace {
 
 // Start-up messages also go to stderr, so whoever started the program from a shell or a script
-// learns why it ended.
-class StartupPrompt : public app::UserPrompt, public app::ChoicePrompt
+// learns why it ended. Everything else is the windows' prompt, so no question goes unasked.
+class StartupPrompt : public app::DialogPrompt
 {
 public:
-    bool confirm(const QString &text, Preset preset) override { return m_dialogs.confirm(text, preset); }
-    app::Choice confirmOrCancel(const QString &text) override { return m_dialogs.confirmOrCancel(text); }
     void inform(const QString &text) override
     {
         echo(text);
-        m_dialogs.inform(text);
+        DialogPrompt::inform(text);
     }
     void error(const QString &text) override
     {
         echo(text);
-        m_dialogs.error(text);
+        DialogPrompt::error(text);
     }
 
 private:
@@ -47,7 +45,6 @@ private:
         std::fprintf(stderr, "%s\n", qPrintable(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'))));
         std::fflush(stderr);
     }
-    app::DialogPrompt m_dialogs;
 };
 
 } // namespace
