@@ -25,8 +25,8 @@ app::Result<> storeCheckList(QSqlDatabase db, const QList<CheckPoint> &points)
 {
     const QString table = QString::fromLatin1(kCheckListTable);
     db::SqlTransaction transaction(db);
-    if (!transaction.isActive())
-        return listFailure(transaction.errorText());
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return listFailure(begun.errorText());
     if (const app::Result<void> created = db::createTableWhenMissing(table, db); !created)
         return listFailure(created.errorText());
     QSqlQuery query(db);
@@ -46,8 +46,8 @@ app::Result<> storeCheckList(QSqlDatabase db, const QList<CheckPoint> &points)
         if (!query.exec())
             return listFailure(query.lastError().text());
     }
-    if (!transaction.commit())
-        return listFailure(transaction.errorText());
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return listFailure(committed.errorText());
     return {};
 }
 

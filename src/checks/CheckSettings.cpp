@@ -58,8 +58,8 @@ app::Result<RuleSettings> loadRuleSettings(QSqlDatabase db)
 app::Result<> saveRuleSettings(QSqlDatabase db, const RuleSettings &settings)
 {
     db::SqlTransaction transaction(db);
-    if (!transaction.isActive())
-        return storeFailure(transaction.errorText());
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return storeFailure(begun.errorText());
     if (const app::Result<void> created = db::createTableWhenMissing(kTable, db); !created)
         return storeFailure(created.errorText());
     QSqlQuery query(db);
@@ -77,8 +77,8 @@ app::Result<> saveRuleSettings(QSqlDatabase db, const RuleSettings &settings)
         if (!query.exec())
             return storeFailure(query.lastError().text());
     }
-    if (!transaction.commit())
-        return storeFailure(transaction.errorText());
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return storeFailure(committed.errorText());
     return {};
 }
 

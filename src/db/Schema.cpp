@@ -235,8 +235,8 @@ app::Result<void> createTable(const TableDef &table, QSqlDatabase db, const QStr
 {
     const QString name = tableName.isEmpty() ? table.name : tableName;
     SqlTransaction transaction(db);
-    if (!transaction.isActive())
-        return app::failure(transaction.errorText());
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return begun;
     QSqlQuery query(db);
     QStringList statements{QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdentifier(name))};
     statements += createStatements(table, name);
@@ -245,9 +245,7 @@ app::Result<void> createTable(const TableDef &table, QSqlDatabase db, const QStr
             return app::failure(query.lastError().text());
     }
     query.finish();
-    if (!transaction.commit())
-        return app::failure(transaction.errorText());
-    return {};
+    return transaction.commit();
 }
 
 std::optional<TableDef> describeTable(const QString &tableName, QSqlDatabase db)

@@ -10,7 +10,7 @@ SqlTransaction::SqlTransaction(QSqlDatabase &db) : m_db(db)
     QSqlQuery begin(db);
     m_active = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!m_active)
-        m_error = begin.lastError().text();
+        m_begun = app::failure(begin.lastError().text());
 }
 
 SqlTransaction::~SqlTransaction()
@@ -19,14 +19,14 @@ SqlTransaction::~SqlTransaction()
         m_db.rollback();
 }
 
-bool SqlTransaction::commit()
+app::Result<> SqlTransaction::commit()
 {
     if (!m_active)
-        return false;
-    m_active = !m_db.commit();
-    if (m_active)
-        m_error = m_db.lastError().text();
-    return !m_active;
+        return m_begun.ok() ? app::failure(QString()) : m_begun;
+    if (!m_db.commit())
+        return app::failure(m_db.lastError().text());
+    m_active = false;
+    return {};
 }
 
 } // namespace tekvora::db

@@ -19,15 +19,16 @@ public:
     SqlTransaction(const SqlTransaction &) = delete;
     SqlTransaction &operator=(const SqlTransaction &) = delete;
 
-    bool isActive() const { return m_active; }
-    bool commit();
-    /// The store's message when beginning or committing failed.
-    const QString &errorText() const { return m_error; }
+    /// Whether the transaction began, or the store's reason why not. A writer returns on a failure
+    /// before its first statement, which would otherwise run outside any transaction.
+    const app::Result<> &begun() const { return m_begun; }
+    /// Commits, or answers the store's reason; a failed commit rolls back.
+    app::Result<> commit();
 
 private:
     QSqlDatabase &m_db;
+    app::Result<> m_begun;
     bool m_active = false;
-    QString m_error;
 };
 
 /// Runs `work` (returning an app::Result) in one transaction, committed only when it succeeds: a
@@ -37,11 +38,13 @@ template<typename Work, typename Describe>
 auto inTransaction(QSqlDatabase &db, Work work, Describe describe) -> decltype(work())
 {
     SqlTransaction transaction(db);
-    if (!transaction.isActive())
-        return app::failure(describe(transaction.errorText()));
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return app::failure(describe(begun.errorText()));
     auto result = work();
-    if (result && !transaction.commit())
-        return app::failure(describe(transaction.errorText()));
+    if (!result)
+        return result;
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return app::failure(describe(committed.errorText()));
     return result;
 }
 

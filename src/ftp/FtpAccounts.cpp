@@ -163,6 +163,8 @@ app::Result<void> ensureFtpDef(QSqlDatabase db, const QString &clientName)
     if (ftpDefExists(db))
         return {};
     db::SqlTransaction transaction(db);
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return app::failure(texts::tableNotWritable.arg(begun.errorText()));
     QSqlQuery query(db);
     for (const QString &statement : db::createStatements(*db::tableDef(kTable))) {
         if (!query.exec(statement))
@@ -171,8 +173,8 @@ app::Result<void> ensureFtpDef(QSqlDatabase db, const QString &clientName)
     if (!writeRow(query, serviceAccount(clientName)))
         return storeError(query);
     query.finish();
-    if (!transaction.commit())
-        return app::failure(texts::tableNotWritable.arg(db.lastError().text()));
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return app::failure(texts::tableNotWritable.arg(committed.errorText()));
     return {};
 }
 
@@ -251,6 +253,8 @@ app::Result<void> validateAccount(const TFtpInfoRec &account, const QString &quo
 app::Result<int> saveAccount(QSqlDatabase db, const TFtpInfoRec &account)
 {
     db::SqlTransaction transaction(db);
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return app::failure(texts::tableNotWritable.arg(begun.errorText()));
     TFtpInfoRec stored = account;
     if (stored.id <= 0)
         stored.id = db::nextKey(kTable, QStringLiteral("Ftp_ID"), db);
@@ -258,8 +262,8 @@ app::Result<int> saveAccount(QSqlDatabase db, const TFtpInfoRec &account)
     if (!writeRow(query, stored))
         return storeError(query);
     query.finish();
-    if (!transaction.commit())
-        return app::failure(texts::tableNotWritable.arg(db.lastError().text()));
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return app::failure(texts::tableNotWritable.arg(committed.errorText()));
     return stored.id;
 }
 

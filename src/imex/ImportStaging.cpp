@@ -56,8 +56,8 @@ app::Result<StagingEnd> stageRows(const db::TableDef &target, const ImportDefini
                                   ImportProgress &progress)
 {
     db::SqlTransaction transaction(db);
-    if (!transaction.isActive())
-        return app::failure(transaction.errorText());
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return begun.error();
     db::BulkStatement insert;
     if (const app::Result<> prepared = insert.prepare(db, insertStatement(target)); !prepared)
         return prepared.error();
@@ -88,8 +88,8 @@ app::Result<StagingEnd> stageRows(const db::TableDef &target, const ImportDefini
             return app::failure(texts::rowNotStaged(lineNo + 1, inserted.errorText()));
         progress.setValue(lineNo);
     }
-    if (!transaction.commit())
-        return app::failure(transaction.errorText());
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return committed.error();
     return StagingEnd::Complete;
 }
 

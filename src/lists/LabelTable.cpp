@@ -46,6 +46,8 @@ app::Result<void> LabelTable::appendFrom(const QString &sql, const QVariantList 
         return app::failure(texts::labelsNotWritten(source.lastError().text()));
 
     db::SqlTransaction transaction(m_db);
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return app::failure(texts::labelsNotWritten(begun.errorText()));
     db::BulkStatement insert;
     if (const app::Result<> prepared =
             insert.prepare(m_db, QStringLiteral("INSERT INTO %1 (L_ID, L_Selected, L_Field1, L_Field2, L_Field3) "
@@ -63,8 +65,8 @@ app::Result<void> LabelTable::appendFrom(const QString &sql, const QVariantList 
             return app::failure(texts::labelsNotWritten(inserted.errorText()));
         ++count;
     }
-    if (!transaction.commit())
-        return app::failure(texts::labelsNotWritten(m_db.lastError().text()));
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return app::failure(texts::labelsNotWritten(committed.errorText()));
     m_count = count;
     return {};
 }

@@ -70,10 +70,11 @@ app::Result<int> replaceBanks(const QList<Bank> &banks, QSqlDatabase db)
     if (banks.isEmpty())
         return app::failure(texts::noRecordsFound);
     db::SqlTransaction transaction(db);
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return app::failure(texts::notSaved.arg(begun.errorText()));
     QSqlQuery query(db);
-    if (!transaction.isActive() || !query.exec(QStringLiteral("DELETE FROM \"Banken\"")))
-        return app::failure(
-            texts::notSaved.arg(transaction.isActive() ? query.lastError().text() : transaction.errorText()));
+    if (!query.exec(QStringLiteral("DELETE FROM \"Banken\"")))
+        return app::failure(texts::notSaved.arg(query.lastError().text()));
     query.prepare(QStringLiteral("INSERT INTO \"Banken\" (\"BankName\", \"BankBLZ\") VALUES (?, ?)"));
     for (const Bank &bank : banks) {
         query.addBindValue(bank.name);
@@ -81,8 +82,8 @@ app::Result<int> replaceBanks(const QList<Bank> &banks, QSqlDatabase db)
         if (!query.exec())
             return app::failure(texts::notSaved.arg(query.lastError().text()));
     }
-    if (!transaction.commit())
-        return app::failure(texts::notSaved.arg(transaction.errorText()));
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return app::failure(texts::notSaved.arg(committed.errorText()));
     return int(banks.size());
 }
 

@@ -66,8 +66,8 @@ app::Result<int> copySiteActivities(int sourceSiteId, int targetSiteId, int targ
                                     QSqlDatabase db)
 {
     db::SqlTransaction transaction(db);
-    if (!transaction.isActive())
-        return app::failure(transaction.errorText());
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return begun.error();
     QSqlQuery source = prepared(db,
                                 QStringLiteral("SELECT TS_Taetigkeit, TS_StartDatum, TS_Modus, TS_Wtag, TS_Dauer "
                                                "FROM OTaetNeu WHERE TS_ObjID = ? ORDER BY TS_ID"),
@@ -93,8 +93,8 @@ app::Result<int> copySiteActivities(int sourceSiteId, int targetSiteId, int targ
         if (const app::Result<void> done = insertRow(db, QStringLiteral("OTaetNeu"), row); !done)
             return done.error();
     }
-    if (!transaction.commit())
-        return app::failure(db.lastError().text());
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return committed.error();
     return int(rows.size());
 }
 

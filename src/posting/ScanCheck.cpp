@@ -30,8 +30,8 @@ app::Result<int> checkRawScanRecords(QSqlDatabase db, app::ProgressSink &progres
 {
     // The count and the marks belong together; a writer of another copy waits or is waited for.
     db::SqlTransaction transaction(db);
-    if (!transaction.isActive())
-        return app::failure(transaction.errorText());
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return begun.error();
     QSqlQuery count(db);
     if (!count.exec(QStringLiteral("SELECT count(*) FROM Scanimp WHERE SC_TourType = 9")) || !count.next())
         return app::failure(count.lastError().text());
@@ -53,9 +53,10 @@ app::Result<int> checkRawScanRecords(QSqlDatabase db, app::ProgressSink &progres
         " THEN 1"
         " ELSE 2 END"
         " WHERE SC_TourType = 9"));
-    if (!ok || !transaction.commit()) {
+    const app::Result<> committed = ok ? transaction.commit() : app::failure(check.lastError().text());
+    if (!committed) {
         progress.setValue(0);
-        return app::failure(ok ? transaction.errorText() : check.lastError().text());
+        return committed.error();
     }
     progress.setValue(records);
     return records;

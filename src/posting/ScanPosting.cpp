@@ -435,8 +435,8 @@ app::Result<PostedCounts> postRawScanRecords(QSqlDatabase db, app::ProgressSink 
         return app::failure(texts::postingFailed + QLatin1Char('\n') + step.errorText());
     };
     db::SqlTransaction transaction(db);
-    if (!transaction.isActive())
-        return app::failure(texts::postingFailed + QLatin1Char('\n') + transaction.errorText());
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return failed(begun);
     PostingRun posting(db);
     if (const app::Result<> loaded = posting.loadRawRecords(); !loaded)
         return failed(loaded);
@@ -449,8 +449,8 @@ app::Result<PostedCounts> postRawScanRecords(QSqlDatabase db, app::ProgressSink 
     const app::Result<int> deleted = posting.deletePosted();
     if (!deleted)
         return deleted.error();
-    if (!transaction.commit())
-        return app::failure(texts::postingFailed + QLatin1Char('\n') + db.lastError().text());
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return failed(committed);
     return PostedCounts{posting.rawCount(), deleted.value()};
 }
 

@@ -61,8 +61,8 @@ app::Result<> saveScanRun(QSqlDatabase db, const Interpretation &run, const std:
 {
     const auto failed = [](const QString &reason) { return app::failure(texts::saveFailed + u'\n' + reason); };
     db::SqlTransaction transaction(db);
-    if (!transaction.isActive())
-        return failed(transaction.errorText());
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return failed(begun.errorText());
     if (const app::Result<> inserted = insertRecords(db, run.records); !inserted)
         return failed(inserted.errorText());
 
@@ -75,8 +75,8 @@ app::Result<> saveScanRun(QSqlDatabase db, const Interpretation &run, const std:
         if (!recorded)
             return failed(recorded.errorText());
     }
-    if (!transaction.commit())
-        return failed(transaction.errorText());
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return failed(committed.errorText());
     return {};
 }
 

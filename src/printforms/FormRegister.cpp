@@ -119,11 +119,10 @@ app::Result<int> FormRegister::addForm(int formType, const QString &title)
     const app::Result<int> id = nextFreeId(formType);
     if (!id)
         return id;
-    db::SqlTransaction transaction(m_db);
-    if (const app::Result<void> inserted = insertRow(id.value(), title); !inserted)
+    if (const app::Result<void> inserted = db::inTransaction(
+            m_db, [&] { return insertRow(id.value(), title); }, texts::registerNotChanged);
+        !inserted)
         return inserted.error();
-    if (!transaction.commit())
-        return app::failure(texts::registerNotChanged(transaction.errorText()));
     return id;
 }
 
@@ -144,10 +143,8 @@ app::Result<int> FormRegister::copyForm(int formId)
     const bool withFile = QFileInfo::exists(source);
     if (withFile && !app::copyOneFile(source, target))
         return app::failure(app::texts::fileNotCopied(source));
-    db::SqlTransaction transaction(m_db);
-    app::Result<void> inserted = insertRow(id.value(), title);
-    if (inserted && !transaction.commit())
-        inserted = app::failure(texts::registerNotChanged(transaction.errorText()));
+    const app::Result<void> inserted = db::inTransaction(
+        m_db, [&] { return insertRow(id.value(), title); }, texts::registerNotChanged);
     if (!inserted) {
         if (withFile)
             QFile::remove(target);
@@ -187,13 +184,15 @@ app::Result<void> FormRegister::deleteForm(int formId)
     if (file.exists() && !file.remove())
         return app::failure(app::texts::fileNotDeleted(path, int(file.error())));
     db::SqlTransaction transaction(m_db);
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return app::failure(texts::registerNotChanged(begun.errorText()));
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM QrFrmDef WHERE QF_ID = ?"));
     query.addBindValue(formId);
     if (!query.exec())
         return storeFailure(query);
-    if (!transaction.commit())
-        return app::failure(texts::registerNotChanged(transaction.errorText()));
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return app::failure(texts::registerNotChanged(committed.errorText()));
     return {};
 }
 
@@ -241,6 +240,8 @@ app::Result<int> FormRegister::importFiles(const QString &sourceDir) const
 app::Result<int> FormRegister::registerFiles(bool replaceTitles)
 {
     db::SqlTransaction transaction(m_db);
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return app::failure(texts::registerNotChanged(begun.errorText()));
     int added = 0;
     for (const QString &name : definitionFilesIn(m_dir)) {
         const int id = idOfFileName(name);
@@ -260,8 +261,8 @@ app::Result<int> FormRegister::registerFiles(bool replaceTitles)
                 return renamed.error();
         }
     }
-    if (!transaction.commit())
-        return app::failure(texts::registerNotChanged(transaction.errorText()));
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return app::failure(texts::registerNotChanged(committed.errorText()));
     return added;
 }
 

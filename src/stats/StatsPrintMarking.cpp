@@ -36,7 +36,7 @@ app::Result<void> markRowsForPrint(QSqlDatabase db, StatsView view, const StatsP
     // Rows that carry no mark are left alone: a long table is not rewritten for nothing.
     const BoundSql clear{QStringLiteral("UPDATE %1 SET SC_Seq = 0 WHERE SC_Seq <> 0").arg(viewDefinition(view).table),
                          {}};
-    if (!transaction.isActive() || !execBound(query, clear).ok())
+    if (!transaction.begun() || !execBound(query, clear).ok())
         return app::failure(texts::cannotClearMarks);
     if (!execBound(query, markingSql(view, period, shownRows)).ok() || !transaction.commit())
         return app::failure(texts::cannotSetMarks);

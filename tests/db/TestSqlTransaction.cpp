@@ -112,12 +112,13 @@ void TestSqlTransaction::writerWaitsForTheOtherWriter()
 
     // Read, then write, as the posting and the editors do.
     db::SqlTransaction transaction(db);
-    QVERIFY2(transaction.isActive(), qPrintable(transaction.errorText()));
+    QVERIFY2(transaction.begun(), qPrintable(transaction.begun().errorText()));
     const int before = count(db, QStringLiteral("Banken"));
     QSqlQuery insert(db);
     QVERIFY2(insert.exec(QStringLiteral("INSERT INTO Banken (BankName, BankBLZ) VALUES ('A', '2')")),
              qPrintable(insert.lastError().text()));
-    QVERIFY2(transaction.commit(), qPrintable(transaction.errorText()));
+    const app::Result<> committed = transaction.commit();
+    QVERIFY2(committed, qPrintable(committed.errorText()));
     other.stop();
     QCOMPARE(other.failure(), QString());
     QCOMPARE(before, 1);
