@@ -55,17 +55,21 @@ bool Writer::exec(const QString &sql, const QVariantList &values)
 int Writer::insert(const masterdata::MasterTable &table, const QVariantMap &values)
 {
     masterdata::MasterRecord record(table, m_prompt, m_db);
-    const app::Result<void> opened = record.open();
-    if (!opened)
-        m_error = opened.errorText();
-    if (!opened || !record.insert(values) || !record.post())
+    app::Result<void> stored = record.open();
+    if (stored)
+        stored = record.insert(values);
+    if (stored)
+        stored = record.post();
+    if (!stored) {
+        m_error = stored.errorText();
         return -1;
+    }
     return record.value(table.keyField).toInt();
 }
 
 app::Error Writer::failed() const
 {
-    return app::failure(texts::masterDataFailed(m_prompt.hasError() ? m_prompt.firstError() : m_error));
+    return app::failure(texts::masterDataFailed(m_error));
 }
 
 bool Writer::writeCompany()
@@ -173,8 +177,8 @@ bool Writer::registerScanners()
 app::Result<> Writer::run()
 {
     db::SqlTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return app::failure(texts::masterDataFailed(transaction.errorText()));
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return app::failure(texts::masterDataFailed(begun.errorText()));
     if (!writeCompany() || !writeActivities() || !writeStaff())
         return failed();
     for (qsizetype i = 0; i < m_catalog.sites.size(); ++i) {
@@ -183,8 +187,8 @@ app::Result<> Writer::run()
     }
     if (!writeSite(m_catalog.standardSite, 1) || !registerScanners())
         return failed();
-    if (!transaction.commit())
-        return app::failure(texts::masterDataFailed(m_db.lastError().text()));
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return app::failure(texts::masterDataFailed(committed.errorText()));
     return {};
 }
 

@@ -13,14 +13,14 @@
 
 namespace tekvora::masterdata {
 
-int copyActivity(int activityKey, app::UserPrompt &prompt, QSqlDatabase db)
+app::Result<int> copyActivity(int activityKey, QSqlDatabase db)
 {
     const auto table = db::describeTable(QStringLiteral("Taetig"), db);
-    if (!table) {
-        prompt.error(texts::notCopied.arg(QStringLiteral("Taetig")));
-        return 0;
-    }
+    if (!table)
+        return app::failure(texts::notCopied.arg(QStringLiteral("Taetig")));
     db::SqlTransaction transaction(db);
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return app::failure(texts::notCopied.arg(begun.errorText()));
     const int number = db::nextFreeActivityNumber(db);
     const int key = db::nextKey(QStringLiteral("Taetig"), QStringLiteral("T_ID"), db);
     // Every field after the key in table order; a null value stays empty in the copy as well.
@@ -36,14 +36,14 @@ int copyActivity(int activityKey, app::UserPrompt &prompt, QSqlDatabase db)
     query.addBindValue(key);
     query.addBindValue(number);
     query.addBindValue(activityKey);
-    if (!query.exec() || query.numRowsAffected() != 1 || !transaction.commit()) {
-        prompt.error(texts::notCopied.arg(query.lastError().text()));
-        return 0;
-    }
+    if (!query.exec() || query.numRowsAffected() != 1)
+        return app::failure(texts::notCopied.arg(query.lastError().text()));
+    if (const app::Result<> committed = transaction.commit(); !committed)
+        return app::failure(texts::notCopied.arg(committed.errorText()));
     return number;
 }
 
-bool fillEmptyLongTexts(app::UserPrompt &prompt, QSqlDatabase db)
+app::Result<bool> fillEmptyLongTexts(app::UserPrompt &prompt, QSqlDatabase db)
 {
     if (!prompt.confirm(texts::fillLongTexts, app::UserPrompt::Preset::No))
         return false;
@@ -51,9 +51,9 @@ bool fillEmptyLongTexts(app::UserPrompt &prompt, QSqlDatabase db)
         db::execute(QStringLiteral("UPDATE \"Taetig\" SET \"T_TextTour\" = \"T_Match\" "
                                    "WHERE (\"T_TextTour\" IS NULL OR \"T_TextTour\" = '') AND \"T_Match\" IS NOT NULL"),
                     db);
-    if (!result.ok())
-        prompt.error(texts::notSaved.arg(result.errorText()));
-    return result.ok();
+    if (!result)
+        return app::failure(texts::notSaved.arg(result.errorText()));
+    return true;
 }
 
 void markAllActivities(bool selected, QSqlDatabase db)

@@ -58,31 +58,27 @@ bool MasterRecord::isInserting() const
     return m_cursor.state() == db::TableCursor::State::Insert;
 }
 
-bool MasterRecord::setValue(const QString &fieldName, const QVariant &value)
+app::Result<> MasterRecord::setValue(const QString &fieldName, const QVariant &value)
 {
     const db::FieldDef *f = field(fieldName);
-    if (f && f->type == db::FieldType::String && f->size > 0 && value.toString().size() > f->size) {
-        m_prompt.error(db::texts::textTooLong.arg(f->name).arg(f->size));
-        return false;
-    }
+    if (f && f->type == db::FieldType::String && f->size > 0 && value.toString().size() > f->size)
+        return app::failure(db::texts::textTooLong.arg(f->name).arg(f->size));
     app::Result<void> set = m_cursor.ensureEditing();
     if (set)
         set = m_cursor.setValue(fieldName, value);
     if (!set)
-        m_prompt.error(texts::notSaved.arg(set.errorText()));
-    return set.ok();
+        return app::failure(texts::notSaved.arg(set.errorText()));
+    return {};
 }
 
-bool MasterRecord::setText(const QString &fieldName, const QString &text)
+app::Result<> MasterRecord::setText(const QString &fieldName, const QString &text)
 {
     const db::FieldDef *f = field(fieldName);
     if (!f)
         return setValue(fieldName, text);
     const app::Result<QVariant> value = db::valueFromInput(text, *f);
-    if (!value) {
-        m_prompt.error(value.errorText());
-        return false;
-    }
+    if (!value)
+        return value.error();
     return setValue(fieldName, value.value());
 }
 
@@ -110,21 +106,18 @@ bool MasterRecord::numberTaken(const QVariant &number)
     return query.exec() && query.next();
 }
 
-bool MasterRecord::post()
+app::Result<> MasterRecord::post()
 {
     if (!isEditing())
-        return true;
+        return {};
     if (!m_table.number.field.isEmpty()) {
         const QVariant number = value(m_table.number.field);
-        if (!number.isNull() && numberTaken(number)) {
-            m_prompt.error(m_table.number.takenMessage.arg(number.toLongLong()));
-            return false;
-        }
+        if (!number.isNull() && numberTaken(number))
+            return app::failure(m_table.number.takenMessage.arg(number.toLongLong()));
     }
-    const app::Result<void> posted = m_cursor.post();
-    if (!posted)
-        m_prompt.error(texts::notSaved.arg(posted.errorText()));
-    return posted.ok();
+    if (const app::Result<void> posted = m_cursor.post(); !posted)
+        return app::failure(texts::notSaved.arg(posted.errorText()));
+    return {};
 }
 
 void MasterRecord::cancel()
@@ -132,14 +125,14 @@ void MasterRecord::cancel()
     m_cursor.cancel();
 }
 
-bool MasterRecord::insert(const QVariantMap &values)
+app::Result<> MasterRecord::insert(const QVariantMap &values)
 {
-    if (isEditing() && !post())
-        return false;
-    if (const app::Result<void> appended = m_cursor.append(); !appended) {
-        m_prompt.error(texts::notSaved.arg(appended.errorText()));
-        return false;
+    if (isEditing()) {
+        if (const app::Result<> posted = post(); !posted)
+            return posted;
     }
+    if (const app::Result<void> appended = m_cursor.append(); !appended)
+        return app::failure(texts::notSaved.arg(appended.errorText()));
     QVariantMap all = m_table.newRecordValues;
     all.insert(m_table.keyField, db::nextKey(m_table.table, m_table.keyField, database()));
     if (!m_table.number.field.isEmpty() && m_table.number.nextFree)
@@ -148,15 +141,14 @@ bool MasterRecord::insert(const QVariantMap &values)
         all.insert(it.key(), it.value());
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
         if (const app::Result<void> set = m_cursor.setValue(it.key(), it.value()); !set) {
-            m_prompt.error(texts::notSaved.arg(set.errorText()));
             m_cursor.cancel();
-            return false;
+            return app::failure(texts::notSaved.arg(set.errorText()));
         }
     }
-    return true;
+    return {};
 }
 
-bool MasterRecord::remove()
+app::Result<bool> MasterRecord::remove()
 {
     if (isInserting()) {
         m_cursor.cancel();
@@ -168,27 +160,27 @@ bool MasterRecord::remove()
         return false;
     QSqlDatabase db = database();
     db::SqlTransaction transaction(db);
+    if (const app::Result<> &begun = transaction.begun(); !begun)
+        return app::failure(texts::notDeleted.arg(begun.errorText()));
     const QVariant ownKey = key();
     for (const QString &statement : m_table.deleteAlso) {
         QSqlQuery query(db);
         query.prepare(statement);
         query.addBindValue(ownKey);
-        if (!query.exec()) {
-            m_prompt.error(texts::notDeleted.arg(query.lastError().text()));
-            return false;
-        }
+        if (!query.exec())
+            return app::failure(texts::notDeleted.arg(query.lastError().text()));
     }
     app::Result<void> removed = m_cursor.remove();
-    if (removed && !transaction.commit())
-        removed = app::failure(transaction.errorText());
+    if (removed)
+        removed = transaction.commit();
     if (!removed) {
-        m_prompt.error(texts::notDeleted.arg(removed.errorText()));
         static_cast<void>(m_cursor.refresh()); // shows the record as the store still has it
+        return app::failure(texts::notDeleted.arg(removed.errorText()));
     }
-    return removed.ok();
+    return true;
 }
 
-bool MasterRecord::proposeNumber()
+app::Result<bool> MasterRecord::proposeNumber()
 {
     const NumberRule &rule = m_table.number;
     if (rule.field.isEmpty() || !rule.nextFree || !hasRecord())
@@ -197,18 +189,23 @@ bool MasterRecord::proposeNumber()
     if (!number.isNull() && number.toLongLong() != 0
         && !m_prompt.confirm(rule.changeQuestion, app::UserPrompt::Preset::No))
         return false;
-    return setValue(rule.field, rule.nextFree(database()));
+    if (const app::Result<> set = setValue(rule.field, rule.nextFree(database())); !set)
+        return set.error();
+    return true;
 }
 
-bool MasterRecord::invertMark(const QString &fieldName)
+app::Result<bool> MasterRecord::invertMark(const QString &fieldName)
 {
     const db::FieldDef *f = field(fieldName);
     if (!f || !hasRecord())
         return false;
     const QVariant current = value(fieldName);
-    if (f->type == db::FieldType::Bool)
-        return setValue(fieldName, !current.toBool());
-    return setValue(fieldName, current.isNull() || current.toLongLong() == 0 ? 1 : 0);
+    const QVariant inverted = f->type == db::FieldType::Bool
+                                  ? QVariant(!current.toBool())
+                                  : QVariant(current.isNull() || current.toLongLong() == 0 ? 1 : 0);
+    if (const app::Result<> set = setValue(fieldName, inverted); !set)
+        return set.error();
+    return true;
 }
 
 } // namespace tekvora::masterdata

@@ -38,24 +38,27 @@ public:
 
     QVariant value(const QString &fieldName) const { return m_cursor.value(fieldName); }
     QString displayText(const QString &fieldName) const { return m_cursor.displayText(fieldName); }
-    /// Puts the record into edit state and sets the field; false after a message for a refused value.
-    bool setValue(const QString &fieldName, const QVariant &value);
+    /// Puts the record into edit state and sets the field; a refused value fails with its message.
+    app::Result<> setValue(const QString &fieldName, const QVariant &value);
     /// The same from typed text: numbers with a decimal comma, dates "dd.mm.yyyy", text within the field size.
-    bool setText(const QString &fieldName, const QString &text);
+    app::Result<> setText(const QString &fieldName, const QString &text);
 
-    /// Stores the edit; a number another record has, or a failing store, is refused with a message and the
-    /// record stays in edit state. True without an edit.
-    bool post();
+    /// Stores the edit; a number another record has, or a failing store, is refused and the record stays
+    /// in edit state. Succeeds without an edit.
+    app::Result<> post();
     void cancel();
     /// A new record with the next key, the next free number and the table's values, plus `values`.
-    bool insert(const QVariantMap &values = {});
-    /// Asks the table's delete question (when there is one) and deletes the record; false on "Nein".
-    bool remove();
+    app::Result<> insert(const QVariantMap &values = {});
+    /// Asks the table's delete question (when there is one) and deletes the record; false on "Nein" or
+    /// without a record.
+    app::Result<bool> remove();
 
-    /// A new number for the record: asks first when it has one that is not zero; "Nein" changes nothing.
-    bool proposeNumber();
+    /// A new number for the record: asks first when it has one that is not zero; false when "Nein" or
+    /// the table numbers nothing.
+    app::Result<bool> proposeNumber();
     /// A mark turned over: a bool field null/false -> true, else false; a number field 0/null -> 1, else 0.
-    bool invertMark(const QString &fieldName);
+    /// False without such a field or record.
+    app::Result<bool> invertMark(const QString &fieldName);
 
 private:
     bool numberTaken(const QVariant &number);

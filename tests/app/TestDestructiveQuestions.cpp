@@ -86,13 +86,13 @@ void TestDestructiveQuestions::enterKeepsTheData()
     QVERIFY(site.moveTo(1));
     switch (question) {
     case Question::DeleteSite:
-        QVERIFY(!site.remove());
+        QVERIFY(!site.remove().valueOr(true));
         break;
     case Question::ReplaceSiteNumber:
-        QVERIFY(!site.proposeNumber());
+        QVERIFY(!site.proposeNumber().valueOr(true));
         break;
     case Question::DeleteAllRawScans:
-        QVERIFY(!posting::deleteAllRawScans(db, prompt, QStringLiteral("Test")));
+        QVERIFY(!posting::deleteAllRawScans(db, prompt, QStringLiteral("Test")).valueOr(true));
         break;
     case Question::DiscardScanFile:
         QVERIFY(!scanner::discardScanFile(file, prompt).valueOr(true));

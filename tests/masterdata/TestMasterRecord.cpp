@@ -72,7 +72,7 @@ private slots:
         QVERIFY(record.open());
         QVERIFY(record.moveTo(3));
 
-        record.proposeNumber();
+        QVERIFY(record.proposeNumber());
         QCOMPARE(prompt.shown, asked ? QStringList{QStringLiteral("? ") + rules.number.changeQuestion} : QStringList());
         QCOMPARE(record.isEditing(), !asked || answer);
         QCOMPARE(record.value(rules.number.field).toInt(), expected.toInt());
@@ -111,8 +111,9 @@ private slots:
         // An edited record taking another's number.
         QVERIFY(record.moveTo(2));
         QVERIFY(record.setText(rules.number.field, QStringLiteral("10")));
-        QVERIFY(!record.post());
-        QCOMPARE(prompt.shown, QStringList{QStringLiteral("! ") + message});
+        const app::Result<> refused = record.post();
+        QVERIFY(!refused);
+        QCOMPARE(refused.errorText(), message);
         QVERIFY(record.isEditing());
         record.cancel();
         QCOMPARE(
@@ -147,8 +148,7 @@ private slots:
         QVERIFY(record.setText(QStringLiteral("T_Nr"), QStringLiteral("10")));
         QVERIFY(record.post()); // typed again, but not changed
         QVERIFY(record.insert({{QStringLiteral("T_Nr"), 10}}));
-        QVERIFY(!record.post());
-        QCOMPARE(prompt.shown.size(), 1);
+        QCOMPARE(record.post().errorText(), activityTable().number.takenMessage.arg(10));
     }
 
     void newRecordGetsKeyNumberAndValues()
@@ -197,8 +197,9 @@ private slots:
         QVERIFY(record.open());
         QVERIFY(record.moveTo(1));
         const QString before = record.displayText(field);
-        QCOMPARE(record.setText(field, text), taken);
-        QCOMPARE(prompt.shown.size(), taken ? 0 : 1);
+        const app::Result<> set = record.setText(field, text);
+        QCOMPARE(set.ok(), taken);
+        QCOMPARE(set.errorText().isEmpty(), taken);
         QVERIFY(record.post());
         QVERIFY(record.moveTo(1));
         QCOMPARE(record.displayText(field), taken ? text : before);
@@ -239,7 +240,7 @@ private slots:
         MasterRecord record(rules, prompt, db::database());
         QVERIFY(record.open());
         QVERIFY(record.moveTo(1));
-        QVERIFY(record.invertMark(field));
+        QVERIFY(record.invertMark(field).valueOr(false));
         QVERIFY(record.post());
         QCOMPARE(
             test::scalarSql(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 1").arg(field, table, rules.keyField)).toInt(),
@@ -263,7 +264,7 @@ private slots:
         MasterRecord record(siteTable(), prompt, db::database());
         QVERIFY(record.open());
         QVERIFY(record.moveTo(1));
-        QCOMPARE(record.remove(), answer);
+        QCOMPARE(record.remove().valueOr(false), answer);
         QCOMPARE(prompt.shown, QStringList{QStringLiteral("? Objekt löschen?")});
         QCOMPARE(test::scalarSql(QStringLiteral("SELECT COUNT(*) FROM Objekte")).toInt(), answer ? 1 : 2);
         QCOMPARE(test::scalarSql(QStringLiteral("SELECT COUNT(*) FROM OTaetNeu")).toInt(), answer ? 1 : 3);
@@ -276,9 +277,7 @@ private slots:
         test::execSql(
             QStringLiteral("UPDATE Taetig SET T_Match = 'Fenster', T_Gruppe = 'Glas', T_BasisPreis = 12.5, "
                            "T_Druckabschnitt = 2, T_TextTour = 'Lang', T_TextKontroll = NULL WHERE T_ID = 2"));
-        test::PresetPrompt prompt;
-        QCOMPARE(copyActivity(2, prompt, db::database()), 12);
-        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(copyActivity(2, db::database()).valueOr(0), 12);
         QSqlQuery query(db::database());
         QVERIFY(query.exec(QStringLiteral("SELECT T_ID, T_Match, T_Gruppe, T_BasisPreis, T_Druckabschnitt, T_TextTour, "
                                           "T_TextKontroll FROM Taetig WHERE T_Nr = 12")));
@@ -291,8 +290,9 @@ private slots:
         QCOMPARE(query.value(5).toString(), QStringLiteral("Lang"));
         QVERIFY(query.value(6).isNull());
 
-        QCOMPARE(copyActivity(99, prompt, db::database()), 0); // no such activity
-        QCOMPARE(prompt.shown.size(), 1);
+        const app::Result<int> missing = copyActivity(99, db::database());
+        QVERIFY(!missing);
+        QVERIFY(!missing.errorText().isEmpty());
         QCOMPARE(test::scalarSql(QStringLiteral("SELECT COUNT(*) FROM Taetig")).toInt(), 3);
     }
 
@@ -310,7 +310,7 @@ private slots:
         test::execSql(QStringLiteral("INSERT INTO Taetig (T_ID, T_Nr, T_Match, T_TextTour) VALUES "
                                      "(1, 1, 'Kurz1', NULL), (2, 2, 'Kurz2', ''), (3, 3, 'Kurz3', 'Schon da')"));
         test::PresetPrompt prompt({answer});
-        QCOMPARE(fillEmptyLongTexts(prompt, db::database()), answer);
+        QCOMPARE(fillEmptyLongTexts(prompt, db::database()).valueOr(false), answer);
         QCOMPARE(prompt.shown, QStringList{QStringLiteral("? Leere Langtexte mit Kurztext vorbelegen?")});
         QCOMPARE(prompt.presets, QList{app::UserPrompt::Preset::No});
         QCOMPARE(test::scalarSql(QStringLiteral("SELECT T_TextTour FROM Taetig WHERE T_ID = 1")).toString(),

@@ -136,7 +136,7 @@ void MasterEditor::bindField(QLineEdit *edit, const QString &field)
     }
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString &text) {
-        if (recordAtRow(currentRow()) && m_record.setText(field, text))
+        if (recordAtRow(currentRow()) && done(m_record.setText(field, text)))
             showPending();
         else
             edit->setText(m_record.displayText(field));
@@ -236,6 +236,20 @@ void MasterEditor::reportUnread(const app::Result<> &read)
         m_record.prompt().error(app::texts::tableNotOpened(m_record.table().table, read.errorText()));
 }
 
+bool MasterEditor::done(const app::Result<> &step)
+{
+    if (!step)
+        m_record.prompt().error(step.errorText());
+    return step.ok();
+}
+
+bool MasterEditor::done(const app::Result<bool> &step)
+{
+    if (!step)
+        m_record.prompt().error(step.errorText());
+    return step.valueOr(false);
+}
+
 void MasterEditor::syncRecord()
 {
     if (!m_record.isEditing())
@@ -263,7 +277,7 @@ bool MasterEditor::recordAtRow(int row)
 
 bool MasterEditor::editRow(int row, const QString &field, const QVariant &value)
 {
-    if (!recordAtRow(row) || !m_record.setText(field, value.toString()))
+    if (!recordAtRow(row) || !done(m_record.setText(field, value.toString())))
         return false;
     showPending();
     return true;
@@ -280,7 +294,7 @@ bool MasterEditor::commitEdit()
 {
     if (!m_record.isEditing())
         return true;
-    if (!m_record.post())
+    if (!done(m_record.post()))
         return false;
     const QVariant key = m_record.key();
     {
@@ -318,7 +332,7 @@ void MasterEditor::insertRecord()
     QVariantMap values = m_newValues ? m_newValues() : QVariantMap();
     if (m_master)
         values.insert(m_detailField, m_master->record().value(m_masterField));
-    if (!m_record.insert(values))
+    if (!done(m_record.insert(values)))
         return;
     const int row = m_model->rowCount();
     QScopedValueRollback guard(m_syncing, true);
@@ -333,7 +347,7 @@ void MasterEditor::deleteRecord()
         cancelEdit();
         return;
     }
-    if (!recordAtRow(currentRow()) || !m_record.remove())
+    if (!recordAtRow(currentRow()) || !done(m_record.remove()))
         return;
     const int row = currentRow();
     {
@@ -359,13 +373,13 @@ void MasterEditor::refreshRows()
 
 void MasterEditor::proposeNumber()
 {
-    if (recordAtRow(currentRow()) && m_record.proposeNumber())
+    if (recordAtRow(currentRow()) && done(m_record.proposeNumber()))
         showPending();
 }
 
 void MasterEditor::invertMark(const QString &field, bool postNow)
 {
-    if (!recordAtRow(currentRow()) || !m_record.invertMark(field))
+    if (!recordAtRow(currentRow()) || !done(m_record.invertMark(field)))
         return;
     showPending();
     if (postNow)
@@ -380,7 +394,7 @@ void MasterEditor::setMark(const QString &field, bool on)
 
 bool MasterEditor::setFieldValue(const QString &field, const QVariant &value)
 {
-    if (!recordAtRow(currentRow()) || !m_record.setValue(field, value))
+    if (!recordAtRow(currentRow()) || !done(m_record.setValue(field, value)))
         return false;
     showPending();
     return true;

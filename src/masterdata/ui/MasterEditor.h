@@ -103,6 +103,10 @@ private:
     void syncRecord();
     /// A grid that cannot be read shows no rows; the user is told why.
     void reportUnread(const app::Result<> &read);
+    /// Whether a step on the record went through (and, for a yes/no step, answered yes); a refused
+    /// step's message is shown.
+    bool done(const app::Result<> &step);
+    bool done(const app::Result<bool> &step);
     void updateFields();
     void followMaster();
     void searchBoxFocus(QLineEdit &box, bool in);

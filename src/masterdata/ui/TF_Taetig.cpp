@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/ClientDirs.h"
+#include "app/UserPrompt.h"
 #include "db/Numbers.h"
 #include "db/ui/SortGridView.h"
 #include "db/ui/SqlGridModel.h"
@@ -128,16 +129,23 @@ void TF_Taetig::copyCurrentActivity()
 {
     if (!editor()->commitEdit() || !editor()->record().hasRecord())
         return;
-    const int number = copyActivity(editor()->record().key().toInt(), prompt(), editor()->record().database());
-    if (number == 0)
+    const app::Result<int> number = copyActivity(editor()->record().key().toInt(), editor()->record().database());
+    if (!number) {
+        prompt().error(number.errorText());
         return;
+    }
     editor()->refreshRows();
-    editor()->goToKey(db::activityKeyByNumber(number, editor()->record().database()));
+    editor()->goToKey(db::activityKeyByNumber(number.value(), editor()->record().database()));
 }
 
 void TF_Taetig::copyShortTexts()
 {
-    if (!editor()->commitEdit() || !fillEmptyLongTexts(prompt(), editor()->record().database()))
+    if (!editor()->commitEdit())
+        return;
+    const app::Result<bool> filled = fillEmptyLongTexts(prompt(), editor()->record().database());
+    if (!filled)
+        prompt().error(filled.errorText());
+    if (!filled.valueOr(false))
         return;
     editor()->refreshRows();
     editor()->goToRow(editor()->model()->rowCount() - 1);
