@@ -60,18 +60,21 @@ public:
     HistoryFill(const app::ClientDirs &dirs, const DemoCatalog &catalog, const DemoMarker &marker)
         : m_dirs(dirs), m_catalog(catalog), m_marker(marker), m_db(db::database(kConnection))
     {
-        const scanner::ScanSettings settings =
-            scanner::loadScanSettings(scanner::scanSettingsPath(dirs.scanDir()), scanner::ScanSettings{}, m_prompt);
+        const app::Result<scanner::ScanSettings> loaded =
+            scanner::loadScanSettings(scanner::scanSettingsPath(dirs.scanDir()), scanner::ScanSettings{});
+        const scanner::ScanSettings settings = loaded.valueOr(scanner::unreadScanSettings({}));
         m_standards = {settings.standardSite.toInt(), settings.standardPerson.toInt()};
+        if (!loaded)
+            m_settingsRead = loaded.error();
     }
 
     app::Result<int> week(const QDate &first, const QDate &last);
 
 private:
     app::Result<bool> crewWeek(int crew, const QDate &first, const QDate &last);
-    app::Error failed(const QDate &first, const QString &fallback) const
+    static app::Error failed(const QDate &first, const QString &reason)
     {
-        return app::failure(texts::weekFailed(first, m_prompt.hasError() ? m_prompt.firstError() : fallback));
+        return app::failure(texts::weekFailed(first, reason));
     }
 
     const app::ClientDirs &m_dirs;
@@ -80,10 +83,13 @@ private:
     QSqlDatabase m_db;
     QuietPrompt m_prompt;
     scanner::StandardNumbers m_standards;
+    app::Result<> m_settingsRead;
 };
 
 app::Result<bool> HistoryFill::crewWeek(int crew, const QDate &first, const QDate &last)
 {
+    if (!m_settingsRead)
+        return failed(first, m_settingsRead.errorText());
     QList<DemoScan> scans = crewScans(m_catalog, crew, first, last, m_marker.seed, m_marker.liveDay);
     if (scans.isEmpty())
         return false;
@@ -105,8 +111,8 @@ app::Result<bool> HistoryFill::crewWeek(int crew, const QDate &first, const QDat
     const QDateTime readAt = QDateTime(last.addDays(1), QTime(7, 0)).addSecs(60 * crew);
     const posting::ScanProcessingResult processed =
         posting::processScanFile({m_db, scanFile, m_standards, readAt}, m_prompt);
-    if (!processed.ok() || m_prompt.hasError())
-        return failed(first, texts::scanFileNotWritten(scanFile));
+    if (!processed.ok() || !processed.problems.isEmpty())
+        return failed(first, processed.problems.value(0, texts::scanFileNotWritten(scanFile)));
     if (const app::Result<void> marked =
             scanner::ScandevRegister(m_db).markRead({crewScannerId(scannerCrew), readAt, readAt.addSecs(clockAhead)});
         !marked)
@@ -124,8 +130,11 @@ app::Result<int> HistoryFill::week(const QDate &first, const QDate &last)
         files += read.value() ? 1 : 0;
     }
     app::ProgressSink quiet;
-    if (!posting::runScanCheck(m_db, m_prompt, quiet) || !posting::runScanPosting(m_db, m_prompt, quiet))
-        return failed(first, QString());
+    app::Result<> posted = posting::runScanCheck(m_db, m_prompt, quiet);
+    if (posted)
+        posted = posting::runScanPosting(m_db, m_prompt, quiet);
+    if (!posted)
+        return failed(first, posted.errorText());
     return files;
 }
 
@@ -155,8 +164,10 @@ app::Result<DemoSummary> setUpDemoClient(app::ClientDirs &dirs, app::PrivateDir 
             return cleared.error();
         marker = DemoMarker{false, marker.seed, {}, {}};
     }
-    if (!db::ClientUpgrade(dirs, privateDir, programVersion, prompt, upgradeProgress).run())
-        return app::failure(app::texts::databasesNotPrepared());
+    if (const app::Result<> upgraded =
+            db::ClientUpgrade(dirs, privateDir, programVersion, prompt, upgradeProgress).run();
+        !upgraded)
+        return app::failure(app::texts::databasesNotPrepared(upgraded.errorText()));
     return fillDemoClient(dirs, demoCatalog(), marker, request, progress);
 }
 

@@ -70,7 +70,7 @@ LiveScanner::~LiveScanner()
 }
 
 app::Result<QString> LiveScanner::start(const QString &program, const app::ClientDirs &dirs, const DemoCatalog &catalog,
-                                        quint64 seed, const QDateTime &now, app::UserPrompt &prompt)
+                                        quint64 seed, const QDateTime &now)
 {
     stop();
     if (program.isEmpty())
@@ -91,9 +91,16 @@ app::Result<QString> LiveScanner::start(const QString &program, const app::Clien
     const QString device = QString::fromLocal8Bit(m_process.readLine()).trimmed();
 
     const QString settingsFile = scanner::scanSettingsPath(dirs.scanDir());
-    scanner::ScanSettings settings = scanner::loadScanSettings(settingsFile, scanner::ScanSettings{}, prompt);
-    settings.port = device;
-    scanner::saveScanSettings(settingsFile, settings, prompt);
+    app::Result<scanner::ScanSettings> settings = scanner::loadScanSettings(settingsFile, scanner::ScanSettings{});
+    if (settings) {
+        settings.value().port = device;
+        if (const app::Result<> saved = scanner::saveScanSettings(settingsFile, settings.value()); !saved)
+            settings = saved.error();
+    }
+    if (!settings) {
+        stop();
+        return settings.error();
+    }
     return device;
 }
 

@@ -7,8 +7,7 @@
 
 namespace tekvora::app {
 class ClientDirs;
-class UserPrompt;
-} // namespace tekvora::app
+}
 
 namespace tekvora::demo {
 
@@ -31,10 +30,10 @@ public:
     LiveScanner(const LiveScanner &) = delete;
     LiveScanner &operator=(const LiveScanner &) = delete;
 
-    /// Starts `program` with the live shift; the device path of its pseudo-terminal, or why it failed.
-    /// Problems with "Scandata.ini" are told through `prompt`, as the scanner dialog tells them.
+    /// Starts `program` with the live shift; the device path of its pseudo-terminal, or why it failed
+    /// (a "Scandata.ini" that cannot point at it, too).
     app::Result<QString> start(const QString &program, const app::ClientDirs &dirs, const DemoCatalog &catalog,
-                               quint64 seed, const QDateTime &now, app::UserPrompt &prompt);
+                               quint64 seed, const QDateTime &now);
     void stop();
 
 private:

@@ -22,47 +22,37 @@ bool ensureStatisticsTables(QSqlDatabase &db)
 
 } // namespace
 
-bool runScanCheck(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &progress)
+app::Result<> runScanCheck(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &progress)
 {
-    if (const app::Result<int> checked = checkRawScanRecords(db, progress); !checked) {
-        prompt.error(checked.errorText());
-        return false;
-    }
+    if (const app::Result<int> checked = checkRawScanRecords(db, progress); !checked)
+        return checked.error();
     prompt.inform(texts::checkDone);
-    return true;
+    return {};
 }
 
-bool runScanPosting(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &progress,
-                    const BeforePosting &beforePosting)
+app::Result<> runScanPosting(QSqlDatabase db, app::UserPrompt &prompt, app::ProgressSink &progress,
+                             const BeforePosting &beforePosting)
 {
-    if (!ensureStatisticsTables(db)) {
-        prompt.error(texts::cannotCreateStore);
-        return false;
-    }
+    if (!ensureStatisticsTables(db))
+        return app::failure(texts::cannotCreateStore);
     if (beforePosting)
-        if (const app::Result<> ready = beforePosting(); !ready) {
-            prompt.error(ready.errorText());
-            return false;
-        }
-    if (const app::Result<PostedCounts> posted = postRawScanRecords(db, progress); !posted) {
-        prompt.error(posted.errorText());
-        return false;
-    }
+        if (const app::Result<> ready = beforePosting(); !ready)
+            return ready;
+    if (const app::Result<PostedCounts> posted = postRawScanRecords(db, progress); !posted)
+        return posted.error();
     prompt.inform(texts::postingDone);
-    return true;
+    return {};
 }
 
-bool deleteAllRawScans(QSqlDatabase db, app::UserPrompt &prompt, const QString &source)
+app::Result<bool> deleteAllRawScans(QSqlDatabase db, app::UserPrompt &prompt, const QString &source)
 {
     if (!prompt.confirm(texts::confirmDeleteAll, app::UserPrompt::Preset::No))
         return false;
     const std::optional<records::CorrectionOrigin> origin = records::askCorrectionOrigin(db, prompt, source);
     if (!origin)
         return false;
-    if (const app::Result<> removed = deleteScanRecords(db, QStringLiteral("1 = 1"), {}, *origin); !removed) {
-        prompt.error(texts::deleteAllFailed + u'\r' + removed.errorText());
-        return false;
-    }
+    if (const app::Result<> removed = deleteScanRecords(db, QStringLiteral("1 = 1"), {}, *origin); !removed)
+        return app::failure(texts::deleteAllFailed + u'\r' + removed.errorText());
     return true;
 }
 

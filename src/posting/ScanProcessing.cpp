@@ -50,20 +50,21 @@ app::Result<QString> settleProcessedFile(const QString &scanFile, const Processe
     return archive;
 }
 
-/// Archives the file and says so; false when the archive failed.
+/// Archives the file and notes where; false when the archive failed.
 bool settle(const QString &scanFile, const ProcessedScanFile &file, const QByteArray &byteOrderMark,
-            const QDateTime &now, app::UserPrompt &prompt, ScanProcessingResult &result)
+            const QDateTime &now, ScanProcessingResult &result)
 {
     const app::Result<QString> archive = settleProcessedFile(scanFile, file, byteOrderMark, now);
     if (!archive) {
-        prompt.error(texts::renameFailed + u'\r' + archive.errorText());
+        result.problems << texts::renameFailed + u'\r' + archive.errorText();
         return false;
     }
     result.archiveFile = archive.value();
     return true;
 }
 
-void keepForLater(const QString &scanFile, const Interpretation &run, const QDateTime &now, app::UserPrompt &prompt)
+void keepForLater(const QString &scanFile, const Interpretation &run, const QDateTime &now, app::UserPrompt &prompt,
+                  ScanProcessingResult &result)
 {
     // The scans of a scanner not registered yet are kept for the run after its registration; a
     // script's blanket "yes" must not throw them away.
@@ -75,8 +76,8 @@ void keepForLater(const QString &scanFile, const Interpretation &run, const QDat
     const app::Result<QString> archive =
         scanner::archiveScanFile(scanFile, run.scannerId, now, scanner::ArchiveKind::Discarded);
     if (!archive)
-        prompt.error(scanner::texts::discardFailed.arg(QDir::toNativeSeparators(scanFile)) + u'\r'
-                     + archive.errorText());
+        result.problems << scanner::texts::discardFailed.arg(QDir::toNativeSeparators(scanFile)) + u'\r'
+                               + archive.errorText();
 }
 
 } // namespace
@@ -87,7 +88,7 @@ ScanProcessingResult processScanFile(const ScanProcessingRequest &request, app::
     const auto missing = [&] {
         if (QFileInfo::exists(request.scanFile))
             return false;
-        prompt.error(texts::noScanData + u'\r' + QDir::toNativeSeparators(request.scanFile));
+        result.problems << texts::noScanData + u'\r' + QDir::toNativeSeparators(request.scanFile);
         return true;
     };
     if (missing())
@@ -95,7 +96,7 @@ ScanProcessingResult processScanFile(const ScanProcessingRequest &request, app::
     // A second copy must neither import the file again nor lose it while this one works on it.
     scanner::ScanFileLock lock(request.scanFile);
     if (const app::Result<> locked = lock.acquire(request.lockWaitMs); !locked) {
-        prompt.error(locked.errorText());
+        result.problems << locked.errorText();
         return result;
     }
     // The copy waited for may have taken the file away.
@@ -103,22 +104,22 @@ ScanProcessingResult processScanFile(const ScanProcessingRequest &request, app::
         return result;
     const app::Result<scanner::ScanFileContent> read = scanner::readScanFile(request.scanFile);
     if (!read) {
-        prompt.error(read.errorText());
+        result.problems << read.errorText();
         return result;
     }
     const scanner::ScanFileContent &content = read.value();
     const ScanFileFingerprint fingerprint{content.size, content.sha256};
     const app::Result<std::optional<ProcessedScanFile>> earlier = findProcessedScanFile(request.db, fingerprint);
     if (!earlier) {
-        prompt.error(texts::saveFailed + u'\n' + earlier.errorText());
+        result.problems << texts::saveFailed + u'\n' + earlier.errorText();
         return result;
     }
     if (const std::optional<ProcessedScanFile> &processed = earlier.value()) {
-        if (!settle(request.scanFile, *processed, content.byteOrderMark, request.now, prompt, result))
+        if (!settle(request.scanFile, *processed, content.byteOrderMark, request.now, result))
             return result;
-        prompt.error(texts::alreadyProcessed(processed->processedAt, QFileInfo(result.archiveFile).fileName()));
+        result.problems << texts::alreadyProcessed(processed->processedAt, QFileInfo(result.archiveFile).fileName());
         if (processed->restStart > 0)
-            prompt.inform(texts::restKept(processed->scannerId));
+            result.notes << texts::restKept(processed->scannerId);
         return result;
     }
 
@@ -129,35 +130,35 @@ ScanProcessingResult processScanFile(const ScanProcessingRequest &request, app::
     result.barcodeCount = run.barcodeCount;
     result.deviceId = QString::number(run.scannerId).rightJustified(8, QLatin1Char('0'));
     if (!run.registerError.isEmpty()) {
-        prompt.error(texts::saveFailed + u'\n' + run.registerError);
+        result.problems << texts::saveFailed + u'\n' + run.registerError;
         return result;
     }
     if (run.unregisteredScannerId)
-        prompt.error(scanner::texts::notRegistered + QString::number(*run.unregisteredScannerId));
+        result.problems << scanner::texts::notRegistered + QString::number(*run.unregisteredScannerId);
     if (run.barcodeCount == 0 || run.records.isEmpty()) {
-        keepForLater(request.scanFile, run, request.now, prompt);
+        keepForLater(request.scanFile, run, request.now, prompt, result);
         return result;
     }
 
     const qint64 restStart = run.unregisteredLine >= 0 ? content.lineStarts.at(run.unregisteredLine) : 0;
     const ProcessedScanFile processed{fingerprint, run.scannerId, request.now, restStart};
     if (const app::Result<> saved = saveScanRun(request.db, run, processed); !saved) {
-        prompt.error(saved.errorText());
+        result.problems << saved.errorText();
         return result;
     }
     result.saved = true;
     result.recordCount = int(run.records.size());
     // Straight after the commit: until the file has left the import slot, only its recorded
     // fingerprint keeps it from being imported twice.
-    const bool archived = settle(request.scanFile, processed, content.byteOrderMark, request.now, prompt, result);
+    const bool archived = settle(request.scanFile, processed, content.byteOrderMark, request.now, result);
 
     result.listing.reserve(result.listing.size() + run.records.size() + 1);
     for (const RawScanRecord &record : run.records)
         result.listing << scanListingLine(record);
     result.listing << scanListingRule();
-    prompt.inform(texts::processingDone(run.barcodeCount, result.recordCount, run.lastScanLine));
+    result.notes << texts::processingDone(run.barcodeCount, result.recordCount, run.lastScanLine);
     if (archived && restStart > 0)
-        prompt.inform(texts::restKept(processed.scannerId));
+        result.notes << texts::restKept(processed.scannerId);
     return result;
 }
 

@@ -1,6 +1,5 @@
 #include "scanner/ScanSettings.h"
 
-#include "app/UserPrompt.h"
 #include "scanner/ScannerTexts.h"
 
 #include <QDir>
@@ -30,18 +29,21 @@ QString scanSettingsPath(const QString &scanDir)
     return QDir(scanDir).filePath(QStringLiteral("Scandata.ini"));
 }
 
-ScanSettings loadScanSettings(const QString &path, const ScanSettings &current, app::UserPrompt &prompt)
+ScanSettings unreadScanSettings(const ScanSettings &current)
 {
-    if (!QFile::exists(path) && !writeSettings(path, ScanSettings{})) {
-        prompt.error(texts::iniCreateFailed.arg(QDir::toNativeSeparators(path)));
-    }
     ScanSettings result = current;
     result.port = QStringLiteral("3");
+    return result;
+}
+
+app::Result<ScanSettings> loadScanSettings(const QString &path, const ScanSettings &current)
+{
+    if (!QFile::exists(path) && !writeSettings(path, ScanSettings{}))
+        return app::failure(texts::iniCreateFailed.arg(QDir::toNativeSeparators(path)));
+    ScanSettings result = unreadScanSettings(current);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        prompt.error(texts::iniReadFailed.arg(QDir::toNativeSeparators(path)));
-        return result;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return app::failure(texts::iniReadFailed.arg(QDir::toNativeSeparators(path)));
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -61,12 +63,11 @@ ScanSettings loadScanSettings(const QString &path, const ScanSettings &current, 
     return result;
 }
 
-bool saveScanSettings(const QString &path, const ScanSettings &settings, app::UserPrompt &prompt)
+app::Result<> saveScanSettings(const QString &path, const ScanSettings &settings)
 {
-    if (writeSettings(path, settings))
-        return true;
-    prompt.error(texts::iniWriteFailed.arg(QDir::toNativeSeparators(path)));
-    return false;
+    if (!writeSettings(path, settings))
+        return app::failure(texts::iniWriteFailed.arg(QDir::toNativeSeparators(path)));
+    return {};
 }
 
 } // namespace tekvora::scanner

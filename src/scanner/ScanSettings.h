@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "app/Result.h"
 
-namespace tekvora::app {
-class UserPrompt;
-}
+#include <QString>
 
 namespace tekvora::scanner {
 
@@ -19,11 +17,12 @@ struct ScanSettings
 QString scanSettingsPath(const QString &scanDir);
 
 /// Reads the file, creating it with the defaults when missing. An empty port reads as "3"; empty
-/// standard numbers keep the values of `current`. Failures are told through `prompt`; the result
-/// then holds `current` with the port default.
-ScanSettings loadScanSettings(const QString &path, const ScanSettings &current, app::UserPrompt &prompt);
+/// standard numbers keep the values of `current`.
+app::Result<ScanSettings> loadScanSettings(const QString &path, const ScanSettings &current);
+/// What a caller goes on with when the file cannot be created or read: `current` with the port default.
+ScanSettings unreadScanSettings(const ScanSettings &current);
 
-/// Writes the three lines back; false after telling the failure.
-bool saveScanSettings(const QString &path, const ScanSettings &settings, app::UserPrompt &prompt);
+/// Writes the three lines back.
+app::Result<> saveScanSettings(const QString &path, const ScanSettings &settings);
 
 } // namespace tekvora::scanner

@@ -110,11 +110,12 @@ void TestAutoBackup::failureStopsPosting()
     m_fixture->dirs.setBackupDir(m_fixture->root() + QStringLiteral("keinVerzeichnis/"));
     PresetPrompt prompt;
     test::RecordingProgress progress;
-    const bool posted = posting::runScanPosting(db::database(), prompt, progress, [&] { return autoBackup(prompt); });
-    QVERIFY(!posted);
-    QCOMPARE(prompt.shown, QStringList{QStringLiteral("! Die automatische Datensicherung vor der Datenübernahme ist "
-                                                      "fehlgeschlagen:\nSicherungsverzeichnis ist nicht vorhanden!\n\n"
-                                                      "Es wurden keine Daten verbucht.")});
+    const app::Result<> posted =
+        posting::runScanPosting(db::database(), prompt, progress, [&] { return autoBackup(prompt); });
+    QCOMPARE(posted.errorText(), QStringLiteral("Die automatische Datensicherung vor der Datenübernahme ist "
+                                                "fehlgeschlagen:\nSicherungsverzeichnis ist nicht vorhanden!\n\n"
+                                                "Es wurden keine Daten verbucht."));
+    QVERIFY(prompt.shown.isEmpty());
     QCOMPARE(progress.valuesSet, 0);
 }
 

@@ -53,7 +53,7 @@ void TestDemoLiveScanner::initTestCase()
 {
     m_dirs = app::ClientDirs(m_temp.path() + "/tekvora-demo/", 1, m_temp.path() + "/settings/");
     QVERIFY(claimDemoRoot(m_dirs.root(), 1).ok());
-    QVERIFY(app::prepareClientDirs(m_dirs, m_privateDir, m_prompt));
+    QVERIFY(app::prepareClientDirs(m_dirs, m_privateDir, m_prompt).valueOr({QStringLiteral("failed")}).isEmpty());
     db::UpgradeProgress upgrade;
     app::ProgressSink progress;
     // No history: the live shift is all the statistics will hold.
@@ -61,7 +61,7 @@ void TestDemoLiveScanner::initTestCase()
                                                             {QDate::currentDate(), QDate::currentDate().addDays(-1)},
                                                             QStringLiteral("v1.31 [036]"), m_prompt, upgrade, progress);
     QVERIFY2(filled.ok(), qPrintable(filled.errorText()));
-    QVERIFY(db::openMainDatabase(m_dirs.dataDir(), m_prompt));
+    QVERIFY(db::openMainDatabase(m_dirs.dataDir()));
 }
 
 void TestDemoLiveScanner::cleanupTestCase()
@@ -100,11 +100,10 @@ void TestDemoLiveScanner::readProcessAndPost()
     const DemoCatalog &catalog = demoCatalog();
     const QDateTime now = QDateTime::currentDateTime();
     LiveScanner live;
-    const app::Result<QString> device =
-        live.start(QStringLiteral(TEKVORA_SCANNER_EMU), m_dirs, catalog, 1, now, m_prompt);
+    const app::Result<QString> device = live.start(QStringLiteral(TEKVORA_SCANNER_EMU), m_dirs, catalog, 1, now);
     QVERIFY2(device.ok(), qPrintable(device.errorText()));
     const scanner::ScanSettings settings =
-        scanner::loadScanSettings(scanner::scanSettingsPath(m_dirs.scanDir()), {}, m_prompt);
+        scanner::loadScanSettings(scanner::scanSettingsPath(m_dirs.scanDir()), {}).valueOr({});
     QCOMPARE(settings.port, device.value());
     const int scans = int(liveShiftScans(catalog, 1, now).size());
 

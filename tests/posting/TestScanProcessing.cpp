@@ -37,6 +37,16 @@ QByteArray crlf(const QStringList &lines)
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
+/// What the scanner window does with the run's outcome: the problems as errors, then the notes.
+ScanProcessingResult told(const ScanProcessingResult &result, PresetPrompt &prompt)
+{
+    for (const QString &problem : result.problems)
+        prompt.error(problem);
+    for (const QString &note : result.notes)
+        prompt.inform(note);
+    return result;
+}
+
 } // namespace
 
 class TestScanProcessing : public QObject
@@ -88,7 +98,8 @@ void TestScanProcessing::cleanup()
 
 ScanProcessingResult TestScanProcessing::process(PresetPrompt &prompt)
 {
-    return processScanFile({m_store->db, m_scanFile, tekvora::scanner::StandardNumbers{}, kProcessedAt}, prompt);
+    return told(processScanFile({m_store->db, m_scanFile, tekvora::scanner::StandardNumbers{}, kProcessedAt}, prompt),
+                prompt);
 }
 
 void TestScanProcessing::savesRecordsAndArchivesFile()
@@ -480,7 +491,8 @@ void TestScanProcessing::waitsForAnotherCopy()
     QElapsedTimer waited;
     waited.start();
     const ScanProcessingResult result =
-        processScanFile({m_store->db, m_scanFile, tekvora::scanner::StandardNumbers{}, kProcessedAt, 300}, prompt);
+        told(processScanFile({m_store->db, m_scanFile, tekvora::scanner::StandardNumbers{}, kProcessedAt, 300}, prompt),
+             prompt);
     QVERIFY(waited.elapsed() >= 300);
     QVERIFY(!result.saved);
     QCOMPARE(prompt.shown, QStringList{"! Die Importdatei " + m_scanFile

@@ -2,14 +2,13 @@
 #include "scanner/ScannerPort.h"
 #include "scanner/StandardNumbers.h"
 #include "platform/SerialPortMap.h"
-#include "support/PresetPrompt.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tekvora::scanner;
-using tekvora::test::PresetPrompt;
+namespace app = tekvora::app;
 
 class TestScanSettings : public QObject
 {
@@ -29,10 +28,10 @@ private slots:
 void TestScanSettings::createsDefaultsWhenMissing()
 {
     QTemporaryDir dir;
-    PresetPrompt prompt;
     const QString path = scanSettingsPath(dir.path());
-    const ScanSettings settings = loadScanSettings(path, {}, prompt);
-    QVERIFY(prompt.shown.isEmpty());
+    const app::Result<ScanSettings> loaded = loadScanSettings(path, {});
+    QVERIFY2(loaded, qPrintable(loaded.errorText()));
+    const ScanSettings &settings = loaded.value();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("SCANPORT=4\r\nSTOBJEKT=999999\r\nSTPERSON=9999\r\n"));
@@ -52,28 +51,29 @@ void TestScanSettings::readsAndKeepsCurrentForEmptyValues()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("SCANPORT=\nSTOBJEKT=\nSTPERSON=17\n");
     file.close();
-    PresetPrompt prompt;
-    const ScanSettings settings = loadScanSettings(path, {"9", "12", "13"}, prompt);
+    const ScanSettings settings = loadScanSettings(path, {"9", "12", "13"}).valueOr({});
     QCOMPARE(settings.port, QString("3"));
     QCOMPARE(settings.standardSite, QString("12"));
     QCOMPARE(settings.standardPerson, QString("17"));
 
-    QVERIFY(saveScanSettings(path, {"/dev/ttyACM0", "5", "6"}, prompt));
-    QCOMPARE(loadScanSettings(path, {}, prompt).port, QString("/dev/ttyACM0"));
-    QVERIFY(prompt.shown.isEmpty());
+    QVERIFY(saveScanSettings(path, {"/dev/ttyACM0", "5", "6"}));
+    QCOMPARE(loadScanSettings(path, {}).valueOr({}).port, QString("/dev/ttyACM0"));
 }
 
 void TestScanSettings::reportsUnwritableFile()
 {
     const QString path = QStringLiteral("/nonexistent-dir/Scandata.ini");
-    PresetPrompt prompt;
-    const ScanSettings settings = loadScanSettings(path, {}, prompt);
+    const app::Result<ScanSettings> loaded = loadScanSettings(path, {});
+    QCOMPARE(loaded.errorText(), "Kann Datei  " + path + " nicht erzeugen!");
+    const ScanSettings settings = loaded.valueOr(unreadScanSettings({}));
     QCOMPARE(settings.port, QString("3"));
-    QCOMPARE(prompt.shown,
-             QStringList({"! Kann Datei  " + path + " nicht erzeugen!", "! Kann Datei  " + path + " nicht lesen!"}));
-    prompt.shown.clear();
-    QVERIFY(!saveScanSettings(path, settings, prompt));
-    QCOMPARE(prompt.shown, QStringList("! Kann in Datei  " + path + " nicht schreiben!"));
+    QCOMPARE(saveScanSettings(path, settings).errorText(), "Kann in Datei  " + path + " nicht schreiben!");
+
+    // A directory where the file belongs exists, but cannot be read as one.
+    QTemporaryDir dir;
+    const QString unreadable = scanSettingsPath(dir.path());
+    QVERIFY(QDir().mkpath(unreadable));
+    QCOMPARE(loadScanSettings(unreadable, {}).errorText(), "Kann Datei  " + unreadable + " nicht lesen!");
 }
 
 void TestScanSettings::portField_data()

@@ -1,7 +1,6 @@
 #include "demo/ui/DemoStartup.h"
 
 #include "app/AppState.h"
-#include "app/AppTexts.h"
 #include "app/Startup.h"
 #include "app/UserPrompt.h"
 #include "db/ui/MessListProgress.h"
@@ -32,20 +31,16 @@ bool DemoStartup::claimRoot(const app::StartupArguments &arguments, app::UserPro
 
 void DemoStartup::hookInto(app::Startup &startup)
 {
-    startup.checkDatabases = [this](const app::ClientDirs &, app::UserPrompt &prompt) {
+    startup.checkDatabases = [this](const app::ClientDirs &, app::UserPrompt &prompt) -> app::Result<QStringList> {
         db::MessListProgress upgradeProgress;
         DemoProgressDialog progress;
         const app::Result<DemoSummary> filled = setUpDemoClient(
             m_state.dirs, m_privateDir, m_marker, DemoRequest::monthsUpTo(kMonths, QDate::currentDate().addDays(-1)),
             m_state.startup.programVersion, prompt, upgradeProgress, progress);
-        if (!filled) {
-            // The start-up itself says when the databases could not be prepared.
-            if (filled.errorText() != app::texts::databasesNotPrepared())
-                prompt.error(filled.errorText());
-            return false;
-        }
+        if (!filled)
+            return filled.error();
         m_marker = readDemoMarker(m_state.dirs.root()).value_or(m_marker);
-        return true;
+        return QStringList();
     };
 }
 
@@ -53,7 +48,7 @@ void DemoStartup::startLiveScanner(app::UserPrompt &prompt)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const app::Result<QString> started =
-        m_scanner.start(scannerEmulatorProgram(), m_state.dirs, demoCatalog(), m_marker.seed, now, prompt);
+        m_scanner.start(scannerEmulatorProgram(), m_state.dirs, demoCatalog(), m_marker.seed, now);
     if (!started) {
         prompt.error(started.errorText());
         return;

@@ -61,10 +61,18 @@ int runProcess(CliContext &ctx, const QStringList &args)
     const QString scanDir = store.dirs().scanDir();
     const scanner::ScanSettings current{QString(), QString::number(scanner::standardNumbers().site),
                                         QString::number(scanner::standardNumbers().person)};
-    scanner::takeStandardNumbers(scanner::loadScanSettings(scanner::scanSettingsPath(scanDir), current, ctx.prompt));
+    const app::Result<scanner::ScanSettings> loaded =
+        scanner::loadScanSettings(scanner::scanSettingsPath(scanDir), current);
+    if (!loaded)
+        ctx.prompt.error(loaded.errorText());
+    scanner::takeStandardNumbers(loaded.valueOr(scanner::unreadScanSettings(current)));
     const ScanProcessingRequest request{db::database(), file.isEmpty() ? scanner::scanFilePath(scanDir) : file,
                                         scanner::standardNumbers(), QDateTime::currentDateTime()};
     const ScanProcessingResult result = processScanFile(request, ctx.prompt);
+    for (const QString &problem : result.problems)
+        ctx.prompt.error(problem);
+    for (const QString &note : result.notes)
+        ctx.prompt.inform(note);
     for (const QString &line : result.listing)
         ctx.out << line << '\n';
     ctx.out << texts::processedSummary(result.barcodeCount, result.deviceId, result.recordCount) << Qt::endl;
@@ -85,7 +93,11 @@ int runCheck(CliContext &ctx, const QStringList &args)
     if (!store.isOpen())
         return ExitFailed;
     app::ProgressSink progress;
-    return runScanCheck(db::database(), ctx.prompt, progress) ? ExitOk : ExitFailed;
+    if (const app::Result<> checked = runScanCheck(db::database(), ctx.prompt, progress); !checked) {
+        ctx.prompt.error(checked.errorText());
+        return ExitFailed;
+    }
+    return ExitOk;
 }
 
 int runPost(CliContext &ctx, const QStringList &args)
@@ -105,7 +117,11 @@ int runPost(CliContext &ctx, const QStringList &args)
     const auto autoBackup = [&] {
         return backup::autoBackupBeforePosting(db::database(), store.dirs(), ctx.prompt, QDateTime::currentDateTime());
     };
-    return runScanPosting(db::database(), ctx.prompt, progress, autoBackup) ? ExitOk : ExitFailed;
+    if (const app::Result<> posted = runScanPosting(db::database(), ctx.prompt, progress, autoBackup); !posted) {
+        ctx.prompt.error(posted.errorText());
+        return ExitFailed;
+    }
+    return ExitOk;
 }
 
 const scanner::cli::RegisterScanSubcommand processRegistration{

@@ -43,8 +43,11 @@ TF_ScanImp::TF_ScanImp(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
 
     const scanner::ScanSettings current{QString(), QString::number(scanner::standardNumbers().site),
                                         QString::number(scanner::standardNumbers().person)};
-    scanner::takeStandardNumbers(
-        scanner::loadScanSettings(scanner::scanSettingsPath(m_dirs.scanDir()), current, m_prompt));
+    const app::Result<scanner::ScanSettings> loaded =
+        scanner::loadScanSettings(scanner::scanSettingsPath(m_dirs.scanDir()), current);
+    if (!loaded)
+        m_prompt.error(loaded.errorText());
+    scanner::takeStandardNumbers(loaded.valueOr(scanner::unreadScanSettings(current)));
 
     reloadKeeping({});
 }
@@ -199,7 +202,8 @@ void TF_ScanImp::btnCheckClick()
     {
         app::WaitCursor wait;
         app::ProgressBarSink progress(*m_progress);
-        runScanCheck(m_db, m_prompt, progress);
+        if (const app::Result<> checked = runScanCheck(m_db, m_prompt, progress); !checked)
+            m_prompt.error(checked.errorText());
     }
     reloadKeeping(remembered);
     m_btnPost->setEnabled(true);
@@ -210,14 +214,18 @@ void TF_ScanImp::btnPostClick()
     {
         app::WaitCursor wait;
         app::ProgressBarSink progress(*m_progress);
-        runScanPosting(m_db, m_prompt, progress, m_beforePosting);
+        if (const app::Result<> posted = runScanPosting(m_db, m_prompt, progress, m_beforePosting); !posted)
+            m_prompt.error(posted.errorText());
     }
     reloadKeeping({});
 }
 
 void TF_ScanImp::btnDeleteAllClick()
 {
-    if (deleteAllRawScans(m_db, m_prompt, objectName()))
+    const app::Result<bool> deleted = deleteAllRawScans(m_db, m_prompt, objectName());
+    if (!deleted)
+        m_prompt.error(deleted.errorText());
+    else if (deleted.value())
         reloadKeeping({});
 }
 

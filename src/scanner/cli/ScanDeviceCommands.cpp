@@ -115,7 +115,10 @@ int runOperation(CliContext &ctx, const QStringList &args, const QStringList &al
     if (!store.isOpen() || !QDir().mkpath(dirs.scanDir()))
         return ExitFailed;
     ErrorNoticingPrompt prompt(ctx.prompt);
-    const ScanSettings settings = loadScanSettings(scanSettingsPath(dirs.scanDir()), {}, prompt);
+    const app::Result<ScanSettings> loaded = loadScanSettings(scanSettingsPath(dirs.scanDir()), {});
+    if (!loaded)
+        prompt.error(loaded.errorText());
+    const ScanSettings settings = loaded.valueOr(unreadScanSettings({}));
     const ScannerSetup setup{options.port.isEmpty() ? settings.port : options.port, scanFilePath(dirs.scanDir()), {}};
 
     Csp2Link link;

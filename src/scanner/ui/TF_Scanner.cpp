@@ -96,9 +96,12 @@ TF_Scanner::TF_Scanner(QSqlDatabase db, const app::ClientDirs &dirs, app::UserPr
     layout->addWidget(m_pages);
     app::keepPlacement(*this, app::FormStorage(dirs.settingsFile(), QStringLiteral("Scanner")), {50, 100, -50, -200});
 
-    const ScanSettings settings = loadScanSettings(
-        scanSettingsPath(m_scanDir),
-        {QString(), QString::number(standardNumbers().site), QString::number(standardNumbers().person)}, m_prompt);
+    const ScanSettings current{QString(), QString::number(standardNumbers().site),
+                               QString::number(standardNumbers().person)};
+    const app::Result<ScanSettings> loaded = loadScanSettings(scanSettingsPath(m_scanDir), current);
+    if (!loaded)
+        m_prompt.error(loaded.errorText());
+    const ScanSettings settings = loaded.valueOr(unreadScanSettings(current));
     m_port->setPort(detectedScannerPort(settings.port, m_port->detected()).value_or(settings.port));
     m_standardSite->setText(settings.standardSite);
     m_standardPerson->setText(settings.standardPerson);
@@ -471,6 +474,10 @@ void TF_Scanner::btnProcessImportClick()
         m_deviceId->setText(result.deviceId);
         m_count->setText(QString::number(result.barcodeCount));
         m_records->setText(QString::number(result.recordCount));
+        for (const QString &problem : result.problems)
+            m_prompt.error(problem);
+        for (const QString &note : result.notes)
+            m_prompt.inform(note);
     }
     setButtons();
 }
@@ -480,8 +487,10 @@ void TF_Scanner::saveSettings()
     if (m_settingsSaved)
         return;
     m_settingsSaved = true;
-    saveScanSettings(scanSettingsPath(m_scanDir), {m_port->port(), m_standardSite->text(), m_standardPerson->text()},
-                     m_prompt);
+    if (const app::Result<> saved = saveScanSettings(
+            scanSettingsPath(m_scanDir), {m_port->port(), m_standardSite->text(), m_standardPerson->text()});
+        !saved)
+        m_prompt.error(saved.errorText());
     if (m_model)
         postScanners();
 }
