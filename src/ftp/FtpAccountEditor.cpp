@@ -63,12 +63,7 @@ app::Result<void> FtpAccountEditor::open(const QString &clientName)
 {
     if (auto created = ensureFtpDef(m_db, clientName); !created)
         return created;
-    auto accounts = loadAccounts(m_db);
-    if (!accounts)
-        return accounts.error();
-    m_rows = std::move(accounts).value();
-    show(m_rows.isEmpty() ? -1 : 0);
-    return {};
+    return reload(0);
 }
 
 const TFtpInfoRec &FtpAccountEditor::rowAccount(int row) const
@@ -140,32 +135,26 @@ bool FtpAccountEditor::setFlag(AccountField field, bool value)
     return true;
 }
 
-bool FtpAccountEditor::save()
+app::Result<> FtpAccountEditor::save()
 {
     if (m_row < 0)
-        return true;
-    if (const auto valid = validateAccount(m_edit, m_quotaText); !valid) {
-        m_prompt.error(valid.errorText());
-        return false;
-    }
+        return {};
+    if (const auto valid = validateAccount(m_edit, m_quotaText); !valid)
+        return valid.error();
     TFtpInfoRec stored = m_edit;
     stored.maxCapacityMb = app::textToInt(m_quotaText);
     const auto saved = saveAccount(m_db, stored);
-    if (!saved) {
-        m_prompt.error(saved.errorText());
-        return false;
-    }
+    if (!saved)
+        return saved.error();
     return reload(saved.value());
 }
 
-bool FtpAccountEditor::leaveCurrent()
+app::Result<> FtpAccountEditor::leaveCurrent()
 {
     if (!m_changed)
-        return true;
-    if (const auto valid = validateAccount(m_edit, m_quotaText); !valid) {
-        m_prompt.error(valid.errorText());
-        return false;
-    }
+        return {};
+    if (const auto valid = validateAccount(m_edit, m_quotaText); !valid)
+        return valid.error();
     if (m_prompt.confirm(texts::saveChanges))
         return save();
     // Not saved: the record shows what is stored again, a new one goes.
@@ -175,16 +164,16 @@ bool FtpAccountEditor::leaveCurrent()
         m_row = -1;
     }
     m_changed = false;
-    return true;
+    return {};
 }
 
-bool FtpAccountEditor::moveTo(int row)
+app::Result<bool> FtpAccountEditor::moveTo(int row)
 {
     if (row == m_row || row < 0 || row >= m_rows.size())
         return row == m_row;
     const int target = m_rows.at(row).id;
-    if (!leaveCurrent())
-        return false;
+    if (const app::Result<> left = leaveCurrent(); !left)
+        return left.error();
     // Leaving may have reordered the rows (a new record stored) or removed one.
     for (int i = 0; i < m_rows.size(); ++i) {
         if (m_rows.at(i).id == target) {
@@ -196,18 +185,18 @@ bool FtpAccountEditor::moveTo(int row)
     return true;
 }
 
-bool FtpAccountEditor::insert()
+app::Result<> FtpAccountEditor::insert()
 {
-    if (!leaveCurrent())
-        return false;
+    if (const app::Result<> left = leaveCurrent(); !left)
+        return left;
     m_rows.append(TFtpInfoRec());
     show(static_cast<int>(m_rows.size()) - 1);
     m_inserting = true;
     m_quotaText.clear();
-    return true;
+    return {};
 }
 
-bool FtpAccountEditor::remove()
+app::Result<bool> FtpAccountEditor::remove()
 {
     if (m_row < 0 || isProtected())
         return false;
@@ -220,21 +209,18 @@ bool FtpAccountEditor::remove()
     }
     if (!m_prompt.confirm(texts::deleteAccount.arg(m_rows.at(m_row).description), app::UserPrompt::Preset::No))
         return false;
-    const auto removed = deleteAccount(m_db, m_edit.id);
-    if (!removed) {
-        m_prompt.error(removed.errorText());
-        return false;
-    }
+    if (const auto removed = deleteAccount(m_db, m_edit.id); !removed)
+        return removed.error();
     const int row = m_row;
     m_changed = false;
     m_row = -1;
-    if (!reload(0))
-        return false;
+    if (const app::Result<> reloaded = reload(0); !reloaded)
+        return reloaded.error();
     show(qMin(row, static_cast<int>(m_rows.size()) - 1));
     return true;
 }
 
-bool FtpAccountEditor::close()
+app::Result<> FtpAccountEditor::close()
 {
     return leaveCurrent();
 }
@@ -249,13 +235,11 @@ void FtpAccountEditor::show(int row)
 }
 
 // Reads the accounts again and shows the one with number keepId (the first row when it is gone).
-bool FtpAccountEditor::reload(int keepId)
+app::Result<> FtpAccountEditor::reload(int keepId)
 {
     auto accounts = loadAccounts(m_db);
-    if (!accounts) {
-        m_prompt.error(accounts.errorText());
-        return false;
-    }
+    if (!accounts)
+        return accounts.error();
     m_rows = std::move(accounts).value();
     int row = m_rows.isEmpty() ? -1 : 0;
     for (int i = 0; i < m_rows.size(); ++i) {
@@ -263,7 +247,7 @@ bool FtpAccountEditor::reload(int keepId)
             row = i;
     }
     show(row);
-    return true;
+    return {};
 }
 
 } // namespace tekvora::ftp

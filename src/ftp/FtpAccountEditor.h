@@ -68,22 +68,23 @@ public:
     bool setText(AccountField field, const QString &value);
     bool setFlag(AccountField field, bool value);
 
-    /// "Speichern": validates (the message goes to the prompt) and stores the current record.
-    bool save();
-    /// Moves to another row; false when a changed record keeps the user (failing validation).
-    bool moveTo(int row);
+    /// "Speichern": validates and stores the current record.
+    app::Result<> save();
+    /// Moves to another row; fails when a changed record keeps the user (failing validation), false for
+    /// a row that is not there.
+    app::Result<bool> moveTo(int row);
     /// A new record after the last one; its number is given when it is stored.
-    bool insert();
-    /// Deletes the current record after a question whose preset answer is "Nein"; refused for the service
-    /// account and an empty table.
-    bool remove();
-    /// Leaving the editor; false when the user has to stay (failing validation).
-    bool close();
+    app::Result<> insert();
+    /// Deletes the current record after a question whose preset answer is "Nein"; false on "Nein", for the
+    /// service account and an empty table.
+    app::Result<bool> remove();
+    /// Leaving the editor; fails when the user has to stay (failing validation).
+    app::Result<> close();
 
 private:
-    bool leaveCurrent();
+    app::Result<> leaveCurrent();
     void show(int row);
-    bool reload(int keepId);
+    app::Result<> reload(int keepId);
 
     QSqlDatabase m_db;
     app::UserPrompt &m_prompt;

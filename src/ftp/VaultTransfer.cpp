@@ -73,7 +73,7 @@ QString VaultTransfer::tempFile(const QString &name) const
 
 void VaultTransfer::startRun(const QString &heading)
 {
-    m_failureShown = false;
+    m_failure.reset();
     m_aborted = false;
     m_succeeded = false;
     m_view.runStarted();
@@ -81,12 +81,10 @@ void VaultTransfer::startRun(const QString &heading)
     m_view.setHeading(heading);
 }
 
-void VaultTransfer::reportFailure(const QString &boxText)
+void VaultTransfer::noteFailure(const QString &boxText)
 {
-    if (m_failureShown)
-        return;
-    m_failureShown = true;
-    m_prompt.error(boxText);
+    if (!m_failure)
+        m_failure = app::failure(boxText);
 }
 
 void VaultTransfer::protocolReason(const app::Error &error)
@@ -103,8 +101,7 @@ void VaultTransfer::noteAbort(bool transferring)
 {
     m_aborted = true;
     if (transferring) {
-        m_failureShown = true;
-        m_prompt.error(texts::transferAborted);
+        m_failure = app::failure(texts::transferAborted);
         m_view.setText(texts::transferAborted);
     }
     m_view.setText(texts::functionAborted);
@@ -131,7 +128,7 @@ bool VaultTransfer::openSession(bool createDir)
     if (!connected) {
         m_view.setStatus({});
         protocolReason(connected.error());
-        reportFailure(texts::noConnection);
+        noteFailure(texts::noConnection);
         return false;
     }
     m_view.setStatus(texts::connected);
@@ -157,7 +154,8 @@ void VaultTransfer::closeSession()
     m_session.reset();
 }
 
-bool VaultTransfer::finishRun(bool ok, const QString &finishedLine, const QString &doneText, const QString &failedText)
+app::Result<bool> VaultTransfer::finishRun(bool ok, const QString &finishedLine, const QString &doneText,
+                                           const QString &failedText)
 {
     closeSession();
     m_view.setStatus({});
@@ -167,11 +165,15 @@ bool VaultTransfer::finishRun(bool ok, const QString &finishedLine, const QStrin
     m_view.setValue(0);
     m_view.setText(stamped(finishedLine));
     m_succeeded = ok && !m_aborted;
-    if (m_succeeded)
+    if (m_succeeded) {
         m_prompt.inform(doneText);
-    else if (!m_aborted)
-        reportFailure(failedText);
-    return m_succeeded;
+        return true;
+    }
+    if (!m_aborted)
+        noteFailure(failedText);
+    if (m_failure)
+        return *m_failure;
+    return false;
 }
 
 // Quota minus what the remote directory holds, each file's size asked from the server.
@@ -283,7 +285,7 @@ void VaultTransfer::discardRemote(const QString &name)
     m_session->setCancel([this] { return m_view.cancelRequested(); });
 }
 
-bool VaultTransfer::upload(const QString &archivePath)
+app::Result<bool> VaultTransfer::upload(const QString &archivePath)
 {
     m_view.clearProtocol();
     m_rows.clear();
@@ -291,7 +293,7 @@ bool VaultTransfer::upload(const QString &archivePath)
     QFile archive(archivePath);
     if (!archive.open(QIODevice::ReadOnly)) {
         m_view.showRows(m_rows);
-        reportFailure(app::texts::fileNotOpened(archivePath));
+        noteFailure(app::texts::fileNotOpened(archivePath));
         return finishRun(false, texts::uploadFinished, texts::uploadDone, texts::uploadFailed);
     }
     archive.close();
@@ -301,14 +303,14 @@ bool VaultTransfer::upload(const QString &archivePath)
     m_view.showRows(m_rows);
 
     if (!openSession(m_account.notServiceAccount()) || !enterDirectory()) {
-        reportFailure(texts::transferNotPossible);
+        noteFailure(texts::transferNotPossible);
         m_view.setText(texts::transferNotPossibleLine);
         return finishRun(false, texts::uploadFinished, texts::uploadDone, texts::uploadFailed);
     }
     std::optional<qint64> free = freeSpace();
     if (!free) {
         if (!m_aborted)
-            reportFailure(texts::transferNotPossible);
+            noteFailure(texts::transferNotPossible);
         return finishRun(false, texts::uploadFinished, texts::uploadDone, texts::uploadFailed);
     }
     m_view.setText(texts::freeSpace(*free));
@@ -317,7 +319,7 @@ bool VaultTransfer::upload(const QString &archivePath)
     const bool ok = moveMarkedRows(texts::choiceSending, [&](const TransferRow &row) {
         const qint64 size = QFileInfo(row.localPath).size();
         if (size >= *free) {
-            reportFailure(texts::notEnoughSpace);
+            noteFailure(texts::notEnoughSpace);
             m_view.setText(texts::notEnoughSpace);
             return false;
         }
@@ -336,7 +338,7 @@ bool VaultTransfer::upload(const QString &archivePath)
     return finishRun(ok, texts::uploadFinished, texts::uploadDone, texts::uploadFailed);
 }
 
-bool VaultTransfer::listDownloads(QChar kindLetter)
+app::Result<bool> VaultTransfer::listDownloads(QChar kindLetter)
 {
     m_rows.clear();
     m_firstDownloaded.clear();
@@ -346,7 +348,7 @@ bool VaultTransfer::listDownloads(QChar kindLetter)
         m_view.setText(texts::listRequested);
         ok = enterDirectory();
         if (!ok)
-            reportFailure(texts::listNotPossible);
+            noteFailure(texts::listNotPossible);
     }
     if (ok) {
         const auto listing = blocking<QByteArray>([this] { return m_session->list(); });
@@ -355,7 +357,7 @@ bool VaultTransfer::listDownloads(QChar kindLetter)
             noteAbort(false);
         } else if (!ok) {
             protocolReason(listing.error());
-            reportFailure(texts::listNotPossible);
+            noteFailure(texts::listNotPossible);
         }
         for (const QString &line : ok ? listingLines(listing.value()) : QStringList()) {
             const auto entry = readListingLine(line);
@@ -382,6 +384,8 @@ bool VaultTransfer::listDownloads(QChar kindLetter)
             m_prompt.inform(texts::nothingToDownload);
         m_rows.clear();
         m_view.showRows(m_rows);
+        if (m_failure)
+            return *m_failure;
         return false;
     }
     std::sort(m_rows.begin(), m_rows.end(), [](const TransferRow &a, const TransferRow &b) { return a.name > b.name; });
@@ -443,16 +447,14 @@ app::Result<void> VaultTransfer::fetchRow(const TransferRow &row)
         [&] { return decipherToArchive(temp, m_paths.backupDir + row.name, m_account.cryptKey, m_checkArchive); });
 }
 
-bool VaultTransfer::download(bool deleteAfter)
+app::Result<bool> VaultTransfer::download(bool deleteAfter)
 {
     if (std::none_of(m_rows.begin(), m_rows.end(),
-                     [](const TransferRow &row) { return row.choice == texts::choiceYes; })) {
-        m_prompt.error(texts::nothingChosen);
-        return false;
-    }
+                     [](const TransferRow &row) { return row.choice == texts::choiceYes; }))
+        return app::failure(texts::nothingChosen);
     startRun(texts::downloading);
     if (!openSession(false) || !enterDirectory()) {
-        reportFailure(texts::transferNotPossible);
+        noteFailure(texts::transferNotPossible);
         m_view.setText(texts::transferNotPossibleLine);
         return finishRun(false, texts::downloadFinished, texts::downloadDone, texts::downloadFailed);
     }
@@ -464,7 +466,7 @@ bool VaultTransfer::download(bool deleteAfter)
             if (wasAborted(fetched.error()))
                 noteAbort(true);
             else
-                reportFailure(texts::decodeFailed(fetched.errorText()));
+                noteFailure(texts::decodeFailed(fetched.errorText()));
             return false;
         }
         if (m_firstDownloaded.isEmpty())

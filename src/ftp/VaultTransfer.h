@@ -34,8 +34,8 @@ using BlockingRunner = std::function<void(const std::function<void()> &step)>;
 /// and the download of the marked ones. Archives are enciphered on the way out, sent under a temporary
 /// name, checked on the server and only then renamed onto their own name; they are deciphered and checked
 /// on the way in; a downloaded archive replaces a local one only when it deciphered into an archive. The
-/// temporary file is always removed and the connection always closed. Each failure is reported once,
-/// through the prompt; the protocol goes to the view.
+/// temporary file is always removed and the connection always closed. A run answers with its first
+/// failure (the box text); the protocol goes to the view, the closing "done" to the prompt.
 class VaultTransfer
 {
 public:
@@ -48,17 +48,17 @@ public:
     /// How a downloaded archive is checked before it replaces one; by its signature unless set.
     void setArchiveCheck(ArchiveCheck check) { m_checkArchive = std::move(check); }
 
-    /// Sends the archive; true when it arrived complete.
-    bool upload(const QString &archivePath);
+    /// Sends the archive; true when it arrived complete, false when the user aborted before it moved.
+    app::Result<bool> upload(const QString &archivePath);
 
     /// Lists the archives of the kind ("B", "H", "G"; any kind when null) ready for download, newest
     /// first, all marked "Nein"; true when there is something to choose.
-    bool listDownloads(QChar kindLetter);
+    app::Result<bool> listDownloads(QChar kindLetter);
     /// "Ja" becomes "Nein", anything else "Ja".
     void toggleChoice(int row);
     /// Downloads the rows marked "Ja" into the backup directory, deleting them on the server afterwards
-    /// when asked; true when all arrived.
-    bool download(bool deleteAfter);
+    /// when asked; true when all arrived, false when the user aborted between two files.
+    app::Result<bool> download(bool deleteAfter);
 
     /// The Abort button while no run is going on: the dialog can only be closed afterwards.
     void abortBetweenRuns();
@@ -78,11 +78,12 @@ private:
     bool openSession(bool createDir);
     bool enterDirectory();
     void closeSession();
-    void reportFailure(const QString &boxText);
+    void noteFailure(const QString &boxText);
     void protocolReason(const app::Error &error);
     void noteAbort(bool transferring);
     bool wasAborted(const app::Error &error) const;
-    bool finishRun(bool ok, const QString &finishedLine, const QString &doneText, const QString &failedText);
+    app::Result<bool> finishRun(bool ok, const QString &finishedLine, const QString &doneText,
+                                const QString &failedText);
 
     bool moveMarkedRows(const QString &movingChoice, const std::function<bool(const TransferRow &)> &move);
     std::optional<qint64> freeSpace();
@@ -105,7 +106,7 @@ private:
     QList<TransferRow> m_rows;
     QString m_firstDownloaded;
     bool m_succeeded = false;
-    bool m_failureShown = false;
+    std::optional<app::Error> m_failure; ///< the first of the run
     bool m_aborted = false;
 };
 

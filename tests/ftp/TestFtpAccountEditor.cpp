@@ -127,7 +127,7 @@ void TestFtpAccountEditor::leavingAChangedRecord()
     QVERIFY(editor.open(QStringLiteral("x")).ok());
     editor.setText(AccountField::Description, QStringLiteral("Neu beschrieben"));
     QCOMPARE(editor.rowAccount(0).description, QStringLiteral("Neu beschrieben"));
-    QVERIFY(editor.moveTo(1));
+    QVERIFY(editor.moveTo(1).valueOr(false));
     QCOMPARE(prompt.shown, QStringList{"? Möchten Sie die Änderungen speichern?"});
     QCOMPARE(editor.currentRow(), 1);
     QCOMPARE(editor.current().description, QStringLiteral("Zweites Konto"));
@@ -154,12 +154,13 @@ void TestFtpAccountEditor::failingValidationKeepsTheRecord()
     QVERIFY(editor.insert());
     fillValid(editor);
     editor.setText(AccountField::Quota, QStringLiteral("   "));
-    QVERIFY(!editor.save());
-    QVERIFY(!editor.moveTo(0));
-    QVERIFY(!editor.close());
+    const QString noQuota = QStringLiteral("Sie haben keinen Wert für den verfügbaren Speicherplatz eingegeben");
+    QCOMPARE(editor.save().errorText(), noQuota);
+    QCOMPARE(editor.moveTo(0).errorText(), noQuota);
+    QCOMPARE(editor.close().errorText(), noQuota);
     QCOMPARE(editor.currentRow(), 1);
     QVERIFY(editor.isInserting());
-    QCOMPARE(prompt.shown, QStringList(3, "! Sie haben keinen Wert für den verfügbaren Speicherplatz eingegeben"));
+    QVERIFY(prompt.shown.isEmpty());
     QCOMPARE(ftp::loadAccounts(store.database()).value().size(), 1);
 }
 
@@ -169,14 +170,14 @@ void TestFtpAccountEditor::deletion()
     test::PresetPrompt prompt({false, true});
     ftp::FtpAccountEditor editor(store.database(), prompt);
     QVERIFY(editor.open(QStringLiteral("x")).ok());
-    QVERIFY(!editor.remove()); // the service account: refused without a question
+    QVERIFY(!editor.remove().valueOr(true)); // the service account: refused without a question
     QVERIFY(prompt.shown.isEmpty());
 
     QVERIFY(editor.insert());
     fillValid(editor);
     QVERIFY(editor.save());
-    QVERIFY(!editor.remove()); // "Nein"
-    QVERIFY(editor.remove());  // "Ja"
+    QVERIFY(!editor.remove().valueOr(true)); // "Nein"
+    QVERIFY(editor.remove().valueOr(false)); // "Ja"
     QCOMPARE(prompt.shown, QStringList(2, "? FTP-Konto \"Eigener Tresor\" löschen?"));
     QCOMPARE(prompt.presets, QList<app::UserPrompt::Preset>(2, app::UserPrompt::Preset::No));
     QCOMPARE(editor.rowCount(), 1);

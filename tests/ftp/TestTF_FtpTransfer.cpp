@@ -153,7 +153,7 @@ void TestTF_FtpTransfer::downloadOfMarkedRows()
     for (const QString &name : {QStringLiteral("FB20260105Bv000.CC9"), QStringLiteral("FB20260106Bv000.CC9")}) {
         ftp::VaultTransfer upload(m_server->account(2, QStringLiteral("ui-liste")), sender.paths(), sender.prompt,
                                   sender.view, VaultFixture::quickOptions());
-        QVERIFY(upload.upload(sender.archive(name, 1000)));
+        QVERIFY(test::told(upload.upload(sender.archive(name, 1000)), sender.prompt));
     }
 
     VaultFixture local;

@@ -59,14 +59,14 @@ QStringList remoteFiles(const FtpTestServer &server, const QString &dir)
 }
 
 // Runs an upload, or a listing and the download of the one archive listed.
-bool runTransfer(ftp::VaultTransfer &transfer, bool upload, const QString &archivePath)
+bool runTransfer(ftp::VaultTransfer &transfer, test::PresetPrompt &prompt, bool upload, const QString &archivePath)
 {
     if (upload)
-        return transfer.upload(archivePath);
-    if (!transfer.listDownloads(u'B'))
+        return test::told(transfer.upload(archivePath), prompt);
+    if (!test::told(transfer.listDownloads(u'B'), prompt))
         return false;
     transfer.toggleChoice(0);
-    return transfer.download(false);
+    return test::told(transfer.download(false), prompt);
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void TestVaultFaults::serverStopsDuringTransfer()
             server.stop();
     };
     ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
-    QVERIFY(!runTransfer(transfer, upload, archive));
+    QVERIFY(!runTransfer(transfer, local.prompt, upload, archive));
     QCOMPARE(local.prompt.shown, QStringList{message});
     QVERIFY(local.view.logged(kArchive + " (ERR)"));
     QCOMPARE(transfer.rows().at(0).choice, QStringLiteral("ERR"));
@@ -140,7 +140,7 @@ void TestVaultFaults::abortDuringTransfer()
     QElapsedTimer took;
     took.start();
     ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
-    QVERIFY(!runTransfer(transfer, upload, archive));
+    QVERIFY(!runTransfer(transfer, local.prompt, upload, archive));
     QVERIFY2(took.elapsed() < 3000, "the abort took effect only when the file was through");
     QCOMPARE(local.prompt.shown, QStringList{"! Der FTP-Transfer wurde abgebrochen"});
     QVERIFY(local.view.logged("Der FTP-Transfer wurde abgebrochen"));
@@ -181,7 +181,7 @@ void TestVaultFaults::uploadReplacesTheEarlierCopy()
     QVERIFY(!putVaultFile(server, QStringLiteral("ersatz"), account.cryptKey).isEmpty());
     const QString archive = local.archive(kArchive, kArchiveSize, QStringLiteral("neuer"));
     ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
-    QVERIFY(transfer.upload(archive));
+    QVERIFY(test::told(transfer.upload(archive), local.prompt));
     QCOMPARE(local.prompt.shown, QStringList{"i Datentransfer beendet"});
     QCOMPARE(test::readAll(server.home() + "ersatz/" + kArchive), vaultForm(test::readAll(archive), account.cryptKey));
     QCOMPARE(remoteFiles(server, QStringLiteral("ersatz")), QStringList{kArchive});
@@ -199,7 +199,7 @@ void TestVaultFaults::passiveWhenActiveIsBlocked()
     const QString archive = local.archive(kArchive);
     ftp::VaultTransfer transfer(server.account(2, QStringLiteral("passiv")), local.paths(), local.prompt, local.view,
                                 VaultFixture::quickOptions());
-    QVERIFY(transfer.upload(archive));
+    QVERIFY(test::told(transfer.upload(archive), local.prompt));
     QCOMPARE(local.view.protocol.filter("passiven Modus").size(), 1);
     QVERIFY(local.view.logged("Aktive Datenverbindung nicht möglich, weiter im passiven Modus."));
     QCOMPARE(QFileInfo(server.home() + "passiv/" + kArchive).size(), ftp::vaultSize(QFileInfo(archive).size()));
@@ -217,11 +217,11 @@ void TestVaultFaults::ftps()
     account.hostName = server.hostName(true);
     {
         ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
-        QVERIFY(transfer.upload(archive));
+        QVERIFY(test::told(transfer.upload(archive), local.prompt));
         QFile::remove(archive);
-        QVERIFY(transfer.listDownloads(u'B'));
+        QVERIFY(test::told(transfer.listDownloads(u'B'), local.prompt));
         transfer.toggleChoice(0);
-        QVERIFY(transfer.download(false));
+        QVERIFY(test::told(transfer.download(false), local.prompt));
     }
     QCOMPARE(test::readAll(archive), original);
 
@@ -229,7 +229,7 @@ void TestVaultFaults::ftps()
     VaultFixture plain;
     ftp::VaultTransfer refused(server.account(2, QStringLiteral("sicher")), plain.paths(), plain.prompt, plain.view,
                                VaultFixture::quickOptions());
-    QVERIFY(!refused.listDownloads(u'B'));
+    QVERIFY(!test::told(refused.listDownloads(u'B'), plain.prompt));
     QCOMPARE(plain.prompt.shown.size(), 1);
     QVERIFY(plain.prompt.shown.at(0).startsWith("! Keine FTP-Verbindung möglich!"));
     QVERIFY(server.allConnectionsClosed());
@@ -245,7 +245,7 @@ void TestVaultFaults::ftpsNeedsATrustedCertificate()
     ftp::FtpSessionOptions systemTrust = VaultFixture::quickOptions();
     systemTrust.caFile.clear();
     ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, systemTrust);
-    QVERIFY(!transfer.upload(local.archive(kArchive)));
+    QVERIFY(!test::told(transfer.upload(local.archive(kArchive)), local.prompt));
     QVERIFY(local.view.logged("Grund: Die verschlüsselte Verbindung (TLS) kam nicht zustande."));
     QVERIFY(!QDir(server.home() + "sicher").exists());
 }
@@ -267,7 +267,7 @@ void TestVaultFaults::serverNeverAnswers()
     QElapsedTimer took;
     took.start();
     ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, options);
-    QVERIFY(!transfer.listDownloads(u'B'));
+    QVERIFY(!test::told(transfer.listDownloads(u'B'), local.prompt));
     QVERIFY(took.elapsed() < 10000);
     QCOMPARE(local.prompt.shown.size(), 1);
     QVERIFY(local.prompt.shown.at(0).startsWith("! Keine FTP-Verbindung möglich!"));

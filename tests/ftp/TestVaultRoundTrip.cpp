@@ -77,7 +77,7 @@ void TestVaultRoundTrip::backupUploadDownloadRestore()
     test::RecordingTransferView view;
     {
         ftp::VaultTransfer upload(account, paths, prompt, view, test::VaultFixture::quickOptions());
-        QVERIFY(upload.upload(archive));
+        QVERIFY(test::told(upload.upload(archive), prompt));
     }
     QVERIFY(QFile::remove(archive));
     fx::exec(client.dirs.dataDir(), QStringLiteral("DELETE FROM Objekte WHERE O_ID > 10"));
@@ -86,10 +86,10 @@ void TestVaultRoundTrip::backupUploadDownloadRestore()
     {
         ftp::VaultTransfer download(account, paths, prompt, view, test::VaultFixture::quickOptions());
         download.setArchiveCheck(ftp::restorableArchiveCheck(client.dirs));
-        QVERIFY(download.listDownloads(QLatin1Char('G')));
+        QVERIFY(test::told(download.listDownloads(QLatin1Char('G')), prompt));
         QCOMPARE(download.rows().size(), 1);
         download.toggleChoice(0);
-        QVERIFY(download.download(false));
+        QVERIFY(test::told(download.download(false), prompt));
         QCOMPARE(paths.backupDir + download.firstDownloaded(), archive);
     }
     QCOMPARE(test::readAll(archive), archived);
@@ -126,9 +126,9 @@ void TestVaultRoundTrip::damagedArchiveIsNotOffered()
     ftp::VaultTransfer download(m_server->account(2, QStringLiteral("beschaedigt"), key), paths, prompt, view,
                                 test::VaultFixture::quickOptions());
     download.setArchiveCheck(ftp::restorableArchiveCheck(client.dirs));
-    QVERIFY(download.listDownloads(QLatin1Char('G')));
+    QVERIFY(test::told(download.listDownloads(QLatin1Char('G')), prompt));
     download.toggleChoice(0);
-    QVERIFY(!download.download(false));
+    QVERIFY(!test::told(download.download(false), prompt));
     QVERIFY(download.firstDownloaded().isEmpty());
     // Reported once, naming the damaged file.
     QCOMPARE(prompt.shown.size(), 1);

@@ -63,7 +63,7 @@ void TestVaultTransfer::roundTrip()
     const ftp::TFtpInfoRec account = m_server->account(2, QStringLiteral("runde/tresor"));
     {
         ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
-        QVERIFY(transfer.upload(archive));
+        QVERIFY(test::told(transfer.upload(archive), local.prompt));
         QCOMPARE(transfer.rows().size(), 1);
         QCOMPARE(transfer.rows().at(0).comment, QStringLiteral("Manuelle Datensicherung"));
         QCOMPARE(transfer.rows().at(0).choice, QStringLiteral("OK"));
@@ -88,13 +88,13 @@ void TestVaultTransfer::roundTrip()
     VaultFixture other;
     ftp::VaultTransfer transfer(account, {local.backup.path() + u'/', other.privateDir.path() + u'/'}, other.prompt,
                                 other.view, VaultFixture::quickOptions());
-    QVERIFY(transfer.listDownloads(u'B'));
+    QVERIFY(test::told(transfer.listDownloads(u'B'), other.prompt));
     QCOMPARE(transfer.rows().size(), 1);
     QCOMPARE(transfer.rows().at(0).comment, QStringLiteral("Datenbanken vom 05.01.2026 Version 000"));
     QCOMPARE(transfer.rows().at(0).choice, QStringLiteral("Nein"));
     QCOMPARE(transfer.rows().at(0).size, stored.size());
     transfer.toggleChoice(0);
-    QVERIFY(transfer.download(true));
+    QVERIFY(test::told(transfer.download(true), other.prompt));
     QCOMPARE(transfer.firstDownloaded(), kArchive);
     QCOMPARE(test::readAll(archive), original);
     QVERIFY(!QFile::exists(m_server->home() + "runde/tresor/" + kArchive));
@@ -123,7 +123,7 @@ void TestVaultTransfer::remoteDirectory()
     const QString dir = QStringLiteral("neu%1").arg(accountId);
     ftp::VaultTransfer transfer(m_server->account(accountId, dir), local.paths(), local.prompt, local.view,
                                 VaultFixture::quickOptions());
-    QCOMPARE(transfer.upload(local.archive(kArchive)), created);
+    QCOMPARE(test::told(transfer.upload(local.archive(kArchive)), local.prompt), created);
     QCOMPARE(QFile::exists(m_server->home() + dir + u'/' + kArchive), created);
     QCOMPARE(QDir(m_server->home() + dir).exists(), created);
     if (!created) {
@@ -140,7 +140,7 @@ void TestVaultTransfer::quotaExceeded()
     VaultFixture local;
     ftp::VaultTransfer transfer(m_server->account(2, QStringLiteral("voll"), QStringLiteral("k"), 1), local.paths(),
                                 local.prompt, local.view, VaultFixture::quickOptions());
-    QVERIFY(!transfer.upload(local.archive(kArchive, 500000)));
+    QVERIFY(!test::told(transfer.upload(local.archive(kArchive, 500000)), local.prompt));
     QCOMPARE(local.prompt.shown, QStringList{"! Nicht genügend Speicherplatz auf dem Server!"});
     QVERIFY(local.view.logged("Freier Speicherplatz: 0 MB"));
     QVERIFY(local.view.logged("Nicht genügend Speicherplatz auf dem Server!"));
@@ -155,7 +155,7 @@ void TestVaultTransfer::wrongPassword()
     ftp::TFtpInfoRec account = m_server->account(2, QStringLiteral("pw"));
     account.password = QStringLiteral("Falsches-Passwort");
     ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
-    QVERIFY(!transfer.upload(local.archive(kArchive)));
+    QVERIFY(!test::told(transfer.upload(local.archive(kArchive)), local.prompt));
     QCOMPARE(local.prompt.shown, QStringList{kConnectFailed});
     QVERIFY(local.view.logged("Grund: Der FTP-Server lehnt Benutzername oder Passwort ab."));
     QVERIFY(local.view.logged("Transfer konnte nicht ausgeführt werden."));
@@ -193,7 +193,7 @@ void TestVaultTransfer::listingOffersArchivesOfTheKind()
     VaultFixture local;
     ftp::VaultTransfer transfer(m_server->account(2, QStringLiteral("liste")), local.paths(), local.prompt, local.view,
                                 VaultFixture::quickOptions());
-    QVERIFY(transfer.listDownloads(kind.isEmpty() ? QChar() : kind.at(0)));
+    QVERIFY(test::told(transfer.listDownloads(kind.isEmpty() ? QChar() : kind.at(0)), local.prompt));
     QStringList names;
     for (const ftp::TransferRow &row : transfer.rows())
         names << row.name;
@@ -213,7 +213,7 @@ void TestVaultTransfer::emptyListing()
     QDir(m_server->home()).mkpath(QStringLiteral("leer"));
     ftp::VaultTransfer transfer(m_server->account(2, QStringLiteral("leer")), local.paths(), local.prompt, local.view,
                                 VaultFixture::quickOptions());
-    QVERIFY(!transfer.listDownloads(u'G'));
+    QVERIFY(!test::told(transfer.listDownloads(u'G'), local.prompt));
     QCOMPARE(local.prompt.shown, QStringList{"i Es stehen keine Dateien zum Download bereit!"});
     QVERIFY(local.view.closeButton);
 
@@ -221,7 +221,7 @@ void TestVaultTransfer::emptyListing()
     VaultFixture other;
     ftp::VaultTransfer missing(m_server->account(2, QStringLiteral("gibtesnicht")), other.paths(), other.prompt,
                                other.view, VaultFixture::quickOptions());
-    QVERIFY(!missing.listDownloads(u'G'));
+    QVERIFY(!test::told(missing.listDownloads(u'G'), other.prompt));
     QCOMPARE(other.prompt.shown.size(), 1);
     QVERIFY(other.prompt.shown.at(0).startsWith("! Listenabruf konnte nicht ausgeführt werden.\n"));
     QVERIFY(other.view.logged("Listenabruf konnte nicht ausgeführt werden."));
@@ -269,9 +269,9 @@ void TestVaultTransfer::downloadRefusesDamage()
 
     ftp::VaultTransfer transfer(m_server->account(2, dir), local.paths(), local.prompt, local.view,
                                 VaultFixture::quickOptions());
-    QVERIFY(transfer.listDownloads(u'B'));
+    QVERIFY(test::told(transfer.listDownloads(u'B'), local.prompt));
     transfer.toggleChoice(0);
-    QVERIFY(!transfer.download(false));
+    QVERIFY(!test::told(transfer.download(false), local.prompt));
     QCOMPARE(local.prompt.shown, QStringList{"! Fehler beim Decodieren:\n" + reason});
     QVERIFY(local.view.logged(kArchive + " (ERR)"));
     QCOMPARE(transfer.rows().at(0).choice, QStringLiteral("ERR"));
@@ -289,9 +289,9 @@ void TestVaultTransfer::downloadNeedsAChoice()
     VaultFixture local;
     ftp::VaultTransfer transfer(m_server->account(2, QStringLiteral("wahl")), local.paths(), local.prompt, local.view,
                                 VaultFixture::quickOptions());
-    QVERIFY(transfer.listDownloads(u'B'));
+    QVERIFY(test::told(transfer.listDownloads(u'B'), local.prompt));
     const int opened = m_server->connectionsOpened();
-    QVERIFY(!transfer.download(false));
+    QVERIFY(!test::told(transfer.download(false), local.prompt));
     QCOMPARE(local.prompt.shown, QStringList{"! Sie haben keine Listeneinträge gewählt!"});
     QCOMPARE(m_server->connectionsOpened(), opened);
 }
@@ -302,7 +302,7 @@ void TestVaultTransfer::hostWithBlanks()
     ftp::TFtpInfoRec account = m_server->account(2, QStringLiteral("x"));
     account.hostName = QStringLiteral("ftp.example .de");
     ftp::VaultTransfer transfer(account, local.paths(), local.prompt, local.view, VaultFixture::quickOptions());
-    QVERIFY(!transfer.upload(local.archive(kArchive)));
+    QVERIFY(!test::told(transfer.upload(local.archive(kArchive)), local.prompt));
     QCOMPARE(local.prompt.shown, QStringList{kConnectFailed});
     QVERIFY(local.view.logged("Grund: Der FTP-Hostname \"ftp.example .de\" enthält Leerzeichen."));
 }

@@ -41,6 +41,15 @@ inline void writeFile(const QString &path, const QByteArray &content)
     QCOMPARE(file.write(content), content.size());
 }
 
+/// What the transfer window does with a run's outcome: a failure is shown through the prompt. True when
+/// the run did all it was asked.
+inline bool told(const app::Result<bool> &run, PresetPrompt &prompt)
+{
+    if (!run)
+        prompt.error(run.errorText());
+    return run.valueOr(false);
+}
+
 /// The local side of a transfer: a backup directory, a private directory, a prompt and a recording view.
 struct VaultFixture
 {

@@ -104,7 +104,8 @@ int runTransfer(cli::CliContext &ctx, const QString &action, const Options &opti
     app::PrivateDir privateDir;
     app::deriveClientDirs(dirs, privateDir);
     if (action == QLatin1String("download"))
-        app::loadPathsFile(dirs, ctx.prompt);
+        if (const app::Result<> loaded = app::loadPathsFile(dirs, ctx.prompt); !loaded)
+            ctx.prompt.error(loaded.errorText());
     const app::Result<void> opened = db::openDatabase(db::kConnectionName, dirs.dataDir());
     if (!opened.ok()) {
         ctx.prompt.error(db::texts::storeNotOpened(db::kConnectionName, dirs.dataDir(), opened.errorText()));
@@ -117,11 +118,16 @@ int runTransfer(cli::CliContext &ctx, const QString &action, const Options &opti
     }
     CliTransferView view(ctx.err);
     VaultTransfer transfer(account.value(), {dirs.backupDir(), dirs.privateDir()}, ctx.prompt, view);
+    const auto succeeded = [&](const app::Result<bool> &run) {
+        if (!run)
+            ctx.prompt.error(run.errorText());
+        return run.valueOr(false);
+    };
     if (action == QLatin1String("upload"))
-        return transfer.upload(options.positional.at(1)) ? cli::ExitOk : cli::ExitFailed;
+        return succeeded(transfer.upload(options.positional.at(1))) ? cli::ExitOk : cli::ExitFailed;
 
     const QChar kind = options.kind;
-    const bool listed = transfer.listDownloads(kind);
+    const bool listed = succeeded(transfer.listDownloads(kind));
     if (action == QLatin1String("list")) {
         for (const TransferRow &row : transfer.rows())
             ctx.out << row.name << '\t' << app::intThousands(row.size, 0) << '\t' << row.comment << '\n';
@@ -136,7 +142,7 @@ int runTransfer(cli::CliContext &ctx, const QString &action, const Options &opti
         return cli::ExitFailed;
     }
     transfer.toggleChoice(static_cast<int>(found - rows.begin()));
-    if (!transfer.download(options.deleteAfter))
+    if (!succeeded(transfer.download(options.deleteAfter)))
         return cli::ExitFailed;
     ctx.out << dirs.backupDir() + name << Qt::endl;
     return cli::ExitOk;

@@ -282,26 +282,32 @@ void TF_EditFtpDef::moveTo(int row)
         return;
     // A changed or new record is stored or dropped on the way, which changes the stored rows.
     const bool leavesChanges = m_editor.isChanged() || m_editor.isInserting();
-    m_editor.moveTo(row);
+    if (const app::Result<bool> moved = m_editor.moveTo(row); !moved)
+        m_prompt.error(moved.errorText());
     showEditor(leavesChanges);
 }
 
 void TF_EditFtpDef::insertRecord()
 {
-    m_editor.insert();
+    if (const app::Result<> inserted = m_editor.insert(); !inserted)
+        m_prompt.error(inserted.errorText());
     showEditor(true);
     m_grid->setCurrentIndex(m_model->index(m_editor.currentRow(), 0));
 }
 
 void TF_EditFtpDef::saveRecord()
 {
-    m_editor.save();
+    if (const app::Result<> saved = m_editor.save(); !saved)
+        m_prompt.error(saved.errorText());
     showEditor(true);
 }
 
 void TF_EditFtpDef::deleteRecord()
 {
-    if (m_editor.remove())
+    const app::Result<bool> removed = m_editor.remove();
+    if (!removed)
+        m_prompt.error(removed.errorText());
+    else if (removed.value())
         showEditor(true);
 }
 
@@ -412,7 +418,8 @@ bool TF_EditFtpDef::eventFilter(QObject *watched, QEvent *event)
 
 void TF_EditFtpDef::reject()
 {
-    if (!m_editor.close()) {
+    if (const app::Result<> closed = m_editor.close(); !closed) {
+        m_prompt.error(closed.errorText());
         showEditor(false);
         return;
     }

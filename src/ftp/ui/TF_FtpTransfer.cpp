@@ -1,6 +1,7 @@
 #include "ftp/ui/TF_FtpTransfer.h"
 
 #include "app/AppTexts.h"
+#include "app/UserPrompt.h"
 #include "app/ui/WindowPlacement.h"
 #include "ftp/FtpTexts.h"
 #include "ftp/ui/BlockingStep.h"
@@ -59,6 +60,7 @@ TF_FtpTransfer::TF_FtpTransfer(Mode mode, const TFtpInfoRec &account, const Vaul
                                const FtpSessionOptions &sessionBase)
     : QDialog(parent),
       m_mode(mode),
+      m_prompt(prompt),
       m_transfer(std::make_unique<VaultTransfer>(account, paths, prompt, *this, sessionBase))
 {
     setObjectName(QStringLiteral("TF_FtpTransfer"));
@@ -142,10 +144,13 @@ void TF_FtpTransfer::showEvent(QShowEvent *event)
 
 void TF_FtpTransfer::firstRun()
 {
-    if (m_mode == Mode::Upload)
-        m_transfer->upload(m_archivePath);
-    else
-        m_transfer->listDownloads(m_kindLetter);
+    tellFailure(m_mode == Mode::Upload ? m_transfer->upload(m_archivePath) : m_transfer->listDownloads(m_kindLetter));
+}
+
+void TF_FtpTransfer::tellFailure(const app::Result<bool> &run)
+{
+    if (!run)
+        m_prompt.error(run.errorText());
 }
 
 void TF_FtpTransfer::startClicked()
@@ -155,7 +160,7 @@ void TF_FtpTransfer::startClicked()
         return;
     }
     if (m_mode == Mode::Download && !m_running)
-        m_transfer->download(m_deleteAfter->isChecked());
+        tellFailure(m_transfer->download(m_deleteAfter->isChecked()));
 }
 
 void TF_FtpTransfer::abortClicked()

@@ -79,10 +79,13 @@ private:
     void abortClicked();
     void rowClicked(int row);
     void firstRun();
+    /// A failed run's box.
+    void tellFailure(const app::Result<bool> &run);
     /// Runs `change` on the window's thread: at once there, queued from the worker.
     void onWindowThread(std::function<void()> change);
 
     Mode m_mode;
+    app::UserPrompt &m_prompt;
     std::unique_ptr<VaultTransfer> m_transfer;
     QString m_archivePath;
     QChar m_kindLetter;
