@@ -75,7 +75,8 @@ private:
 
 } // namespace
 
-MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &prompt, ImportProgress &progress)
+app::Result<MergeOutcome> mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &prompt,
+                                          ImportProgress &progress)
 {
     const ImportKindInfo &info = importKindInfo(kind);
     const db::TableDef target = *db::tableDef(info.table);
@@ -85,10 +86,8 @@ MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &
     MergeOutcome outcome;
     const app::Result<MergePreview> preview = previewMerge(kind, db);
     if (!preview) {
-        prompt.error(preview.errorText());
-        outcome.stopped = true;
         progress.setText(app::texts::recordsTransferred(0));
-        return outcome;
+        return preview.error();
     }
     const qint64 total = preview.value().found;
     // Enter keeps the records as they are when the import would change any.
@@ -100,6 +99,10 @@ MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &
     }
 
     db::SqlTransaction transaction(db);
+    if (const app::Result<> &begun = transaction.begun(); !begun) {
+        progress.setText(app::texts::recordsTransferred(0));
+        return begun.error();
+    }
     TargetWriter writer;
     QStringList quoted;
     for (const QString &field : fields)
@@ -107,15 +110,12 @@ MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &
     db::BulkStatement staged(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                                      .arg(quoted.join(u','), db::quoteIdentifier(kStagingTable),
                                           db::quoteIdentifier(target.fields.first().name)));
-    app::Result<> ready = transaction.isActive() ? writer.prepare(db, target, info.keyField, fields)
-                                                 : app::failure(transaction.errorText());
+    app::Result<> ready = writer.prepare(db, target, info.keyField, fields);
     if (ready)
         ready = staged.exec({});
     if (!ready) {
-        prompt.error(ready.errorText());
-        outcome.stopped = true;
         progress.setText(app::texts::recordsTransferred(0));
-        return outcome;
+        return ready.error();
     }
 
     progress.setRange(0, total);
@@ -143,14 +143,12 @@ MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &
     }
     if (const app::Result<> read = staged.finished(); !read) {
         // A staging row that cannot be read ends the run as a crash would: the target stays as it was.
-        prompt.error(read.errorText());
         progress.setText(app::texts::recordsTransferred(0));
-        return {0, true, false};
+        return read.error();
     }
-    if (!transaction.commit()) {
-        prompt.error(transaction.errorText());
-        outcome.transferred = 0;
-        outcome.stopped = true;
+    if (const app::Result<> committed = transaction.commit(); !committed) {
+        progress.setText(app::texts::recordsTransferred(0));
+        return committed.error();
     }
     progress.setText(app::texts::recordsTransferred(outcome.transferred));
     return outcome;

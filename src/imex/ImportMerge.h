@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Result.h"
 #include "app/UserPrompt.h"
 #include "db/Schema.h"
 #include "imex/ImportKind.h"
@@ -21,7 +22,8 @@ struct MergeOutcome
 /// (among all its rows) updates that row, any other row (an empty key too) is appended with the highest
 /// internal key plus 1. Only the fields the kind merges are written, never the internal key, and a null
 /// staging value keeps the existing one. Asks before it starts and on a failing row; one transaction, committed
-/// at the end or when stopped, and rolled back when a staging row cannot be read.
-MergeOutcome mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &prompt, ImportProgress &progress);
+/// at the end or when stopped, and rolled back when a staging row cannot be read. A failure merged nothing.
+app::Result<MergeOutcome> mergeStagedRows(ImportKind kind, QSqlDatabase db, app::UserPrompt &prompt,
+                                          ImportProgress &progress);
 
 } // namespace tekvora::imex

@@ -11,10 +11,9 @@ namespace tekvora::imex {
 
 namespace {
 
-ImportOutcome failed(app::UserPrompt &prompt, const QString &message)
+ImportOutcome failed(const QString &message)
 {
-    prompt.error(message);
-    return {ImportStatus::Failed, 0, false};
+    return {ImportStatus::Failed, 0, false, app::failure(message)};
 }
 
 QString dataPath(const ImportRequest &request, const ImportDefinition &definition)
@@ -45,26 +44,25 @@ ImportOutcome runImport(const ImportRequest &request, QSqlDatabase db, app::User
     const db::TableDef target = *db::tableDef(importKindInfo(request.kind).table);
     progress.setPhase(texts::phaseStaging);
     if (const app::Result<> staging = createStagingTable(target, db); !staging)
-        return failed(prompt, staging.errorText());
+        return failed(staging.errorText());
 
     const QString definitionFile = definitionPath(request);
     const app::Result<ImportDefinition> definition = readImportDefinition(definitionFile, target);
     if (!definition)
-        return failed(prompt, definition.errorText());
+        return failed(definition.errorText());
 
     const QString dataFile = dataPath(request, definition.value());
     progress.setSource(texts::importFrom(dataFile));
     const app::Result<QStringList> lines = app::readInputLines(dataFile, importDataFile());
     if (!lines)
-        return failed(prompt, lines.errorCode() == int(app::InputFileFailure::Missing)
-                                  ? texts::dataFileMissing(dataFile)
-                                  : lines.errorText());
+        return failed(lines.errorCode() == int(app::InputFileFailure::Missing) ? texts::dataFileMissing(dataFile)
+                                                                               : lines.errorText());
     const QStringList header = lines.value().isEmpty() ? QStringList()
                                                        : cutLine(lines.value().first(), definition.value().separator,
                                                                  definition.value().delimiter);
     const QHash<QString, int> columns = mappedColumns(definition.value(), header);
     if (!mapsAnyColumn(columns))
-        return failed(prompt, texts::noMappedColumn(dataFile, definitionFile));
+        return failed(texts::noMappedColumn(dataFile, definitionFile));
 
     progress.setPhase(texts::phaseReading);
     const app::Result<StagingEnd> staged =
@@ -72,15 +70,17 @@ ImportOutcome runImport(const ImportRequest &request, QSqlDatabase db, app::User
                                    : stageRows(target, definition.value(), columns, lines.value(), db, progress);
     if (!staged || staged.value() == StagingEnd::Cancelled) {
         // A row that cannot be stored stops the reading as a cancel does; the target is not touched yet.
-        prompt.error(staged ? texts::importCancelled : texts::importCancelled + u'\r' + staged.errorText());
-        return {ImportStatus::Cancelled, 0, false};
+        return {ImportStatus::Cancelled, 0, false,
+                app::failure(staged ? texts::importCancelled : texts::importCancelled + u'\r' + staged.errorText())};
     }
 
     progress.setPhase(texts::phaseMerging);
-    const MergeOutcome merge = mergeStagedRows(request.kind, db, prompt, progress);
-    if (merge.refused)
-        prompt.error(texts::mergeFailed);
-    return {merge.stopped ? ImportStatus::Cancelled : ImportStatus::Finished, merge.transferred, merge.refused};
+    const app::Result<MergeOutcome> merge = mergeStagedRows(request.kind, db, prompt, progress);
+    if (!merge)
+        return {ImportStatus::Cancelled, 0, false, merge.error()};
+    const MergeOutcome &merged = merge.value();
+    return {merged.stopped ? ImportStatus::Cancelled : ImportStatus::Finished, merged.transferred, merged.refused,
+            merged.refused ? app::Result<>(app::failure(texts::mergeFailed)) : app::Result<>()};
 }
 
 QString statusText(ImportStatus status)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Result.h"
 #include "app/UserPrompt.h"
 #include "imex/ImportKind.h"
 
@@ -21,18 +22,22 @@ struct ImportRequest
 
 enum class ImportStatus { Finished, Cancelled, Failed };
 
+/// How an import ended. Failing and cancelled runs come with the reason; a cancelled run has reasons of
+/// its own and ends without one when the user stopped it, so the reason goes with the status instead of
+/// replacing it.
 struct ImportOutcome
 {
     ImportStatus status = ImportStatus::Finished;
     qint64 transferred = 0;
     bool mergeFailed = false;
+    app::Result<> result; ///< a failure's reason, for the caller to show
 };
 
 /// The definition file of the request.
 QString definitionPath(const ImportRequest &request);
 
 /// Runs an import's phases: stages the data file's rows as the definition says and merges them into the
-/// kind's table, asking and telling through prompt, with the window's lines on progress.
+/// kind's table, asking through prompt, with the window's lines on progress.
 ImportOutcome runImport(const ImportRequest &request, QSqlDatabase db, app::UserPrompt &prompt,
                         ImportProgress &progress);
 

@@ -75,6 +75,8 @@ private:
     void writeFile(const QString &name, const QByteArray &content);
     void writeLines(const QString &name, const QStringList &lines);
     imex::ImportOutcome run(imex::ImportKind kind, QList<bool> answers = {true});
+    /// What the import window does with the outcome: a failure's reason is shown.
+    imex::ImportOutcome told(const imex::ImportOutcome &outcome);
     QStringList rows(const QString &sql);
 
     std::unique_ptr<test::TempDatabase> m_db;
@@ -117,7 +119,14 @@ imex::ImportOutcome TestImportRun::run(imex::ImportKind kind, QList<bool> answer
     for (const bool answer : answers)
         m_prompt.answers.enqueue(answer);
     const imex::ImportRequest request{kind, m_imex->path() + u'/', {}, {}};
-    return imex::runImport(request, m_db->database(), m_prompt, m_progress);
+    return told(imex::runImport(request, m_db->database(), m_prompt, m_progress));
+}
+
+imex::ImportOutcome TestImportRun::told(const imex::ImportOutcome &outcome)
+{
+    if (!outcome.result)
+        m_prompt.error(outcome.result.errorText());
+    return outcome;
 }
 
 /// The rows of a query, each as its values joined by "|" (null as "-").
@@ -314,7 +323,7 @@ void TestImportRun::refusesUnboundedFiles()
     const QString path = test::placeUnboundedInput(input, placed, limit);
     const imex::ImportRequest request{imex::ImportKind::Sites, m_imex->path() + u'/', file.endsWith(".imp") ? path : "",
                                       file.endsWith(".asc") ? path : ""};
-    const imex::ImportOutcome outcome = imex::runImport(request, m_db->database(), m_prompt, m_progress);
+    const imex::ImportOutcome outcome = told(imex::runImport(request, m_db->database(), m_prompt, m_progress));
     QCOMPARE(outcome.status, imex::ImportStatus::Failed);
     QCOMPARE(m_prompt.shown.size(), 1);
     QVERIFY2(m_prompt.shown.first().contains(test::refusalOf(input, path)), qPrintable(m_prompt.shown.first()));
@@ -460,11 +469,10 @@ void TestImportRun::unreadableStagingRowLeavesTheTargetAsItWas()
     test::executeOrDie("CREATE VIEW Temp AS SELECT " + columns.join(',') + " FROM Staged");
 
     m_prompt.answers.enqueue(true);
-    const imex::MergeOutcome outcome =
+    const app::Result<imex::MergeOutcome> outcome =
         imex::mergeStagedRows(imex::ImportKind::Sites, m_db->database(), m_prompt, m_progress);
-    QVERIFY(outcome.stopped);
-    QCOMPARE(outcome.transferred, 0);
-    QVERIFY2(m_prompt.shown.last().contains("integer overflow"), qPrintable(m_prompt.shown.last()));
+    QVERIFY(!outcome);
+    QVERIFY2(outcome.errorText().contains("integer overflow"), qPrintable(outcome.errorText()));
     QCOMPARE(rows("select count(*) from Objekte"), QStringList({"0"}));
 }
 

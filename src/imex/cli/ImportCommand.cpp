@@ -60,6 +60,8 @@ int runImportCommand(cli::CliContext &ctx, const QStringList &args)
 
     CliImportProgress progress(ctx.out);
     const imex::ImportOutcome outcome = imex::runImport(request, db::database(), ctx.prompt, progress);
+    if (!outcome.result)
+        ctx.prompt.error(outcome.result.errorText());
     if (!progress.lastText().isEmpty())
         ctx.out << progress.lastText() << Qt::endl;
     ctx.out << imex::statusText(outcome.status) << Qt::endl;

@@ -65,6 +65,8 @@ void TF_ExecImport::runPhases()
     m_running = true;
     m_outcome = runImport(m_request, m_db, m_prompt, *this);
     m_running = false;
+    if (!m_outcome.result)
+        m_prompt.error(m_outcome.result.errorText());
     m_phase->setText(statusText(m_outcome.status));
     m_button->setText(app::texts::closeButtonAltS);
 }
