@@ -102,12 +102,12 @@ app::Result<int> ArchiveRestore::restore(const QString &archivePath)
     app::ClientDataLock lock(m_dirs);
     if (const app::Result<> locked = lock.acquire(); !locked)
         return locked.error();
-    if (const app::Result<> recovered = app::recoverDirectorySwap(m_dirs, m_prompt); !recovered)
+    if (const app::Result<> recovered = app::recoverDirectorySwap(m_dirs); !recovered)
         return recovered.error();
     if (const app::Result<> opened = open(archivePath); !opened)
         return opened.error();
 
-    app::DirectorySwap swap(m_dirs, m_topLevelDirs, QFileInfo(archivePath).fileName(), m_checksum, m_prompt);
+    app::DirectorySwap swap(m_dirs, m_topLevelDirs, QFileInfo(archivePath).fileName(), m_checksum);
     swap.stepHook = swapStepHook;
     if (const app::Result<> begun = swap.begin(); !begun)
         return begun.error();
@@ -172,16 +172,17 @@ app::Result<> ArchiveRestore::fillReplacements(const app::DirectorySwap &swap)
         if (!QFileInfo(target).isDir())
             continue;
         // The data directory keeps only its subdirectories; the others start as they are.
-        bool copied = true;
+        app::Result<> copied;
         if (target == m_dirs.dataDir()) {
             const QStringList subdirectories = QDir(target).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
             for (const QString &name : subdirectories)
-                copied = copied && app::copyTree(m_prompt, target + name, replacement + QLatin1Char('/') + name);
+                if (copied)
+                    copied = app::copyTree(target + name, replacement + QLatin1Char('/') + name);
         } else {
-            copied = app::copyTree(m_prompt, target, replacement);
+            copied = app::copyTree(target, replacement);
         }
         if (!copied)
-            return numbered(RestoreFailure::CreateFile, texts::stagingFailed(target));
+            return numbered(RestoreFailure::CreateFile, texts::stagingFailed(target) + u'\n' + copied.errorText());
     }
     return {};
 }

@@ -69,16 +69,16 @@ private:
     app::Result<TDsTable> writeAll()
     {
         if (QFileInfo::exists(m_path) && !app::confirmWritable(m_prompt, m_path))
-            return fail(WriteFailure::CreateArchive);
+            return writeFailure(WriteFailure::CreateArchive);
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return fail(WriteFailure::CreateArchive);
+            return writeFailure(WriteFailure::CreateArchive);
         m_inUse = std::make_unique<InUseMark>(m_file.fileName());
         ArchiveHeader header = m_content.header;
         header.entryCount = qint32(m_table.size());
         if (!put(encodeHeader(header)))
-            return fail(WriteFailure::WriteHeader);
+            return writeFailure(WriteFailure::WriteHeader);
         if (!put(encodeDirectory(m_table)))
-            return fail(WriteFailure::WriteDirectory);
+            return writeFailure(WriteFailure::WriteDirectory);
 
         qint64 total = 0;
         for (const ScannedFile &file : m_content.files)
@@ -92,14 +92,13 @@ private:
                 if (const app::Result<> drained = drainFront(); !drained)
                     return drained.error();
         } catch (const std::bad_alloc &) {
-            m_prompt.error(texts::memoryRead);
-            return fail(WriteFailure::MemoryRead);
+            return writeFailure(WriteFailure::MemoryRead);
         }
 
         if (!m_file.seek(kHeaderSize) || !put(encodeDirectory(m_table)))
-            return fail(WriteFailure::WriteDirectory);
+            return writeFailure(WriteFailure::WriteDirectory);
         if (!app::syncFile(m_file) || !app::closeBinFile(m_file) || !replaceFinal())
-            return failWithBox(texts::archiveNotWritten(m_path), WriteFailure::WriteArchive);
+            return writeFailure(WriteFailure::WriteArchive, texts::archiveNotWritten(m_path));
         return m_table;
     }
 
@@ -110,14 +109,14 @@ private:
         const QString source = m_content.files.at(index).sourcePath;
         QFile in(source);
         if (!in.open(QIODevice::ReadOnly))
-            return failWithBox(app::texts::fileNotOpened(source), WriteFailure::OpenSource);
+            return writeFailure(WriteFailure::OpenSource, app::texts::fileNotOpened(source));
         QByteArray previous;
         qint64 read = 0;
         for (bool first = true;; first = false) {
             QByteArray input = in.read(kDeflateChunkSize);
             read += input.size();
             if (in.error() != QFileDevice::NoError || read > kMaxFieldValue)
-                return failWithBox(texts::sourceNotRead(source), WriteFailure::ReadSource);
+                return writeFailure(WriteFailure::ReadSource, texts::sourceNotRead(source));
             const bool last = in.atEnd() || input.size() < kDeflateChunkSize;
             PendingChunk chunk{index, first, last, input, {}};
             chunk.deflated = m_workers.submit([previous, input, last] { return deflateChunk(previous, input, last); });
@@ -138,8 +137,7 @@ private:
         m_pending.pop_front();
         const DeflatedChunk deflated = chunk.deflated.get();
         if (!deflated.ok) {
-            m_prompt.error(texts::memoryRead);
-            return fail(WriteFailure::MemoryRead);
+            return writeFailure(WriteFailure::MemoryRead);
         }
         TDsFileEntry &entry = m_table[chunk.entry];
         if (chunk.first) {
@@ -158,7 +156,7 @@ private:
                 return blockFailure(chunk.entry);
             const qint64 end = m_file.pos();
             if (end > kMaxFieldValue)
-                return failWithBox(texts::archiveTooLarge(m_path), WriteFailure::WriteArchive);
+                return writeFailure(WriteFailure::WriteArchive, texts::archiveTooLarge(m_path));
             entry.position = qint32(m_block.start);
             entry.size = qint32(m_block.size);
             entry.compressedSize = qint32(end - m_block.start);
@@ -180,8 +178,8 @@ private:
     app::Result<> blockFailure(int index)
     {
         if (!m_pieceWritten)
-            return failWithBox(texts::archiveNotWritten(m_path), WriteFailure::WriteArchive);
-        return failWithBox(texts::blockNotVerified(m_content.files.at(index).sourcePath), WriteFailure::WriteArchive);
+            return writeFailure(WriteFailure::WriteArchive, texts::archiveNotWritten(m_path));
+        return writeFailure(WriteFailure::WriteArchive, texts::blockNotVerified(m_content.files.at(index).sourcePath));
     }
 
     bool put(const QByteArray &bytes) { return m_file.write(bytes) == bytes.size(); }
@@ -191,17 +189,6 @@ private:
         const QByteArray from = QFile::encodeName(m_file.fileName());
         const QByteArray to = QFile::encodeName(m_path);
         return std::rename(from.constData(), to.constData()) == 0 && app::syncDirectory(QFileInfo(m_path).path());
-    }
-
-    static app::Error fail(WriteFailure code)
-    {
-        return app::failure(texts::backupFailed(int(code), writeFailureText(int(code))), int(code));
-    }
-
-    app::Error failWithBox(const QString &box, WriteFailure code)
-    {
-        m_prompt.error(box);
-        return fail(code);
     }
 
     QString m_path;

@@ -33,8 +33,8 @@ struct ArchiveContent
 /// the directory again with positions and sizes. Each block is expanded again and compared with the
 /// file before it counts. The archive is written under a hidden temporary name and renamed when
 /// complete, so a failed run leaves nothing that looks like an archive. Failures carry a
-/// WriteFailure code and the whole report as text; the boxes that precede some of them go to the
-/// prompt.
+/// WriteFailure code and the whole report as text, with the file that failed where one did. The
+/// prompt is asked before a write-protected archive is replaced.
 app::Result<TDsTable> writeArchive(const QString &path, const ArchiveContent &content, app::UserPrompt &prompt,
                                    app::ProgressSink &progress, ArchiveWriteObserver *observer = nullptr);
 

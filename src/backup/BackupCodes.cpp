@@ -4,6 +4,12 @@
 
 namespace tekvora::backup {
 
+app::Error writeFailure(WriteFailure code, const QString &detail)
+{
+    const QString text = texts::backupFailed(int(code), writeFailureText(int(code)));
+    return app::failure(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, int(code));
+}
+
 QString writeFailureText(int code)
 {
     switch (WriteFailure(code)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QString>
 
 namespace tekvora::backup {
@@ -33,5 +35,9 @@ enum class RestoreFailure {
 /// The text of a writer's code; "Unbekannte Fehlerursache [n]" for any other number.
 QString writeFailureText(int code);
 QString restoreFailureText(int code);
+
+/// A writer's numbered failure as the user sees it; the detail, when there is one, says below which file
+/// or directory failed.
+app::Error writeFailure(WriteFailure code, const QString &detail = {});
 
 } // namespace tekvora::backup

@@ -61,10 +61,11 @@ InUseMark::~InUseMark()
         ::close(m_fd);
 }
 
-int removeBackupLeftovers(const QStringList &archiveDirs, const QString &tempDir, app::UserPrompt &prompt)
+app::Result<int> removeBackupLeftovers(const QStringList &archiveDirs, const QString &tempDir)
 {
     const QDateTime settled = QDateTime::currentDateTime().addSecs(-kGraceSeconds);
     int removed = 0;
+    QStringList undeleted;
     const auto removeIf = [&](const QString &dir, QDir::Filters filters, bool (*isLeftover)(const QFileInfo &)) {
         if (dir.isEmpty())
             return;
@@ -72,9 +73,12 @@ int removeBackupLeftovers(const QStringList &archiveDirs, const QString &tempDir
             if (entry.isSymLink() || !isLeftover(entry) || entry.lastModified() > settled)
                 continue;
             const int fd = openForMark(entry.absoluteFilePath());
-            if (isAbandoned(fd)
-                && (entry.isDir() ? app::deleteTree(prompt, entry.absoluteFilePath())
-                                  : app::deleteFileForced(entry.absoluteFilePath())))
+            const app::Result<bool> gone = !isAbandoned(fd) ? false
+                                           : entry.isDir()  ? app::deleteTree(entry.absoluteFilePath())
+                                                            : app::deleteFileForced(entry.absoluteFilePath());
+            if (!gone)
+                undeleted << gone.errorText();
+            else if (gone.value())
                 ++removed;
             if (fd >= 0)
                 ::close(fd);
@@ -83,6 +87,8 @@ int removeBackupLeftovers(const QStringList &archiveDirs, const QString &tempDir
     for (const QString &archiveDir : archiveDirs)
         removeIf(archiveDir, QDir::Files, &isUnfinishedArchive);
     removeIf(tempDir, QDir::Dirs, &isStoreCopy);
+    if (!undeleted.isEmpty())
+        return app::failure(undeleted.join(u'\n'));
     return removed;
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QString>
 #include <QStringList>
-
-namespace tekvora::app {
-class UserPrompt;
-}
 
 namespace tekvora::backup {
 
@@ -30,7 +28,7 @@ private:
 /// Removes what killed backups left behind: unfinished archives ("." + archive name + ".part") in
 /// the `archiveDirs` and store copies ("Sicherung-" and six characters) in `tempDir`. Only names the backup
 /// itself makes, never a link, and never what a running backup marks as in use or has just made. The
-/// number of left-overs removed.
-int removeBackupLeftovers(const QStringList &archiveDirs, const QString &tempDir, app::UserPrompt &prompt);
+/// number of left-overs removed; files that would not go are named in the failure, after the rest went.
+app::Result<int> removeBackupLeftovers(const QStringList &archiveDirs, const QString &tempDir);
 
 } // namespace tekvora::backup

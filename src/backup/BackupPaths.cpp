@@ -15,12 +15,17 @@ QString BackupPaths::path(BackupPathKind kind) const
     return kind == BackupPathKind::Backup ? m_dirs.backupDir() : m_dirs.exportDir();
 }
 
-QString BackupPaths::edit(BackupPathKind kind, const QString &text, app::UserPrompt &prompt)
+app::Result<QString> BackupPaths::edit(BackupPathKind kind, const QString &text, app::UserPrompt &prompt)
 {
     const QString current = path(kind);
     const QString wanted = app::withSlash(text.trimmed());
     const QString purpose = kind == BackupPathKind::Backup ? app::texts::purposeBackup : app::texts::purposeExport;
-    if (wanted.compare(current, Qt::CaseInsensitive) == 0 || !app::checkBackupDir(prompt, wanted, purpose, current))
+    if (wanted.compare(current, Qt::CaseInsensitive) == 0)
+        return current;
+    const app::Result<bool> usable = app::checkBackupDir(prompt, wanted, purpose, current);
+    if (!usable)
+        return usable.error();
+    if (!usable.value())
         return current;
     if (kind == BackupPathKind::Backup)
         m_dirs.setBackupDir(wanted);

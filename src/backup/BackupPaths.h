@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QString>
 
 namespace tekvora::app {
@@ -23,8 +25,9 @@ public:
 
     /// Leaving a path edit: the text gets a trailing "/" and is checked as a backup or export
     /// directory (a missing one is created after asking); an accepted path that differs from the
-    /// current one (letter case ignored) takes its place. Returns the path in effect afterwards.
-    QString edit(BackupPathKind kind, const QString &text, app::UserPrompt &prompt);
+    /// current one (letter case ignored) takes its place. Returns the path in effect afterwards; a refused
+    /// one fails and the current path stays.
+    app::Result<QString> edit(BackupPathKind kind, const QString &text, app::UserPrompt &prompt);
 
     bool changed() const { return m_changed; }
 

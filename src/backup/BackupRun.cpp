@@ -29,11 +29,6 @@ QString headerComment(const QString &comment)
     return comment.split(lineEnds).join(QStringLiteral("\r\n")).left(kCommentLength);
 }
 
-app::Error numbered(WriteFailure code)
-{
-    return app::failure(texts::backupFailed(int(code), writeFailureText(int(code))), int(code));
-}
-
 QString snapshotBase(const app::ClientDirs &dirs)
 {
     return app::forceDirs(dirs.tempDir()) ? dirs.tempDir() : QDir::tempPath() + QLatin1Char('/');
@@ -63,8 +58,9 @@ app::Result<> BackupRun::prepare(app::UserPrompt &prompt)
     m_targetDir = destinationDir(m_dirs, m_request.destination);
     if (!app::forceDirs(m_targetDir) || !QFileInfo(m_targetDir).isDir())
         return app::failure(texts::targetDirMissing);
-    // What killed backups left goes first: a full copy of the store must not lie about.
-    removeBackupLeftovers({m_targetDir}, m_dirs.tempDir(), prompt);
+    // What killed backups left goes first: a full copy of the store must not lie about. One that will not
+    // go is tried again at the next start, which names it.
+    static_cast<void>(removeBackupLeftovers({m_targetDir}, m_dirs.tempDir()));
     m_archiveName = nextArchiveName(m_targetDir, m_request.started.date(), m_request.kind);
 
     ScanSubstitutes substitutes;
@@ -77,10 +73,8 @@ app::Result<> BackupRun::prepare(app::UserPrompt &prompt)
         const QString copy = m_snapshotDir->filePath(db::kDatabaseFileName);
         const app::Result<> taken =
             m_snapshotDir->isValid() ? snapshotStore(live, copy) : app::failure(m_snapshotDir->errorString());
-        if (!taken) {
-            prompt.error(app::texts::fileNotOpened(live) + QLatin1Char('\n') + taken.errorText());
-            return numbered(WriteFailure::OpenSource);
-        }
+        if (!taken)
+            return writeFailure(WriteFailure::OpenSource, app::texts::fileNotOpened(live) + u'\n' + taken.errorText());
         substitutes.standIns.insert(live, copy);
         for (const char *suffix : {"-wal", "-shm", "-journal"})
             substitutes.leftOut.insert(live + QLatin1String(suffix));
@@ -98,7 +92,7 @@ app::Result<TDsTable> BackupRun::write(app::UserPrompt &prompt, app::ProgressSin
                                        ArchiveWriteObserver *observer)
 {
     if (!QFileInfo(m_targetDir).isDir())
-        return numbered(WriteFailure::CreateArchiveDir);
+        return writeFailure(WriteFailure::CreateArchiveDir);
     ArchiveContent content;
     ArchiveHeader &header = content.header;
     header.kind = QChar(u'0' + int(m_request.kind));

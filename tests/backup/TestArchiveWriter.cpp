@@ -283,7 +283,9 @@ void TestArchiveWriter::failuresLeaveNoArchive()
     QCOMPARE(written.errorCode(), code);
     QVERIFY(
         written.errorText().startsWith(QStringLiteral("Fehler bei der Datensicherung.\nFehlercode = %1 [").arg(code)));
-    QCOMPARE(prompt.shown, box.isEmpty() ? QStringList() : QStringList{QStringLiteral("! ") + box.arg(source)});
+    if (!box.isEmpty())
+        QVERIFY2(written.errorText().endsWith(u'\n' + box.arg(source)), qPrintable(written.errorText()));
+    QVERIFY(prompt.shown.isEmpty());
     for (const QString &name : archivesIn(fixture.dirs.backupDir()))
         QVERIFY2(!name.contains(QLatin1String(".CC9")) || QFileInfo(fixture.dirs.backupDir() + name).isDir(),
                  qPrintable(name));

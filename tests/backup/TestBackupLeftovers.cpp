@@ -86,11 +86,9 @@ void TestBackupLeftovers::onlyTheBackupsOwnLeftoversGo()
         plant(fixture, entry);
     }
 
-    PresetPrompt prompt;
-    QCOMPARE(removeBackupLeftovers({fixture.dirs.backupDir()}, fixture.dirs.tempDir(), prompt), removed ? 1 : 0);
+    QCOMPARE(removeBackupLeftovers({fixture.dirs.backupDir()}, fixture.dirs.tempDir()).valueOr(-1), removed ? 1 : 0);
     QCOMPARE(QFileInfo::exists(fixture.root() + entry), !removed);
     QVERIFY(QFileInfo::exists(fixture.root() + "Data0001/Tekvora.sqlite"));
-    QCOMPARE(prompt.shown, QStringList());
 }
 
 void TestBackupLeftovers::nextBackupRemovesThem()

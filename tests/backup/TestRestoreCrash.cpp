@@ -62,7 +62,7 @@ private:
     {
         QTemporaryDir twinRoot;
         test::PresetPrompt prompt;
-        if (!app::copyTree(prompt, fixture.root(), twinRoot.path()))
+        if (!app::copyTree(fixture.root(), twinRoot.path()))
             return {};
         const app::ClientDirs twin = fx::clientDirs(twinRoot.path() + u'/');
         test::RecordingProgress progress;
@@ -102,7 +102,9 @@ void TestRestoreCrash::crashAtEveryStep()
         app::ClientDirs dirs = fixture.dirs;
         app::PrivateDir privateDir;
         test::PresetPrompt prompt;
-        QVERIFY(app::prepareClientDirs(dirs, privateDir, prompt));
+        const app::Result<QStringList> prepared = app::prepareClientDirs(dirs, privateDir, prompt);
+        QVERIFY2(prepared, qPrintable(prepared.errorText()));
+        QVERIFY2(prepared.value().isEmpty(), qPrintable(prepared.value().join(u'\n')));
         QVERIFY2(prompt.shown.isEmpty(), qPrintable(prompt.shown.join(u'\n')));
 
         const QMap<QString, QByteArray> now = clientFiles(dirs);

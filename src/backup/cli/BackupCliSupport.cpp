@@ -1,7 +1,7 @@
 #include "backup/cli/BackupCliSupport.h"
 
 #include "app/AppTexts.h"
-#include "app/ClientSetup.h"
+#include "cli/ClientStore.h"
 #include "app/UserPrompt.h"
 
 namespace tekvora::backup::cli {
@@ -20,7 +20,7 @@ RegisterBackupSubcommand::RegisterBackupSubcommand(BackupSubcommand subcommand)
 bool CliClient::prepare(tekvora::cli::CliContext &ctx)
 {
     dirs = app::ClientDirs(ctx.root);
-    return app::prepareClientDirs(dirs, privateDir, ctx.prompt);
+    return tekvora::cli::prepareClient(ctx, dirs, privateDir);
 }
 
 app::Result<CliOptions> CliOptions::parse(const QStringList &args, const QStringList &valueOptions,

@@ -47,7 +47,8 @@ BackupDialog::BackupDialog(app::ClientDirs &dirs, app::UserPrompt &prompt, const
       m_kindGroup(new QGroupBox(texts::kindTitle, this)),
       m_pathsPanel(new QWidget(this))
 {
-    app::loadPathsFile(m_dirs, m_prompt);
+    if (const app::Result<> loaded = app::loadPathsFile(m_dirs, m_prompt); !loaded)
+        m_prompt.error(loaded.errorText());
     m_kindGroup->setObjectName(QStringLiteral("rgWas"));
     m_kinds = radioItems(m_kindGroup, {app::backupScopeCaption(app::BackupScope::Movement),
                                        app::backupScopeCaption(app::BackupScope::Auxiliary),
@@ -114,7 +115,10 @@ void BackupDialog::pathEdited(BackupPathKind kind)
 {
     QLineEdit *edit = kind == BackupPathKind::Backup ? m_backupPath : m_exportPath;
     const QString before = m_paths.path(kind);
-    const QString now = m_paths.edit(kind, edit->text(), m_prompt);
+    const app::Result<QString> edited = m_paths.edit(kind, edit->text(), m_prompt);
+    if (!edited)
+        m_prompt.error(edited.errorText());
+    const QString now = edited.valueOr(before);
     edit->setText(now);
     if (now != before)
         pathChanged(kind);
