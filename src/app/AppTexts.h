@@ -17,6 +17,12 @@ inline QString databasesNotPrepared()
     return QStringLiteral("Datenbanken können nicht erzeugt/angepasst werden!");
 }
 
+/// The same below the reason, where there is one.
+inline QString databasesNotPrepared(const QString &reason)
+{
+    return reason.isEmpty() ? databasesNotPrepared() : reason + QStringLiteral("\n\n") + databasesNotPrepared();
+}
+
 /// In front of the main window's caption while the demo client runs, so nobody takes its data for real.
 inline const QString demoCaptionMark = QStringLiteral("Demo – ");
 
@@ -128,6 +134,11 @@ inline QString writeProtected(const QString &path)
 inline QString dirNotCreatedInTree(const QString &path)
 {
     return QStringLiteral("Verzeichnis ") + path + QStringLiteral("\nkann nicht erstellt werden");
+}
+
+inline QString dirNotFound(const QString &path)
+{
+    return QStringLiteral("Das Verzeichnis %1 ist nicht vorhanden.").arg(path);
 }
 
 inline QString dirNotCreated(const QString &path)

@@ -8,19 +8,8 @@
 #include "app/FileUtils.h"
 #include "app/PathsFile.h"
 #include "app/PrivateDir.h"
-#include "app/UserPrompt.h"
 
 namespace tekvora::app {
-
-namespace {
-
-void createOrTell(UserPrompt &prompt, const QString &dir)
-{
-    if (!forceDirs(dir))
-        prompt.error(texts::dirCouldNotBeCreated(dir));
-}
-
-} // namespace
 
 void deriveClientDirs(ClientDirs &dirs, PrivateDir &privateDir)
 {
@@ -34,28 +23,30 @@ void deriveClientDirs(ClientDirs &dirs, PrivateDir &privateDir)
         forceDirs(dir);
 }
 
-bool prepareClientDirs(ClientDirs &dirs, PrivateDir &privateDir, UserPrompt &prompt)
+Result<QStringList> prepareClientDirs(ClientDirs &dirs, PrivateDir &privateDir, UserPrompt &prompt)
 {
     // A restore a crash interrupted is completed or undone before any directory is made again; a
     // journal that is not followed leaves everything as it is, and the program does not run on it.
     // The journal of a restore another copy is running is that copy's to finish.
     ClientDataLock lock(dirs);
     if (lock.acquire(0))
-        if (const Result<> recovered = recoverDirectorySwap(dirs, prompt); !recovered) {
-            prompt.error(recovered.errorText());
-            return false;
-        }
+        if (const Result<> recovered = recoverDirectorySwap(dirs); !recovered)
+            return recovered.error();
     deriveClientDirs(dirs, privateDir);
-    createOrTell(prompt, dirs.netDir());
-    if (!forceDirs(dirs.dataDir())) {
-        prompt.error(texts::dirCouldNotBeCreated(dirs.dataDir()));
-        return false;
-    }
-    loadPathsFile(dirs, prompt);
+    QStringList problems;
+    const auto create = [&problems](const QString &dir) {
+        if (!forceDirs(dir))
+            problems << texts::dirCouldNotBeCreated(dir);
+    };
+    create(dirs.netDir());
+    if (!forceDirs(dirs.dataDir()))
+        return failure((problems << texts::dirCouldNotBeCreated(dirs.dataDir())).join(QStringLiteral("\n\n")));
+    if (const Result<> loaded = loadPathsFile(dirs, prompt); !loaded)
+        problems << loaded.errorText();
     protectFromDeletion(dirs.backupDir());
     for (const QString &dir : {dirs.backupDir(), dirs.imexDir(), dirs.printFormDir(), dirs.tempDir()})
-        createOrTell(prompt, dir);
-    return true;
+        create(dir);
+    return problems;
 }
 
 } // namespace tekvora::app

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/Result.h"
+
+#include <QStringList>
+
 namespace tekvora::app {
 
 class ClientDirs;
@@ -11,10 +15,11 @@ class UserPrompt;
 /// root from tree removals. A private directory held already stays.
 void deriveClientDirs(ClientDirs &dirs, PrivateDir &privateDir);
 
-/// Completes or undoes a restore a crash interrupted (false, with nothing changed, for a journal that is not followed),
-/// derives, then creates the data directory (false when that fails: the program cannot run) and, with a message for
-/// each that cannot be created, Netdir, the backup directory in effect, IMEX, QRFD and Temp; loads the paths file in
-/// between.
-bool prepareClientDirs(ClientDirs &dirs, PrivateDir &privateDir, UserPrompt &prompt);
+/// Completes or undoes a restore a crash interrupted (a failure, with nothing changed, for a journal that is not
+/// followed), derives, then creates the data directory (a failure when that fails: the program cannot run) and
+/// Netdir, the backup directory in effect, IMEX, QRFD and Temp; loads the paths file in between. Answers with what
+/// it went on without: a message for each directory not created and for the paths refused (in a failure, above
+/// its reason).
+Result<QStringList> prepareClientDirs(ClientDirs &dirs, PrivateDir &privateDir, UserPrompt &prompt);
 
 } // namespace tekvora::app

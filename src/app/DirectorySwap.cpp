@@ -21,11 +21,10 @@ QString sibling(const QString &target, const QString &suffix)
 } // namespace
 
 DirectorySwap::DirectorySwap(const ClientDirs &dirs, const QStringList &targets, const QString &archive,
-                             const QString &checksum, UserPrompt &prompt)
+                             const QString &checksum)
     : m_dirs(dirs),
       m_source{ClientDirs::clientTag(dirs.client()), archive, checksum,
-               QUuid::createUuid().toString(QUuid::WithoutBraces)},
-      m_prompt(prompt)
+               QUuid::createUuid().toString(QUuid::WithoutBraces)}
 {
     for (const QString &target : targets)
         m_targets << plainPath(target);
@@ -106,7 +105,7 @@ Result<> DirectorySwap::commit()
         step(Step::MovedAside);
         if (!movedAside || !moveEntry(replacementDirOf(target.path), target.path)) {
             swapping.stage = SwapJournal::Stage::RollingBack;
-            if (!swapping.write(m_dirs.restoreJournalFile()) || !recoverDirectorySwap(m_dirs, m_prompt))
+            if (!swapping.write(m_dirs.restoreJournalFile()) || !recoverDirectorySwap(m_dirs))
                 return failure(texts::swapNotRecovered(m_dirs.restoreJournalFile()));
             return failure(texts::directoryNotReplaced(target.path));
         }
@@ -114,7 +113,7 @@ Result<> DirectorySwap::commit()
     }
     syncParentsOf(m_targets);
     // The same completion as after a crash: old directories and markers go, then the journal.
-    if (const Result<> completed = recoverDirectorySwap(m_dirs, m_prompt); !completed)
+    if (const Result<> completed = recoverDirectorySwap(m_dirs); !completed)
         return completed;
     step(Step::Committed);
     return {};
@@ -123,7 +122,7 @@ Result<> DirectorySwap::commit()
 void DirectorySwap::abandon()
 {
     // What cannot be removed now stays for the next start, which says why.
-    static_cast<void>(recoverDirectorySwap(m_dirs, m_prompt));
+    static_cast<void>(recoverDirectorySwap(m_dirs));
 }
 
 } // namespace tekvora::app

@@ -11,8 +11,6 @@
 
 namespace tekvora::app {
 
-class UserPrompt;
-
 /// Replaces several directories of a client by replacements built beside them, as one step: a journal
 /// file records the stage, and after a crash at any moment recoverDirectorySwap() completes the swap
 /// or undoes it, so the directories are either all old or all new, never a mix. A replacement is
@@ -26,8 +24,7 @@ public:
 
     /// A swap of `targets` for replacements restored from `archive` with the checksum `checksum`,
     /// under the client's restore journal.
-    DirectorySwap(const ClientDirs &dirs, const QStringList &targets, const QString &archive, const QString &checksum,
-                  UserPrompt &prompt);
+    DirectorySwap(const ClientDirs &dirs, const QStringList &targets, const QString &archive, const QString &checksum);
 
     static QString replacementDirOf(const QString &target);
     static QString previousDirOf(const QString &target);
@@ -59,7 +56,6 @@ private:
     QStringList m_targets;
     SwapSource m_source;
     QList<QStringList> m_seals; ///< per target
-    UserPrompt &m_prompt;
 };
 
 /// Completes or undoes the swap a crash interrupted, before anything else uses the client's
@@ -68,6 +64,6 @@ private:
 /// seals intact, and nothing is removed that the journal and a marker do not prove the swap made.
 /// Otherwise nothing changes and the failure says why. Ok when there was no journal or the
 /// directories are consistent again.
-Result<> recoverDirectorySwap(const ClientDirs &dirs, UserPrompt &prompt);
+Result<> recoverDirectorySwap(const ClientDirs &dirs);
 
 } // namespace tekvora::app

@@ -48,10 +48,7 @@ bool isMovedAside(const QString &previous)
 class Recovery
 {
 public:
-    Recovery(const ClientDirs &dirs, SwapJournal journal, UserPrompt &prompt)
-        : m_dirs(dirs), m_journal(std::move(journal)), m_prompt(prompt)
-    {
-    }
+    Recovery(const ClientDirs &dirs, SwapJournal journal) : m_dirs(dirs), m_journal(std::move(journal)) {}
 
     Result<Plan> plan() const;
     bool run(const QList<Op> &ops) const;
@@ -72,7 +69,6 @@ private:
 
     const ClientDirs &m_dirs;
     SwapJournal m_journal;
-    UserPrompt &m_prompt;
 };
 
 Found Recovery::found(const QString &dir, const QString &target) const
@@ -228,7 +224,8 @@ bool Recovery::run(const QList<Op> &ops) const
             done = moveEntry(op.path, op.to);
             break;
         case Op::Kind::RemoveOurs:
-            done = isPlainDir(op.path) ? deleteTree(m_prompt, op.path) : deleteFileForced(op.path);
+            // A file that will not go fails the recovery, which names the journal to look into.
+            done = isPlainDir(op.path) ? deleteTree(op.path).valueOr(false) : deleteFileForced(op.path);
             break;
         case Op::Kind::RemoveEmpty:
             done = QDir().rmdir(op.path);
@@ -264,7 +261,7 @@ Result<SwapJournal> trustedJournal(const ClientDirs &dirs)
 
 } // namespace
 
-Result<> recoverDirectorySwap(const ClientDirs &dirs, UserPrompt &prompt)
+Result<> recoverDirectorySwap(const ClientDirs &dirs)
 {
     const QString file = dirs.restoreJournalFile();
     if (!entryExists(file))
@@ -272,7 +269,7 @@ Result<> recoverDirectorySwap(const ClientDirs &dirs, UserPrompt &prompt)
     const Result<SwapJournal> journal = trustedJournal(dirs);
     if (!journal)
         return journal.error();
-    Recovery recovery(dirs, journal.value(), prompt);
+    Recovery recovery(dirs, journal.value());
     Result<Plan> plan = recovery.plan();
     if (!plan)
         return plan.error();

@@ -55,9 +55,9 @@ void step(ProgressSink *progress, qint64 &count)
 
 struct TreeWalk
 {
-    UserPrompt &prompt;
     ProgressSink *progress;
     qint64 count = 0;
+    QStringList undeleted; ///< a message for each file that stayed
 
     void deleteFilesBelow(const QString &dir, bool removeDirs)
     {
@@ -68,32 +68,37 @@ struct TreeWalk
                 if (removeDirs)
                     QDir().rmdir(path);
             } else if (const int error = removeFile(path); error != 0) {
-                prompt.error(texts::fileNotDeleted(path, error));
+                undeleted << texts::fileNotDeleted(path, error);
             }
             step(progress, count);
         }
     }
 
-    bool copy(const QString &source, const QString &target)
+    Result<> copy(const QString &source, const QString &target)
     {
         for (const QFileInfo &entry : entriesOf(source, QDir::AllEntries)) {
             if (entry.isSymLink())
                 continue;
             const QString targetPath = target + QLatin1Char('/') + entry.fileName();
             if (entry.isDir()) {
-                if (!forceDirs(targetPath)) {
-                    prompt.error(texts::dirNotCreatedInTree(targetPath));
-                    return false;
-                }
-                if (!copy(entry.absoluteFilePath(), targetPath))
-                    return false;
+                if (!forceDirs(targetPath))
+                    return failure(texts::dirNotCreatedInTree(targetPath));
+                if (const Result<> copied = copy(entry.absoluteFilePath(), targetPath); !copied)
+                    return copied;
             } else if (!copyOneFile(entry.absoluteFilePath(), targetPath)) {
-                prompt.error(texts::fileNotCopied(targetPath));
-                return false;
+                return failure(texts::fileNotCopied(targetPath));
             }
             step(progress, count);
         }
-        return true;
+        return {};
+    }
+
+    /// The walk's answer: `done` unless a file stayed.
+    Result<bool> outcome(bool done) const
+    {
+        if (!undeleted.isEmpty())
+            return failure(undeleted.join(u'\n'));
+        return done;
     }
 };
 
@@ -200,52 +205,46 @@ bool copyOneFile(const QString &source, const QString &target)
     return closeBinFile(out) && timeKept && in.error() == QFileDevice::NoError;
 }
 
-bool copyTree(UserPrompt &prompt, const QString &source, const QString &target, ProgressSink *progress)
+Result<> copyTree(const QString &source, const QString &target, ProgressSink *progress)
 {
     const QString from = withoutTrailingSlash(source);
     const QString to = withoutTrailingSlash(target);
     if (!isRealDir(QFileInfo(from)))
-        return false;
-    if (isSameOrInside(to, from) || !forceDirs(to)) {
-        prompt.error(texts::dirNotCreatedInTree(to));
-        return false;
-    }
-    TreeWalk walk{prompt, progress};
+        return failure(texts::dirNotFound(from));
+    if (isSameOrInside(to, from) || !forceDirs(to))
+        return failure(texts::dirNotCreatedInTree(to));
+    TreeWalk walk{progress};
     return walk.copy(from, to);
 }
 
-bool deleteTree(UserPrompt &prompt, const QString &dir, ProgressSink *progress)
+Result<bool> deleteTree(const QString &dir, ProgressSink *progress)
 {
     const QString path = withoutTrailingSlash(dir);
     if (isDeletionRefused(path) || !isRealDir(QFileInfo(path)))
         return false;
-    TreeWalk walk{prompt, progress};
+    TreeWalk walk{progress};
     walk.deleteFilesBelow(path, true);
-    return QDir().rmdir(path);
+    return walk.outcome(QDir().rmdir(path));
 }
 
-bool clearTree(UserPrompt &prompt, const QString &dir, ProgressSink *progress)
+Result<bool> clearTree(const QString &dir, ProgressSink *progress)
 {
     const QString path = withoutTrailingSlash(dir);
     if (isDeletionRefused(path) || !isRealDir(QFileInfo(path)))
         return false;
-    TreeWalk walk{prompt, progress};
+    TreeWalk walk{progress};
     walk.deleteFilesBelow(path, false);
-    return true;
+    return walk.outcome(true);
 }
 
-int copyFilesByMask(UserPrompt &prompt, const QString &sourceDir, const QString &targetDir, const QString &mask)
+Result<int> copyFilesByMask(const QString &sourceDir, const QString &targetDir, const QString &mask)
 {
-    if (!forceDirs(targetDir)) {
-        prompt.error(texts::dirNotCreated(targetDir));
-        return 0;
-    }
+    if (!forceDirs(targetDir))
+        return failure(texts::dirNotCreated(targetDir));
     int copied = 0;
     for (const QFileInfo &entry : entriesOf(sourceDir, QDir::Files, {mask})) {
-        if (!copyOneFile(entry.absoluteFilePath(), QDir(targetDir).filePath(entry.fileName()))) {
-            prompt.error(texts::fileNotCopied(entry.fileName()));
-            return 0;
-        }
+        if (!copyOneFile(entry.absoluteFilePath(), QDir(targetDir).filePath(entry.fileName())))
+            return failure(texts::fileNotCopied(entry.fileName()));
         ++copied;
     }
     return copied;
@@ -270,22 +269,19 @@ void deleteFilesIn(const QString &dir)
         removeFile(entry.absoluteFilePath());
 }
 
-bool checkBackupDir(UserPrompt &prompt, const QString &path, const QString &purpose, const QString &defaultPath)
+Result<bool> checkBackupDir(UserPrompt &prompt, const QString &path, const QString &purpose, const QString &defaultPath)
 {
     const QString dir = path.trimmed();
     const DriveType drive = driveType(dir);
-    if (dir.isEmpty() || !driveUsable(dir) || dir.contains(QLatin1Char('\0'))) {
-        prompt.error(texts::driveUnusable(dir.left(1), purpose, defaultPath));
-        return false;
-    }
+    if (dir.isEmpty() || !driveUsable(dir) || dir.contains(QLatin1Char('\0')))
+        return failure(texts::driveUnusable(dir.left(1), purpose, defaultPath));
     if (drive == DriveType::Removable || QFileInfo(dir).isDir())
         return true;
     if (!prompt.confirm(texts::createDirQuestion(dir)))
         return false;
-    if (forceDirs(dir))
-        return true;
-    prompt.error(texts::dirCouldNotBeCreated(dir) + texts::defaultPathUsed(purpose, defaultPath));
-    return false;
+    if (!forceDirs(dir))
+        return failure(texts::dirCouldNotBeCreated(dir) + texts::defaultPathUsed(purpose, defaultPath));
+    return true;
 }
 
 } // namespace tekvora::app

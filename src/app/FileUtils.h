@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QFile>
 #include <QString>
 
@@ -41,21 +43,21 @@ bool deleteFileForced(const QString &path);
 /// and keeping the source's modification time. A file is never copied onto itself.
 bool copyOneFile(const QString &source, const QString &target);
 
-/// Copies a directory tree; the first failure is shown and stops the copy. Symbolic links are
-/// not copied, and a target inside the source is refused.
-bool copyTree(UserPrompt &prompt, const QString &source, const QString &target, ProgressSink *progress = nullptr);
+/// Copies a directory tree; the first failure stops the copy. Symbolic links are not copied, and a
+/// target inside the source is refused.
+Result<> copyTree(const QString &source, const QString &target, ProgressSink *progress = nullptr);
 
 /// Deletes a directory with everything in it; false without touching anything when the guard
-/// refuses the path (see isDeletionRefused). Undeletable files are shown and skipped; the
-/// result is whether the directory itself is gone.
-bool deleteTree(UserPrompt &prompt, const QString &dir, ProgressSink *progress = nullptr);
+/// refuses the path (see isDeletionRefused) or it is no directory. Undeletable files are skipped and
+/// named in the failure; otherwise the answer is whether the directory itself is gone.
+Result<bool> deleteTree(const QString &dir, ProgressSink *progress = nullptr);
 
-/// Deletes every file below the directory and keeps the directories; same guard and messages.
+/// Deletes every file below the directory and keeps the directories; same guard and failure.
 /// True when the walk has run.
-bool clearTree(UserPrompt &prompt, const QString &dir, ProgressSink *progress = nullptr);
+Result<bool> clearTree(const QString &dir, ProgressSink *progress = nullptr);
 
-/// Copies the files matching `mask` ("*.QFD", any case); the number copied, 0 on the first failure.
-int copyFilesByMask(UserPrompt &prompt, const QString &sourceDir, const QString &targetDir, const QString &mask);
+/// Copies the files matching `mask` ("*.QFD", any case); the number copied. The first failure stops.
+Result<int> copyFilesByMask(const QString &sourceDir, const QString &targetDir, const QString &mask);
 
 /// Number of files matching `mask` (any case) directly in the directory.
 int countFiles(const QString &dir, const QString &mask);
@@ -68,7 +70,9 @@ qint64 getFileSizeOf(const QString &path);
 void deleteFilesIn(const QString &dir);
 
 /// Checks a backup or export directory the user chose; `purpose` is "Zur Datensicherung" or
-/// "Zum Datenexport". Asks before creating a missing one. The caller keeps `defaultPath` on false.
-bool checkBackupDir(UserPrompt &prompt, const QString &path, const QString &purpose, const QString &defaultPath);
+/// "Zum Datenexport". Asks before creating a missing one; false when the user declined. The caller
+/// keeps `defaultPath` unless the answer is true; a failure says so in its text.
+Result<bool> checkBackupDir(UserPrompt &prompt, const QString &path, const QString &purpose,
+                            const QString &defaultPath);
 
 } // namespace tekvora::app

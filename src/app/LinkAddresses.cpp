@@ -4,17 +4,17 @@
 
 namespace tekvora::app {
 
-LinkAddress mailLink(const QString &address)
+Result<LinkAddress> mailLink(const QString &address)
 {
     const QString trimmed = address.trimmed();
     if (trimmed.isEmpty())
-        return {};
+        return LinkAddress{};
     if (!trimmed.contains(QLatin1Char('@')))
-        return {{}, texts::mailAddressInvalid, {}};
+        return failure(texts::mailAddressInvalid);
     const QString url = trimmed.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)
                             ? trimmed
                             : QStringLiteral("mailto:") + trimmed;
-    return {url, {}, texts::mailFailed};
+    return LinkAddress{url, texts::mailFailed};
 }
 
 LinkAddress webLink(const QString &address)
@@ -24,7 +24,7 @@ LinkAddress webLink(const QString &address)
         return {};
     const bool hasScheme = trimmed.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
                            || trimmed.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-    return {hasScheme ? trimmed : QStringLiteral("http://") + trimmed, {}, texts::websiteFailed};
+    return {hasScheme ? trimmed : QStringLiteral("http://") + trimmed, texts::websiteFailed};
 }
 
 } // namespace tekvora::app

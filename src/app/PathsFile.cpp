@@ -23,7 +23,7 @@ QString exportFallback()
 
 } // namespace
 
-void loadPathsFile(ClientDirs &dirs, UserPrompt &prompt)
+Result<> loadPathsFile(ClientDirs &dirs, UserPrompt &prompt)
 {
     if (!driveUsable(dirs.exportDir()) || !QFileInfo(dirs.exportDir()).isDir())
         dirs.setExportDir(exportFallback());
@@ -33,15 +33,25 @@ void loadPathsFile(ClientDirs &dirs, UserPrompt &prompt)
     const std::optional<QStringList> lines = readTextLines(dirs.pathsFile(), 2, kMaxPathLength);
     if (!lines) {
         savePathsFile(dirs);
-        return;
+        return {};
     }
+    QStringList refused;
     // A missing or blank line counts as unreadable: the directory from before stays.
-    const QString exportLine = lines->value(0).trimmed();
-    if (!exportLine.isEmpty() && checkBackupDir(prompt, exportLine, texts::purposeExport, dirs.exportDir()))
-        dirs.setExportDir(exportLine);
-    const QString backupLine = lines->value(1).trimmed();
-    if (!backupLine.isEmpty() && checkBackupDir(prompt, backupLine, texts::purposeBackup, dirs.backupDir()))
-        dirs.setBackupDir(backupLine);
+    const auto accepted = [&](const QString &line, const QString &purpose, const QString &current) {
+        if (line.isEmpty())
+            return false;
+        const Result<bool> usable = checkBackupDir(prompt, line, purpose, current);
+        if (!usable)
+            refused << usable.errorText();
+        return usable.valueOr(false);
+    };
+    if (const QString line = lines->value(0).trimmed(); accepted(line, texts::purposeExport, dirs.exportDir()))
+        dirs.setExportDir(line);
+    if (const QString line = lines->value(1).trimmed(); accepted(line, texts::purposeBackup, dirs.backupDir()))
+        dirs.setBackupDir(line);
+    if (!refused.isEmpty())
+        return failure(refused.join(QStringLiteral("\n\n")));
+    return {};
 }
 
 bool savePathsFile(const ClientDirs &dirs)

@@ -21,8 +21,9 @@ inline Error failure(QString text, int code = 0)
     return Error{std::move(text), code};
 }
 
-/// The outcome of logic that can fail: a value, or an Error. Logic returns it instead of showing a
-/// message; the caller (window, command line, test) decides how to tell the user.
+/// The outcome of logic that can fail: a value, or an Error. This is the one way logic reports a
+/// failure: it returns it instead of showing a message, and the caller (window, command line, test)
+/// decides how to tell the user. app::UserPrompt is for questions, never for failures.
 template<typename T = void>
 class [[nodiscard]] Result
 {

@@ -4,7 +4,6 @@
 #include "app/ClientDirs.h"
 #include "app/FileUtils.h"
 #include "app/TextFile.h"
-#include "app/UserPrompt.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,29 +64,28 @@ void resetWindowSettings(const ClientDirs &dirs, bool createMarker)
     }
 }
 
-void processMarkers(const ClientDirs &dirs, UserPrompt &prompt)
+Result<> processMarkers(const ClientDirs &dirs)
 {
     const QString deleteMarker = dirs.settingsDirFile(kDeleteMarker);
+    Result<bool> lastRemoved = true;
     if (const std::optional<QStringList> lines = readTextLines(deleteMarker, kMaxMarkerLines)) {
-        bool lastSucceeded = true;
         for (const QString &line : *lines) {
             const QString dir = line.trimmed();
             if (dir.size() < kMinDirLength)
                 continue;
-            if (!isRemovableByMarker(dirs, dir)) {
-                prompt.error(texts::markedDirRefused(dir, deleteMarker));
-                lastSucceeded = false;
-                break;
-            }
-            lastSucceeded = deleteTree(prompt, dir);
-            if (!lastSucceeded)
+            lastRemoved =
+                isRemovableByMarker(dirs, dir) ? deleteTree(dir) : failure(texts::markedDirRefused(dir, deleteMarker));
+            if (!lastRemoved.valueOr(false))
                 break;
         }
-        if (lastSucceeded)
+        if (lastRemoved.valueOr(false))
             deleteFileForced(deleteMarker);
     }
     if (QFile::exists(dirs.settingsDirFile(kResetMarker)))
         resetWindowSettings(dirs, false);
+    if (!lastRemoved)
+        return lastRemoved.error();
+    return {};
 }
 
 bool registerDirsForDeletion(const ClientDirs &dirs, const QString &first, const QString &second)

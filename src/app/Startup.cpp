@@ -39,9 +39,10 @@ ClientDirs Startup::clientDirsFor(const StartupArguments &arguments)
     return ClientDirs(root, kClient);
 }
 
-bool Startup::run(const QStringList &arguments)
+Result<bool> Startup::run(const QStringList &arguments)
 {
     m_privateDir.release();
+    m_problems.clear();
 
     const StartupArguments switches = parseStartupArguments(arguments);
     StartupState &startup = m_state.startup;
@@ -51,8 +52,10 @@ bool Startup::run(const QStringList &arguments)
     startup.demo = switches.demo;
 
     m_state.dirs = clientDirsFor(switches);
-    if (!prepareClientDirs(m_state.dirs, m_privateDir, m_prompt))
-        return false;
+    const Result<QStringList> prepared = prepareClientDirs(m_state.dirs, m_privateDir, m_prompt);
+    if (!prepared)
+        return prepared.error();
+    m_problems << prepared.value();
 
     startup.programVersion = programVersionText(builtVersion());
     applyGlobalFormats();
@@ -61,18 +64,22 @@ bool Startup::run(const QStringList &arguments)
     if (startup.singleInstance && !takeInstanceLock())
         return false;
 
-    if (checkDatabases && !checkDatabases(m_state.dirs, m_prompt)) {
-        m_prompt.error(texts::databasesNotPrepared());
-        releaseInstanceLock();
-        return false;
+    if (checkDatabases) {
+        const Result<QStringList> checked = checkDatabases(m_state.dirs, m_prompt);
+        if (!checked) {
+            releaseInstanceLock();
+            return checked.error();
+        }
+        m_problems << checked.value();
     }
     // Let the progress window of the database check go before the main window is built.
     QCoreApplication::processEvents();
 
-    if (openDataModule && !openDataModule(m_state.dirs, m_prompt)) {
-        releaseInstanceLock();
-        return false;
-    }
+    if (openDataModule)
+        if (const Result<> opened = openDataModule(m_state.dirs, m_prompt); !opened) {
+            releaseInstanceLock();
+            return opened.error();
+        }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ClientDirs.h"
+#include "app/Result.h"
 #include "app/StartupArguments.h"
 
 #include <QStringList>
@@ -28,14 +29,18 @@ public:
     Startup(AppState &state, PrivateDir &privateDir, UserPrompt &prompt);
     ~Startup();
 
-    /// Checks and, if needed, creates or upgrades the client's databases; false when that failed.
-    std::function<bool(const ClientDirs &, UserPrompt &)> checkDatabases;
-    /// Opens the database connection of the client (the data module); false ends the program
-    /// (the hook has told the user why).
-    std::function<bool(const ClientDirs &, UserPrompt &)> openDataModule;
+    /// Checks and, if needed, creates or upgrades the client's databases; answers with what it went on
+    /// without. A failure ends the program with its text.
+    std::function<Result<QStringList>(const ClientDirs &, UserPrompt &)> checkDatabases;
+    /// Opens the database connection of the client (the data module); a failure ends the program.
+    std::function<Result<>(const ClientDirs &, UserPrompt &)> openDataModule;
 
-    /// Runs every step up to the windows; false when the program has to end now.
-    bool run(const QStringList &arguments);
+    /// Runs every step up to the windows; false when another copy runs already (the user was told), a
+    /// failure when the program has to end for its reason.
+    Result<bool> run(const QStringList &arguments);
+    /// What the start went on without (directories not created, paths refused, upgrade leftovers), for
+    /// the caller to show once the run is over.
+    const QStringList &problems() const { return m_problems; }
 
     /// Lets another copy of the same version start; the failure paths call it before ending.
     void releaseInstanceLock();
@@ -54,6 +59,7 @@ private:
     PrivateDir &m_privateDir;
     UserPrompt &m_prompt;
     std::unique_ptr<platform::SingleInstanceLock> m_instanceLock;
+    QStringList m_problems;
 };
 
 } // namespace tekvora::app

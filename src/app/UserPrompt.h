@@ -7,8 +7,9 @@
 
 namespace tekvora::app {
 
-/// How logic asks and tells the user: windows answer with message boxes, the command line with
-/// flags and text, tests with preset answers. Logic never opens a dialog itself.
+/// How logic asks the user (and notes the end of a long action): windows answer with message boxes, the
+/// command line with flags and text, tests with preset answers. Logic never opens a dialog itself, and it
+/// never reports a failure here: it answers with app::Result, and the caller decides how to show it.
 class UserPrompt
 {
 public:
@@ -21,6 +22,7 @@ public:
     /// A Yes/No question; true means "Ja".
     virtual bool confirm(const QString &text, Preset preset = Preset::Yes) = 0;
     virtual void inform(const QString &text) = 0;
+    /// Shows a failure that logic answered with: the callers' way, never logic's.
     virtual void error(const QString &text) = 0;
     /// A short text, with earlier answers offered to pick; nothing when the user cancels. A prompt that
     /// cannot ask (scripts, quiet runs) answers nothing.

@@ -2,9 +2,17 @@
 
 #include "app/ClientDirs.h"
 
+namespace tekvora::app {
+class PrivateDir;
+}
+
 namespace tekvora::cli {
 
 struct CliContext;
+
+/// Prepares the client's directories as the program does at start; what it went on without and why it
+/// cannot go on are told on the error stream. False when the command cannot go on.
+bool prepareClient(CliContext &ctx, app::ClientDirs &dirs, app::PrivateDir &privateDir);
 
 /// The store of client 1 below the data root, open under the program's connection while this lives.
 /// A store that does not open is told on the error stream with the message the program shows at

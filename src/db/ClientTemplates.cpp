@@ -3,7 +3,6 @@
 #include "app/AppTexts.h"
 #include "app/ClientDirs.h"
 #include "app/FileUtils.h"
-#include "app/UserPrompt.h"
 #include "app/VersionFile.h"
 #include "db/ClientUpgrade.h"
 #include "db/Database.h"
@@ -19,52 +18,55 @@ namespace tekvora::db {
 
 namespace {
 
-bool createDir(app::UserPrompt &prompt, const QString &dir)
+app::Result<> createDir(const QString &dir)
 {
-    if (app::forceDirs(dir))
-        return true;
-    prompt.error(app::texts::dirCouldNotBeCreated(dir));
-    return false;
+    if (!app::forceDirs(dir))
+        return app::failure(app::texts::dirCouldNotBeCreated(dir));
+    return {};
 }
 
-bool ensureTemplateDatabase(const app::ClientDirs &templateDirs, app::UserPrompt &prompt)
+app::Result<> ensureTemplateDatabase(const app::ClientDirs &templateDirs)
 {
     const QString dir = templateDirs.dataDir();
     if (app::readDatabaseVersion(templateDirs) == kCurrentDatabaseVersion && QFileInfo(databaseFilePath(dir)).isFile())
-        return true;
+        return {};
     // "Version.Dat" is written last, so a template without it is unfinished and built anew.
-    if (!createDir(prompt, dir) || !removeDatabaseFiles(prompt, dir))
-        return false;
-    const app::Result<void> created = createTemplateDatabase(dir);
-    if (!created) {
-        prompt.error(created.errorText());
-        return false;
-    }
-    return app::writeDatabaseVersion(templateDirs, kCurrentDatabaseVersion);
+    if (const app::Result<> created = createDir(dir); !created)
+        return created;
+    if (const app::Result<> removed = removeDatabaseFiles(dir); !removed)
+        return removed;
+    if (const app::Result<> created = createTemplateDatabase(dir); !created)
+        return created;
+    if (!app::writeDatabaseVersion(templateDirs, kCurrentDatabaseVersion))
+        return app::failure(app::texts::fileNotWritten(templateDirs.versionFile()));
+    return {};
 }
 
-bool ensureImportTemplates(const QString &dir, app::UserPrompt &prompt)
+app::Result<> ensureImportTemplates(const QString &dir)
 {
-    if (!createDir(prompt, dir))
-        return false;
+    if (const app::Result<> created = createDir(dir); !created)
+        return created;
     for (const ImportTemplateFile &file : importTemplateFiles()) {
         const QString path = QDir(dir).filePath(file.name);
         if (QFileInfo::exists(path))
             continue;
         QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(file.content) != file.content.size() || !out.commit())
-            return false;
+            return app::failure(app::texts::fileNotWritten(path));
     }
-    return true;
+    return {};
 }
 
 } // namespace
 
-bool ensureClientTemplates(const app::ClientDirs &dirs, app::UserPrompt &prompt)
+app::Result<> ensureClientTemplates(const app::ClientDirs &dirs)
 {
     const app::ClientDirs templateDirs(dirs.root(), 0, dirs.settingsDir());
-    return ensureTemplateDatabase(templateDirs, prompt) && createDir(prompt, templateDirs.printFormDir())
-           && ensureImportTemplates(templateDirs.imexDir(), prompt);
+    if (const app::Result<> database = ensureTemplateDatabase(templateDirs); !database)
+        return database;
+    if (const app::Result<> forms = createDir(templateDirs.printFormDir()); !forms)
+        return forms;
+    return ensureImportTemplates(templateDirs.imexDir());
 }
 
 } // namespace tekvora::db

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/Result.h"
+
 namespace tekvora::app {
 class ClientDirs;
-class UserPrompt;
-} // namespace tekvora::app
+}
 
 namespace tekvora::db {
 
@@ -12,6 +13,6 @@ namespace tekvora::db {
 /// with the import definitions and an example data file for each kind. A template database of
 /// another version, or one a crash left without its "Version.Dat", is built anew. Files the
 /// import templates hold already are kept.
-bool ensureClientTemplates(const app::ClientDirs &dirs, app::UserPrompt &prompt);
+app::Result<> ensureClientTemplates(const app::ClientDirs &dirs);
 
 } // namespace tekvora::db

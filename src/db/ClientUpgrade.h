@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ClientDirs.h"
+#include "app/Result.h"
 
 #include <QStringList>
 
@@ -45,8 +46,12 @@ public:
     ClientUpgrade(app::ClientDirs &dirs, app::PrivateDir &privateDir, const QString &programVersion,
                   app::UserPrompt &prompt, UpgradeProgress &progress);
 
-    /// True when the client's tables are current afterwards.
-    bool run();
+    /// Succeeds when the client's tables are current afterwards. A failure says why where a step knows;
+    /// the caller adds that the databases could not be prepared.
+    app::Result<> run();
+    /// What went wrong without stopping the run (directories not created or copied, backup copies
+    /// that stayed), for the caller to show.
+    const QStringList &problems() const { return m_problems; }
 
     /// Called at each step; a test may end the process there.
     std::function<void(UpgradeStep)> stepHook;
@@ -57,21 +62,24 @@ public:
     static QString backupDirFor(const app::ClientDirs &dirs, int oldVersion);
 
 private:
-    bool upgrade(int oldVersion);
-    bool resume(const UpgradeJournal &journal);
-    bool rebuild(const UpgradeJournal &journal);
-    bool prepareNewClient();
+    app::Result<> upgrade(int oldVersion);
+    app::Result<> resume(const UpgradeJournal &journal);
+    app::Result<> rebuild(const UpgradeJournal &journal);
+    app::Result<> prepareNewClient();
     void copyAuxiliaryDirs();
     void emptyDataDir();
     void restore(const UpgradeJournal &journal);
     void offerBackupDeletion(const QString &backupDir, const QStringList &tablesLeftBehind);
     void step(UpgradeStep reached);
+    /// Keeps a step's failure among the problems; whether it went through.
+    bool noted(const app::Result<> &done);
 
     app::ClientDirs &m_dirs;
     app::PrivateDir &m_privateDir;
     QString m_programVersion;
     app::UserPrompt &m_prompt;
     UpgradeProgress &m_progress;
+    QStringList m_problems;
 };
 
 } // namespace tekvora::db

@@ -1,6 +1,5 @@
 #include "db/Database.h"
 
-#include "app/UserPrompt.h"
 #include "db/DbTexts.h"
 #include "db/PreparedStatements.h"
 #include "db/QueryError.h"
@@ -177,17 +176,15 @@ app::Result<void> reopenStoreFile(QSqlDatabase db)
     return openFile(db, StoreFile::Existing);
 }
 
-bool openMainDatabase(const QString &dataDir, app::UserPrompt &prompt)
+app::Result<> openMainDatabase(const QString &dataDir)
 {
     const app::Result<void> result = openDatabase(kConnectionName, dataDir);
-    if (!result.ok()) {
-        prompt.error(texts::storeNotOpened(kConnectionName, dataDir, result.errorText()));
-        return false;
-    }
+    if (!result.ok())
+        return app::failure(texts::storeNotOpened(kConnectionName, dataDir, result.errorText()));
     addMissingIndexes(database());
     // As with the indexes, a store that cannot take them still opens: the print-form choice says what it lacks.
     static_cast<void>(addMissingBuiltInForms(database()));
-    return true;
+    return {};
 }
 
 } // namespace tekvora::db

@@ -5,10 +5,6 @@
 #include <QSqlDatabase>
 #include <QString>
 
-namespace tekvora::app {
-class UserPrompt;
-}
-
 namespace tekvora::db {
 
 /// The name of the program's one connection; every table and query of the program uses it.
@@ -52,8 +48,8 @@ void closeStoreFile(QSqlDatabase db);
 /// on failure the store stays closed.
 app::Result<void> reopenStoreFile(QSqlDatabase db);
 
-/// Opens the program's connection on the data directory; on failure shows the alias message through the
-/// prompt and returns false, after which the program ends.
-bool openMainDatabase(const QString &dataDir, app::UserPrompt &prompt);
+/// Opens the program's connection on the data directory; the failure is the alias message, after which
+/// the program ends.
+app::Result<> openMainDatabase(const QString &dataDir);
 
 } // namespace tekvora::db

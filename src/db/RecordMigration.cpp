@@ -117,21 +117,25 @@ RecordMigration::RecordMigration(const QString &newDir, const QString &newFile, 
 {
 }
 
-bool RecordMigration::run()
+app::Result<bool> RecordMigration::run()
 {
     m_progress.setText(texts::migrating);
     m_progress.setText(texts::updatingDir.arg(m_newDir));
     m_leftBehind.clear();
-    bool ok = false;
+    m_problems.clear();
+    app::Result<bool> ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kNewConnection);
-        if (openConnection(db)) {
+        if (const app::Result<> opened = openConnection(db); !opened) {
+            ok = opened.error();
+        } else {
             // One transaction: fast, and a crash leaves the template untouched for the next try.
             db.transaction();
             addTablesTheTemplateLacks(db);
             bool aborted = false;
             for (const QString &table : tableNames(db, QStringLiteral("main"))) {
-                if (migrateTable(db, table) == TableResult::Failed && m_prompt.confirm(texts::askAbort)) {
+                const app::Result<> migrated = migrateTable(db, table);
+                if (!migrated && m_prompt.confirm(migrated.errorText() + QStringLiteral("\n\n") + texts::askAbort)) {
                     aborted = true;
                     break;
                 }
@@ -153,45 +157,37 @@ bool RecordMigration::run()
     return ok;
 }
 
-bool RecordMigration::openConnection(QSqlDatabase &db)
+app::Result<> RecordMigration::openConnection(QSqlDatabase &db)
 {
     // Opening a missing file would create an empty database: check first.
     db.setDatabaseName(m_newFile);
     if (!QFile::exists(m_newFile) || !db.open()
-        || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        m_prompt.error(texts::connectionFailed.arg(kNewConnection, m_newDir));
-        return false;
-    }
+        || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return app::failure(texts::connectionFailed.arg(kNewConnection, m_newDir));
     QSqlQuery attach(db);
     attach.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(kOldSchema));
     attach.addBindValue(m_oldFile);
     if (!QFile::exists(m_oldFile) || !attach.exec()
-        || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(kOldSchema))) {
-        m_prompt.error(texts::connectionFailed.arg(kOldSchema, m_oldDir));
-        return false;
-    }
-    return true;
+        || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(kOldSchema)))
+        return app::failure(texts::connectionFailed.arg(kOldSchema, m_oldDir));
+    return {};
 }
 
-RecordMigration::TableResult RecordMigration::migrateTable(QSqlDatabase &db, const QString &table)
+app::Result<> RecordMigration::migrateTable(QSqlDatabase &db, const QString &table)
 {
     const std::optional<qint64> templateCount = countRecords(db, QStringLiteral("main"), table);
     const std::optional<QStringList> newFields = columnNames(db, QStringLiteral("main"), table);
-    if (!templateCount || !newFields) {
-        m_prompt.error(texts::tableOpenFailed.arg(table));
-        return TableResult::Failed;
-    }
+    if (!templateCount || !newFields)
+        return app::failure(texts::tableOpenFailed.arg(table));
     if (*templateCount > 0 && !isAlwaysCopied(table))
-        return TableResult::Done;
+        return {};
     const QString oldTable = findTable(db, kOldSchema, table);
     if (oldTable.isEmpty())
-        return TableResult::Done;
+        return {};
     const std::optional<QStringList> oldFields = columnNames(db, kOldSchema, oldTable);
     const std::optional<qint64> oldCount = countRecords(db, kOldSchema, oldTable);
-    if (!oldFields || !oldCount) {
-        m_prompt.error(texts::tableOpenFailed.arg(table));
-        return TableResult::Failed;
-    }
+    if (!oldFields || !oldCount)
+        return app::failure(texts::tableOpenFailed.arg(table));
 
     QStringList columns;
     QStringList sources;
@@ -203,16 +199,15 @@ RecordMigration::TableResult RecordMigration::migrateTable(QSqlDatabase &db, con
         }
     }
     if (columns.isEmpty())
-        return TableResult::Done;
+        return {};
 
     showCount(table, 0);
     const bool emptied = QSqlQuery(db).exec(QStringLiteral("DELETE FROM main.%1").arg(quoteIdentifier(table)));
     if (!emptied || !copyRecords(db, table, oldTable, columns.join(u','), sources.join(u','))) {
         const qint64 copied = countRecords(db, QStringLiteral("main"), table).value_or(0);
-        m_prompt.error(texts::tableCopyFailed.arg(table).arg(emptied ? copied : 0).arg(*oldCount));
-        return TableResult::Failed;
+        return app::failure(texts::tableCopyFailed.arg(table).arg(emptied ? copied : 0).arg(*oldCount));
     }
-    return TableResult::Done;
+    return {};
 }
 
 bool RecordMigration::copyRecords(QSqlDatabase &db, const QString &table, const QString &oldTable,
@@ -326,7 +321,7 @@ void RecordMigration::carryUserPrintForms(QSqlDatabase &db)
         ok = ok && write.exec();
     }
     if (!ok) {
-        m_prompt.error(texts::tableOpenFailed.arg(oldTable));
+        m_problems << texts::tableOpenFailed.arg(oldTable);
         m_leftBehind << oldTable;
     }
 }

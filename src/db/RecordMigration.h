@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -24,11 +26,14 @@ public:
     RecordMigration(const QString &newDir, const QString &newFile, const QString &oldDir, const QString &oldFile,
                     app::UserPrompt &prompt, UpgradeProgress &progress);
 
-    /// True when every table was handled or the user chose to go on after an error.
-    bool run();
+    /// True when every table was handled or the user chose to go on after an error (the question names
+    /// it); false when the user ended it there. Fails when a database cannot be opened.
+    app::Result<bool> run();
 
     /// Old tables holding records that the new database has no place for.
     const QStringList &tablesLeftBehind() const { return m_leftBehind; }
+    /// What went wrong without ending the run, for the caller to show.
+    const QStringList &problems() const { return m_problems; }
 
     /// Called after each table; lets a test stop the process there.
     std::function<void(const QString &table)> afterTable;
@@ -37,12 +42,10 @@ public:
     static constexpr int kBatchSize = 25000;
 
 private:
-    enum class TableResult { Done, Failed };
-
-    bool openConnection(QSqlDatabase &db);
+    app::Result<> openConnection(QSqlDatabase &db);
     void copyUpToFaultyRecord(QSqlDatabase &db, const QString &insert, const QString &from, qint64 last, qint64 end);
     void addTablesTheTemplateLacks(QSqlDatabase &db);
-    TableResult migrateTable(QSqlDatabase &db, const QString &table);
+    app::Result<> migrateTable(QSqlDatabase &db, const QString &table);
     bool copyRecords(QSqlDatabase &db, const QString &table, const QString &oldTable, const QString &columns,
                      const QString &sources);
     void carryUserPrintForms(QSqlDatabase &db);
@@ -56,6 +59,7 @@ private:
     app::UserPrompt &m_prompt;
     UpgradeProgress &m_progress;
     QStringList m_leftBehind;
+    QStringList m_problems;
 };
 
 } // namespace tekvora::db

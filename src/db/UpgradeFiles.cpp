@@ -1,7 +1,6 @@
 #include "db/UpgradeFiles.h"
 
 #include "app/AppTexts.h"
-#include "app/UserPrompt.h"
 #include "db/Database.h"
 
 #include <QDir>
@@ -39,18 +38,18 @@ QStringList databaseFilesIn(const QString &dir)
             QDir(dir).filePath(QStringLiteral("Version.Dat"))};
 }
 
-bool removeDatabaseFiles(app::UserPrompt &prompt, const QString &dir)
+app::Result<> removeDatabaseFiles(const QString &dir)
 {
-    bool allGone = true;
+    QStringList stayed;
     for (const QString &file : databaseFilesIn(dir)) {
         std::error_code error;
         std::filesystem::remove(std::filesystem::path(file.toStdString()), error);
-        if (error) {
-            prompt.error(app::texts::fileNotDeleted(file, error.value()));
-            allGone = false;
-        }
+        if (error)
+            stayed << app::texts::fileNotDeleted(file, error.value());
     }
-    return allGone;
+    if (!stayed.isEmpty())
+        return app::failure(stayed.join(u'\n'));
+    return {};
 }
 
 bool holdsDatabase(const QString &dir)

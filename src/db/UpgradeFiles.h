@@ -1,11 +1,9 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QString>
 #include <QStringList>
-
-namespace tekvora::app {
-class UserPrompt;
-}
 
 namespace tekvora::db {
 
@@ -13,9 +11,9 @@ namespace tekvora::db {
 /// and shared-memory companions, and "Version.Dat". Everything else in the directory is the user's.
 QStringList databaseFilesIn(const QString &dir);
 
-/// Deletes the database files of the directory; each one that stays is shown with its error
-/// number. True when none is left.
-bool removeDatabaseFiles(app::UserPrompt &prompt, const QString &dir);
+/// Deletes the database files of the directory; each one that stays is named in the failure with its
+/// error number.
+app::Result<> removeDatabaseFiles(const QString &dir);
 
 /// True when the directory holds a database that is not empty, or a file that is no database at
 /// all (which must be kept, not overwritten as if the client were new).

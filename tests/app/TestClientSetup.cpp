@@ -33,7 +33,9 @@ void TestClientSetup::freshRootGetsTheDirectorySet()
     PrivateDir privateDir;
     PresetPrompt prompt;
 
-    QVERIFY(prepareClientDirs(dirs, privateDir, prompt));
+    const Result<QStringList> prepared = prepareClientDirs(dirs, privateDir, prompt);
+    QVERIFY2(prepared, qPrintable(prepared.errorText()));
+    QCOMPARE(prepared.value(), QStringList());
     QCOMPARE(prompt.shown, QStringList());
     for (const char *name :
          {"Netdir", "Privates/Priv0001", "Data0001", "DTBU0001", "IMEX0001", "QRFD0001", "Scan0001", "Temp", "Sounds"})
@@ -65,11 +67,12 @@ void TestClientSetup::dataDirectoryThatCannotBeCreatedIsFatal()
     PrivateDir privateDir;
     PresetPrompt prompt;
 
-    QVERIFY(!prepareClientDirs(dirs, privateDir, prompt));
-    QCOMPARE(prompt.shown, (QStringList{
-                               "! Das Verzeichnis\n" + dirs.netDir() + "\nkonnte nicht angelegt werden.",
-                               "! Das Verzeichnis\n" + dirs.dataDir() + "\nkonnte nicht angelegt werden.",
-                           }));
+    QCOMPARE(prepareClientDirs(dirs, privateDir, prompt).errorText(), "Das Verzeichnis\n" + dirs.netDir()
+                                                                          + "\nkonnte nicht angelegt werden.\n\n"
+                                                                            "Das Verzeichnis\n"
+                                                                          + dirs.dataDir()
+                                                                          + "\nkonnte nicht angelegt werden.");
+    QCOMPARE(prompt.shown, QStringList());
     QVERIFY(!QFileInfo::exists(dirs.pathsFile()));
 }
 
@@ -83,9 +86,8 @@ void TestClientSetup::otherDirectoriesOnlyTell()
     PrivateDir privateDir;
     PresetPrompt prompt;
 
-    QVERIFY(prepareClientDirs(dirs, privateDir, prompt));
-    QCOMPARE(prompt.shown,
-             QStringList{"! Das Verzeichnis\n" + dirs.printFormDir() + "\nkonnte nicht angelegt werden."});
+    QCOMPARE(prepareClientDirs(dirs, privateDir, prompt).valueOr({}),
+             QStringList{"Das Verzeichnis\n" + dirs.printFormDir() + "\nkonnte nicht angelegt werden."});
 }
 
 void TestClientSetup::privateDirectorySkipsARunningCopy()

@@ -75,7 +75,7 @@ private:
     /// Runs a swap and stops it dead at step `crashAt` (1 to 5), as a power cut would.
     void crashAt(int crashAt)
     {
-        DirectorySwap swap(m_dirs, targets(), "FB20060131Gv000.CC9", "abc123", m_prompt);
+        DirectorySwap swap(m_dirs, targets(), "FB20060131Gv000.CC9", "abc123");
         int steps = 0;
         swap.stepHook = [&](DirectorySwap::Step) {
             if (++steps == crashAt)
@@ -99,7 +99,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_temp;
     ClientDirs m_dirs;
-    tekvora::test::PresetPrompt m_prompt;
 };
 
 void TestDirectorySwap::init()
@@ -112,7 +111,7 @@ void TestDirectorySwap::init()
 
 void TestDirectorySwap::commitReplacesEveryTarget()
 {
-    DirectorySwap swap(m_dirs, targets(), "FB20060131Gv000.CC9", "abc123", m_prompt);
+    DirectorySwap swap(m_dirs, targets(), "FB20060131Gv000.CC9", "abc123");
     QVERIFY(swap.begin());
     fill(swap);
     QVERIFY(swap.commit());
@@ -124,7 +123,7 @@ void TestDirectorySwap::commitReplacesEveryTarget()
 
 void TestDirectorySwap::failedRenamePutsEverythingBack()
 {
-    DirectorySwap swap(m_dirs, targets(), "FB20060131Gv000.CC9", "abc123", m_prompt);
+    DirectorySwap swap(m_dirs, targets(), "FB20060131Gv000.CC9", "abc123");
     QVERIFY(swap.begin());
     fill(swap);
     write(".QRFD0001.previous", "a file where QRFD0001 must go aside"); // the rename of QRFD0001 fails
@@ -141,7 +140,7 @@ void TestDirectorySwap::failedRenamePutsEverythingBack()
 
 void TestDirectorySwap::abandonKeepsTheTargets()
 {
-    DirectorySwap swap(m_dirs, targets(), "FB20060131Gv000.CC9", "abc123", m_prompt);
+    DirectorySwap swap(m_dirs, targets(), "FB20060131Gv000.CC9", "abc123");
     QVERIFY(swap.begin());
     write(".Data0001.restore/Tekvora.sqlite", "new store");
     swap.abandon();
@@ -153,7 +152,7 @@ void TestDirectorySwap::foreignLeftOverIsNotRemoved()
 {
     write(".Data0001.previous/Tekvora.sqlite", "someone's copy");
     const QMap<QString, QByteArray> before = everything();
-    DirectorySwap swap(m_dirs, targets(), "FB20060131Gv000.CC9", "abc123", m_prompt);
+    DirectorySwap swap(m_dirs, targets(), "FB20060131Gv000.CC9", "abc123");
     const Result<> begun = swap.begin();
     QVERIFY(!begun);
     QCOMPARE(begun.errorText(),
@@ -215,7 +214,7 @@ void TestDirectorySwap::recoveryFinishesEachStage()
         QVERIFY(QDir().mkdir(path("Data0001")));
     }
 
-    const Result<> recovered = recoverDirectorySwap(m_dirs, m_prompt);
+    const Result<> recovered = recoverDirectorySwap(m_dirs);
     QVERIFY2(recovered, qPrintable(recovered.errorText()));
     QCOMPARE(read("Data0001/Tekvora.sqlite"), (expected + " store").toUtf8());
     QCOMPARE(read("QRFD0001/file"), (expected + " forms").toUtf8());
@@ -263,7 +262,7 @@ void TestDirectorySwap::untrustedJournalIsNotFollowed()
     write("Restore.0001", place(journalText).toUtf8());
     const QMap<QString, QByteArray> before = everything();
 
-    const Result<> recovered = recoverDirectorySwap(m_dirs, m_prompt);
+    const Result<> recovered = recoverDirectorySwap(m_dirs);
     QVERIFY(!recovered);
     QCOMPARE(recovered.errorText(),
              QStringLiteral("Das Protokoll %1 einer unterbrochenen Wiederherstellung wird nicht ausgeführt:\n%2\nEs "
@@ -328,7 +327,7 @@ void TestDirectorySwap::inconsistentDirectoriesAreNotTouched()
     }
     const QMap<QString, QByteArray> before = everything();
 
-    const Result<> recovered = recoverDirectorySwap(m_dirs, m_prompt);
+    const Result<> recovered = recoverDirectorySwap(m_dirs);
     QVERIFY(!recovered);
     QVERIFY2(recovered.errorText().contains("\n" + QString(reason).replace("@", m_dirs.root()) + "\n"),
              qPrintable(recovered.errorText()));

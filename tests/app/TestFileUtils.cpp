@@ -190,26 +190,25 @@ void TestFileUtils::copyTreeCopiesEverythingButLinks()
     touch("outside/secret.txt");
     QVERIFY(QFile::link(path("outside"), path("src/link-dir")));
     QVERIFY(QFile::link(path("outside/secret.txt"), path("src/link-file")));
-    PresetPrompt prompt;
     tekvora::test::RecordingProgress progress;
 
-    QVERIFY(copyTree(prompt, path("src/"), path("dst/"), &progress));
+    const Result<> copied = copyTree(path("src/"), path("dst/"), &progress);
+    QVERIFY2(copied, qPrintable(copied.errorText()));
     for (const char *file : {"a.txt", ".hidden", "sub/b.txt", "sub/deeper/c.txt"})
         QVERIFY2(QFileInfo(path("dst/") + file).isFile(), file);
     QVERIFY(QFileInfo(path("dst/empty")).isDir());
     QVERIFY(!QFileInfo::exists(path("dst/link-dir")));
     QVERIFY(!QFileInfo::exists(path("dst/link-file")));
     QVERIFY(progress.valuesSet > 0);
-    QCOMPARE(prompt.shown, QStringList());
-    QVERIFY(!copyTree(prompt, path("missing"), path("dst2"), nullptr));
+    QCOMPARE(copyTree(path("missing"), path("dst2"), nullptr).errorText(),
+             "Das Verzeichnis " + path("missing") + " ist nicht vorhanden.");
 }
 
 void TestFileUtils::copyTreeRefusesItsOwnInside()
 {
     touch("src/a.txt");
-    PresetPrompt prompt;
-    QVERIFY(!copyTree(prompt, path("src"), path("src/copy")));
-    QCOMPARE(prompt.shown, QStringList{"! Verzeichnis " + path("src/copy") + "\nkann nicht erstellt werden"});
+    QCOMPARE(copyTree(path("src"), path("src/copy")).errorText(),
+             "Verzeichnis " + path("src/copy") + "\nkann nicht erstellt werden");
     QVERIFY(!QFileInfo::exists(path("src/copy")));
 }
 
@@ -217,15 +216,13 @@ void TestFileUtils::copyTreeStopsAtFirstFailure()
 {
     touch("src/a/one.txt");
     touch("dst/a"); // a file where the subdirectory has to go
-    PresetPrompt prompt;
-    QVERIFY(!copyTree(prompt, path("src"), path("dst")));
-    QCOMPARE(prompt.shown, QStringList{"! Verzeichnis " + path("dst/a") + "\nkann nicht erstellt werden"});
+    QCOMPARE(copyTree(path("src"), path("dst")).errorText(),
+             "Verzeichnis " + path("dst/a") + "\nkann nicht erstellt werden");
 
     touch("src2/f.txt");
     QVERIFY(QDir().mkpath(path("dst2/f.txt"))); // a directory where the file has to go
-    prompt.shown.clear();
-    QVERIFY(!copyTree(prompt, path("src2"), path("dst2")));
-    QCOMPARE(prompt.shown, QStringList{"! Datei " + path("dst2/f.txt") + "\nkann nicht kopiert werden"});
+    QCOMPARE(copyTree(path("src2"), path("dst2")).errorText(),
+             "Datei " + path("dst2/f.txt") + "\nkann nicht kopiert werden");
 }
 
 void TestFileUtils::deleteTreeRemovesAllWithoutFollowingLinks()
@@ -236,13 +233,11 @@ void TestFileUtils::deleteTreeRemovesAllWithoutFollowingLinks()
     QVERIFY(QFile::setPermissions(path("tree/sub/b.txt"), QFileDevice::ReadOwner));
     touch("outside/keep.txt");
     QVERIFY(QFile::link(path("outside"), path("tree/sub/link")));
-    PresetPrompt prompt;
 
-    QVERIFY(deleteTree(prompt, path("tree/")));
+    QVERIFY(deleteTree(path("tree/")).valueOr(false));
     QVERIFY(!QFileInfo::exists(path("tree")));
     QVERIFY(QFile::exists(path("outside/keep.txt")));
-    QCOMPARE(prompt.shown, QStringList());
-    QVERIFY(!deleteTree(prompt, path("tree")));
+    QVERIFY(!deleteTree(path("tree")).valueOr(true));
 }
 
 void TestFileUtils::clearTreeKeepsDirectories()
@@ -251,8 +246,7 @@ void TestFileUtils::clearTreeKeepsDirectories()
     touch("tree/sub/b.txt");
     touch("outside/keep.txt");
     QVERIFY(QFile::link(path("outside"), path("tree/link")));
-    PresetPrompt prompt;
-    QVERIFY(clearTree(prompt, path("tree")));
+    QVERIFY(clearTree(path("tree")).valueOr(false));
     QCOMPARE(QDir(path("tree")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList{"sub"});
     QVERIFY(QDir(path("tree/sub")).isEmpty());
     QVERIFY(QFile::exists(path("outside/keep.txt")));
@@ -275,12 +269,10 @@ void TestFileUtils::guardedRemovals()
     QFETCH(QString, dir);
     dir.replace("@", m_temp->path());
     touch("root/Data0001/keep.db");
-    PresetPrompt prompt;
-    QVERIFY(!deleteTree(prompt, dir));
-    QVERIFY(!clearTree(prompt, dir));
+    QVERIFY(!deleteTree(dir).valueOr(true));
+    QVERIFY(!clearTree(dir).valueOr(true));
     deleteFilesIn(dir + "/");
     QVERIFY(QFile::exists(path("root/Data0001/keep.db")));
-    QCOMPARE(prompt.shown, QStringList());
 }
 
 void TestFileUtils::deleteFilesInKeepsSubdirectories()
@@ -300,15 +292,14 @@ void TestFileUtils::copyFilesByMask()
     touch("forms/orm00200.qfd");
     touch("forms/notes.txt");
     QVERIFY(QDir().mkpath(path("forms/dir.QFD")));
-    PresetPrompt prompt;
-    QCOMPARE(tekvora::app::copyFilesByMask(prompt, path("forms"), path("copy"), "*.QFD"), 2);
+    QCOMPARE(tekvora::app::copyFilesByMask(path("forms"), path("copy"), "*.QFD").valueOr(0), 2);
     QCOMPARE(countFiles(path("copy"), "*.qfd"), 2);
     QCOMPARE(countFiles(path("forms"), "*.QFD"), 2);
     QCOMPARE(countFiles(path("forms"), "*"), 3);
 
     touch("blocker");
-    QCOMPARE(tekvora::app::copyFilesByMask(prompt, path("forms"), path("blocker/x"), "*.QFD"), 0);
-    QCOMPARE(prompt.shown, QStringList{"! Verzeichnis " + path("blocker/x") + " kann nicht erstellt werden"});
+    QCOMPARE(tekvora::app::copyFilesByMask(path("forms"), path("blocker/x"), "*.QFD").errorText(),
+             "Verzeichnis " + path("blocker/x") + " kann nicht erstellt werden");
 }
 
 void TestFileUtils::countAndSize()
@@ -363,8 +354,12 @@ void TestFileUtils::checkBackupDir()
         text.replace("@", m_temp->path());
     PresetPrompt prompt(answers);
 
-    QTEST(tekvora::app::checkBackupDir(prompt, dir, "Zur Datensicherung", "/std/"), "result");
-    QCOMPARE(prompt.shown, shown);
+    const Result<bool> checked = tekvora::app::checkBackupDir(prompt, dir, "Zur Datensicherung", "/std/");
+    QTEST(checked.valueOr(false), "result");
+    QStringList seen = prompt.shown;
+    if (!checked)
+        seen << "! " + checked.errorText();
+    QCOMPARE(seen, shown);
 }
 
 QTEST_GUILESS_MAIN(TestFileUtils)

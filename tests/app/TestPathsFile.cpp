@@ -66,8 +66,8 @@ void TestPathsFile::load_data()
                                       << QStringList{"? Das Verzeichnis\n@neu/b\nexistiert noch nicht.\n\nSoll das "
                                                      "Verzeichnis angelegt werden?"};
     QTest::addRow("windows drives") << QByteArray("C:\\Daten\r\nD:\\Sicherung\r\n") << QList<bool>{} << kHome << backup
-                                    << QStringList{driveMessage("C", "Zum Datenexport", kHome),
-                                                   driveMessage("D", "Zur Datensicherung", backup)};
+                                    << QStringList{driveMessage("C", "Zum Datenexport", kHome) + "\n\n"
+                                                   + driveMessage("D", "Zur Datensicherung", backup).mid(2)};
     QTest::addRow("cannot be created") << QByteArray("@exists/../Pfade.0001/x\n") << QList<bool>{true} << kHome
                                        << backup
                                        << QStringList{"? Das Verzeichnis\n@exists/../Pfade.0001/x\nexistiert noch "
@@ -96,14 +96,17 @@ void TestPathsFile::load()
     file.close();
     PresetPrompt prompt(answers);
 
-    loadPathsFile(dirs, prompt);
+    const Result<> loaded = loadPathsFile(dirs, prompt);
+    QStringList seen = prompt.shown;
+    if (!loaded)
+        seen << "! " + loaded.errorText();
     QFETCH(QString, exportDir);
     QFETCH(QString, backupDir);
     QCOMPARE(dirs.exportDir(), expand(exportDir));
     QCOMPARE(dirs.backupDir(), expand(backupDir));
     for (QString &text : shown)
         text = expand(text);
-    QCOMPARE(prompt.shown, shown);
+    QCOMPARE(seen, shown);
     QCOMPARE(file.size(), qint64(content.size())); // loading never rewrites an existing file
 }
 
@@ -111,7 +114,7 @@ void TestPathsFile::missingFileIsWritten()
 {
     ClientDirs dirs(m_root, 1, m_temp->path() + "/cfg");
     PresetPrompt prompt;
-    loadPathsFile(dirs, prompt);
+    QVERIFY(loadPathsFile(dirs, prompt));
     QCOMPARE(prompt.shown, QStringList());
     QCOMPARE(readTextLines(dirs.pathsFile(), 5).value(), (QStringList{kHome, dirs.defaultBackupDir()}));
 }
@@ -134,7 +137,7 @@ void TestPathsFile::unusableDirectoriesFallBackFirst()
     dirs.setExportDir(m_root + "gone");
     dirs.setBackupDir("relative/backup");
     PresetPrompt prompt;
-    loadPathsFile(dirs, prompt);
+    QVERIFY(loadPathsFile(dirs, prompt));
     QCOMPARE(dirs.exportDir(), kHome);
     QCOMPARE(dirs.backupDir(), dirs.defaultBackupDir());
 }
@@ -158,8 +161,8 @@ void TestPathsFile::brokenFilesKeepTheDirectories()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    PresetPrompt prompt; // answers "Nein" to any question
-    loadPathsFile(dirs, prompt);
+    PresetPrompt prompt;                            // answers "Nein" to any question
+    static_cast<void>(loadPathsFile(dirs, prompt)); // refused or not, the directories in effect stay
     QCOMPARE(dirs.exportDir(), kHome);
     QCOMPARE(dirs.backupDir(), dirs.defaultBackupDir());
     QCOMPARE(file.size(), qint64(content.size()));

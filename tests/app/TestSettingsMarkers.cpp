@@ -3,7 +3,6 @@
 #include "app/DeletionGuard.h"
 #include "app/PrivateDir.h"
 #include "app/SettingsMarkers.h"
-#include "support/PresetPrompt.h"
 #include "TestDataDir.h"
 
 #include <QDir>
@@ -12,7 +11,6 @@
 #include <QTest>
 
 using namespace tekvora::app;
-using tekvora::test::PresetPrompt;
 
 class TestSettingsMarkers : public QObject
 {
@@ -66,10 +64,9 @@ void TestSettingsMarkers::resetWithMarker()
 void TestSettingsMarkers::pendingResetIsCarriedOut()
 {
     touch(m_dirs->settingsDirFile("DELTVF90.DSF"));
-    PresetPrompt prompt;
-    processMarkers(*m_dirs, prompt);
+    const Result<> processed = processMarkers(*m_dirs);
+    QVERIFY2(processed, qPrintable(processed.errorText()));
     QCOMPARE(QDir(m_dirs->settingsDir()).entryList(QDir::Files), QStringList{"TVX302.ini"});
-    QCOMPARE(prompt.shown, QStringList());
 }
 
 // "@" stands for the root; the program's own directories below hold a file each.
@@ -106,13 +103,12 @@ void TestSettingsMarkers::deletionMarker()
     const QString markerFile = m_dirs->settingsDirFile("DELTVP90.DSF");
     touch(markerFile, marker.replace("@", root).toUtf8());
 
-    PresetPrompt prompt;
-    processMarkers(*m_dirs, prompt);
+    const Result<> processed = processMarkers(*m_dirs);
+    QVERIFY2(processed, qPrintable(processed.errorText()));
     for (const char *dir : {"Temp/a", "Temp/b", "Data0001_125", "Privates/Priv0001/work"})
         QVERIFY2(QFileInfo::exists(root + dir) == left.contains(dir), dir);
     QVERIFY(QFileInfo(root + "Data0001").isDir());
     QCOMPARE(QFile::exists(markerFile), markerStays);
-    QCOMPARE(prompt.shown, QStringList());
 }
 
 // "@" stands for the root, "%" for a directory outside it.
@@ -162,13 +158,11 @@ void TestSettingsMarkers::foreignDirectoryIsRefused()
     };
     const QStringList before = everything();
 
-    PresetPrompt prompt;
-    processMarkers(*m_dirs, prompt);
+    const Result<> processed = processMarkers(*m_dirs);
     QCOMPARE(everything(), before);
-    QCOMPARE(prompt.shown,
-             QStringList{"! Das Verzeichnis " + listed + " wird nicht gelöscht, obwohl die Datei " + markerFile
-                         + " es nennt: Tekvora löscht nur eigene Arbeitsverzeichnisse.\n"
-                           "Entfernen Sie die Datei, wenn das Verzeichnis bleiben soll."});
+    QCOMPARE(processed.errorText(), "Das Verzeichnis " + listed + " wird nicht gelöscht, obwohl die Datei " + markerFile
+                                        + " es nennt: Tekvora löscht nur eigene Arbeitsverzeichnisse.\n"
+                                          "Entfernen Sie die Datei, wenn das Verzeichnis bleiben soll.");
 }
 
 void TestSettingsMarkers::brokenDeletionMarker_data()
@@ -186,8 +180,7 @@ void TestSettingsMarkers::brokenDeletionMarker()
     QFETCH(QByteArray, content);
     touch(m_dirs->root() + "Data0001/keep.db");
     touch(m_dirs->settingsDirFile("DELTVP90.DSF"), content);
-    PresetPrompt prompt;
-    processMarkers(*m_dirs, prompt);
+    static_cast<void>(processMarkers(*m_dirs)); // refused or not: nothing of the client goes
     QVERIFY(QFile::exists(m_dirs->root() + "Data0001/keep.db"));
     QVERIFY(QFile::exists(m_dirs->settingsDirFile("TV9001.ini")));
 }
@@ -220,8 +213,7 @@ void TestSettingsMarkers::liveDataIsNeverRemoved()
     const QString markerFile = m_dirs->settingsDirFile("DELTVP90.DSF");
     touch(markerFile, (base + "/" + listed + "\r\n").toUtf8());
 
-    PresetPrompt prompt;
-    processMarkers(*m_dirs, prompt);
+    static_cast<void>(processMarkers(*m_dirs)); // refused or not: nothing of the client goes
     QVERIFY(QFile::exists(storeDir + "/Tekvora.sqlite"));
     QVERIFY(QFile::exists(m_dirs->defaultBackupDir() + "G_0001.CC9"));
     QVERIFY(QFile::exists(markerFile));

@@ -92,9 +92,10 @@ void TestSmallHelpers::links()
     QFETCH(QString, address);
     QFETCH(QString, url);
     QFETCH(QString, error);
-    const LinkAddress link = mail ? mailLink(address) : webLink(address);
+    const Result<LinkAddress> checked = mail ? mailLink(address) : Result<LinkAddress>(webLink(address));
+    QCOMPARE(checked.errorText(), error);
+    const LinkAddress link = checked.valueOr({});
     QCOMPARE(link.url, url);
-    QCOMPARE(link.error, error);
     if (!url.isEmpty())
         QCOMPARE(link.failureText, mail ? QStringLiteral("Fehler beim Mailversand!")
                                         : QStringLiteral("Fehler beim Aufsuchen der Website!"));

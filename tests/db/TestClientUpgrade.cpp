@@ -37,7 +37,13 @@ private:
         for (bool answer : answers)
             run.prompt.answers.enqueue(answer);
         db::ClientUpgrade upgrade(dirs, privateDir, QStringLiteral("v1.31 [036]"), run.prompt, run.progress);
-        run.ok = upgrade.run();
+        const app::Result<> done = upgrade.run();
+        // As the start shows it: what the upgrade went on without, then its reason for failing.
+        for (const QString &problem : upgrade.problems())
+            run.prompt.error(problem);
+        if (!done && !done.errorText().isEmpty())
+            run.prompt.error(done.errorText());
+        run.ok = done.ok();
     }
 
     static QStringList staffNames(const QString &dataDir)
@@ -273,10 +279,9 @@ private slots:
         Run run;
         upgrade(dirs, run, {abort, false});
         QCOMPARE(run.ok, !abort);
-        QCOMPARE(run.prompt.shown.mid(0, 2),
-                 QStringList({QStringLiteral("! Fehler beim Datenbank-Update in Tabelle Personal\n"
-                                             "Es wurden 1 von 3 Sätzen kopiert."),
-                              QStringLiteral("? Möchten Sie das Update abbrechen?")}));
+        QCOMPARE(run.prompt.shown.value(0), QStringLiteral("? Fehler beim Datenbank-Update in Tabelle Personal\n"
+                                                           "Es wurden 1 von 3 Sätzen kopiert.\n\n"
+                                                           "Möchten Sie das Update abbrechen?"));
         if (abort) {
             QCOMPARE(app::readDatabaseVersion(dirs), 125);
             QCOMPARE(staffNames(dirs.dataDir()), QStringList({"Müller 1", "Müller 2", "Müller 3"}));

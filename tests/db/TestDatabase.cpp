@@ -1,7 +1,6 @@
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "db/TemplateDatabase.h"
-#include "support/PresetPrompt.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -62,9 +61,7 @@ void TestDatabase::neverCreatesOverABrokenStore()
     file.write(content);
     file.close();
 
-    tekvora::test::PresetPrompt prompt;
-    QVERIFY(!openMainDatabase(dir.path(), prompt));
-    QCOMPARE(prompt.shown.size(), 1);
+    QVERIFY(!openMainDatabase(dir.path()).errorText().isEmpty());
     QVERIFY(!openOrCreateClientDatabase(dir.path()).ok());
     QVERIFY(!QSqlDatabase::contains(kConnectionName));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -87,12 +84,11 @@ void TestDatabase::failureMessageNamesAliasAndPath()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("garbage").repeated(1000));
     file.close();
-    tekvora::test::PresetPrompt prompt;
-    QVERIFY(!openMainDatabase(dir.path(), prompt));
+    const tekvora::app::Result<> opened = openMainDatabase(dir.path());
     const QString expectedStart =
-        "! Datenbank-Alias (Daten)Vidizavid\nin Pfad:" + dir.path() + "\nkann nicht erstellt werden!\nMessage: ";
-    QVERIFY2(prompt.shown.value(0).startsWith(expectedStart), qPrintable(prompt.shown.value(0)));
-    QVERIFY(prompt.shown.value(0).size() > expectedStart.size());
+        "Datenbank-Alias (Daten)Vidizavid\nin Pfad:" + dir.path() + "\nkann nicht erstellt werden!\nMessage: ";
+    QVERIFY2(opened.errorText().startsWith(expectedStart), qPrintable(opened.errorText()));
+    QVERIFY(opened.errorText().size() > expectedStart.size());
 }
 
 void TestDatabase::openingAddsIndexesAnOlderStoreLacks()
@@ -108,8 +104,7 @@ void TestDatabase::openingAddsIndexesAnOlderStoreLacks()
     }
     closeDatabase();
 
-    tekvora::test::PresetPrompt prompt;
-    QVERIFY(openMainDatabase(dir.path(), prompt));
+    QVERIFY(openMainDatabase(dir.path()));
     QSqlQuery query(database());
     QVERIFY(query.exec("SELECT name FROM sqlite_master WHERE type = 'index' AND name IN"
                        " ('MdePJ_I_PTaetigNr', 'Objekte_O_INr')"));
@@ -119,7 +114,6 @@ void TestDatabase::openingAddsIndexesAnOlderStoreLacks()
     QCOMPARE(indexes, QStringList{"MdePJ_I_PTaetigNr"});
     QVERIFY(query.exec("SELECT count(*) FROM Objekte WHERE O_Nr = 7") && query.next());
     QCOMPARE(query.value(0).toInt(), 2);
-    QVERIFY(prompt.shown.isEmpty());
     query.finish();
     closeDatabase();
 }
@@ -136,8 +130,8 @@ void TestDatabase::openingAddsBuiltInFormsAnOlderStoreLacks()
     }
     closeDatabase();
 
-    tekvora::test::PresetPrompt prompt;
-    QVERIFY(openMainDatabase(dir.path(), prompt));
+    const tekvora::app::Result<> opened = openMainDatabase(dir.path());
+    QVERIFY2(opened, qPrintable(opened.errorText()));
     QSqlQuery query(database());
     QVERIFY(query.exec("SELECT QF_ID, Q_FormType, Q_FileName, Q_Comment, Q_Protect, Q_SelectGroup FROM QrFrmDef"
                        " WHERE QF_ID IN (15000, 96000) ORDER BY QF_ID"));
@@ -152,7 +146,6 @@ void TestDatabase::openingAddsBuiltInFormsAnOlderStoreLacks()
                                  "96000|96000|ORM96000.QFD|Prüfliste|1|96000"}));
     QVERIFY(query.exec("SELECT count(*) FROM QrFrmDef") && query.next());
     QCOMPARE(query.value(0).toInt(), builtInForms().size());
-    QVERIFY(prompt.shown.isEmpty());
     query.finish();
     closeDatabase();
 }

@@ -50,7 +50,7 @@ private:
         db::ClientUpgrade upgrade(dirs, privateDir, QStringLiteral("test"), prompt, progress);
         if (steps)
             upgrade.stepHook = [steps](db::UpgradeStep step) { steps->append(step); };
-        return upgrade.run();
+        return upgrade.run().ok();
     }
 
     static QStringList staff(const QString &dataDir)

@@ -45,6 +45,6 @@ int main(int argc, char *argv[])
         if (++steps == crashAt)
             _exit(3);
     };
-    const bool ok = upgrade.run();
+    const bool ok = upgrade.run().ok();
     return ok ? 0 : 1;
 }

@@ -67,8 +67,8 @@ app::Result<DemoSummary> TestDemoClient::build(const QString &root, const DemoRe
     app::ClientDirs dirs = dirsOf(root);
     app::PrivateDir privateDir;
     test::PresetPrompt prompt;
-    if (!app::prepareClientDirs(dirs, privateDir, prompt))
-        return app::failure(prompt.shown.join(u'\n'));
+    if (const app::Result<QStringList> prepared = app::prepareClientDirs(dirs, privateDir, prompt); !prepared)
+        return prepared.error();
     db::UpgradeProgress upgrade;
     app::ProgressSink progress;
     return setUpDemoClient(dirs, privateDir, marker.value(), request, QStringLiteral("v1.31 [036]"), prompt, upgrade,

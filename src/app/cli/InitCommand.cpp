@@ -1,7 +1,8 @@
 #include "app/AppTexts.h"
 #include "app/ClientDirs.h"
-#include "app/ClientSetup.h"
+#include "cli/ClientStore.h"
 #include "app/PrivateDir.h"
+#include "app/UserPrompt.h"
 #include "Version.h"
 #include "cli/CliCommand.h"
 #include "db/ClientUpgrade.h"
@@ -32,19 +33,24 @@ int runInit(CliContext &ctx, const QStringList &args)
     }
     app::ClientDirs dirs(ctx.root);
     app::PrivateDir privateDir;
-    if (!app::prepareClientDirs(dirs, privateDir, ctx.prompt)) {
+    if (!prepareClient(ctx, dirs, privateDir)) {
         ctx.err << "Der Mandant 0001 kann nicht vorbereitet werden." << Qt::endl;
         return ExitFailed;
     }
     db::TextUpgradeProgress progress(ctx.out);
     db::ClientUpgrade upgrade(dirs, privateDir, QStringLiteral(TEKVORA_PRODUCT_VERSION), ctx.prompt, progress);
-    if (!upgrade.run()) {
-        ctx.err << app::texts::databasesNotPrepared() << Qt::endl;
+    const app::Result<> upgraded = upgrade.run();
+    for (const QString &problem : upgrade.problems())
+        ctx.prompt.error(problem);
+    if (!upgraded) {
+        ctx.err << app::texts::databasesNotPrepared(upgraded.errorText()) << Qt::endl;
         return ExitFailed;
     }
     // As the program does next: a store that does not open is reported, never called prepared.
-    if (!db::openMainDatabase(dirs.dataDir(), ctx.prompt))
+    if (const app::Result<> opened = db::openMainDatabase(dirs.dataDir()); !opened) {
+        ctx.prompt.error(opened.errorText());
         return ExitFailed;
+    }
     db::closeDatabase();
     // Where the manual pages and sounds come from: the root, else the installation.
     ctx.out << app::texts::resourceDirs(dirs.manualDir(), QFileInfo(dirs.soundFile(0)).path() + u'/') << Qt::endl;

@@ -12,10 +12,6 @@ namespace {
 
 void openLink(const LinkAddress &link)
 {
-    if (!link.error.isEmpty()) {
-        showError(link.error);
-        return;
-    }
     if (link.url.isEmpty())
         return;
     if (!QDesktopServices::openUrl(QUrl(link.url, QUrl::TolerantMode)))
@@ -26,7 +22,11 @@ void openLink(const LinkAddress &link)
 
 void sendMail(const QString &address)
 {
-    openLink(mailLink(address));
+    const Result<LinkAddress> link = mailLink(address);
+    if (!link)
+        showError(link.errorText());
+    else
+        openLink(link.value());
 }
 
 void openWebSite(const QString &address)

@@ -4,6 +4,7 @@
 #include "app/AppTexts.h"
 #include "app/Dates.h"
 #include "app/SettingsMarkers.h"
+#include "app/UserPrompt.h"
 #include "app/ui/FormStorage.h"
 #include "app/ui/WindowPlacement.h"
 #include "backup/BackupLeftovers.h"
@@ -48,9 +49,13 @@ TF_Tekvora::TF_Tekvora(app::AppState &state, app::UserPrompt &prompt, QWidget *p
     setObjectName(QStringLiteral("TF_Tekvora"));
     app::setFrameRect(*this, kInitialGeometry);
     // A pending reset must go before the placement is read.
-    app::processMarkers(m_state.dirs, prompt);
+    if (const app::Result<> processed = app::processMarkers(m_state.dirs); !processed)
+        prompt.error(processed.errorText());
     // What a killed backup left, such as a full copy of the store, goes at the next start.
-    backup::removeBackupLeftovers({m_state.dirs.backupDir(), m_state.dirs.exportDir()}, m_state.dirs.tempDir(), prompt);
+    if (const app::Result<int> removed =
+            backup::removeBackupLeftovers({m_state.dirs.backupDir(), m_state.dirs.exportDir()}, m_state.dirs.tempDir());
+        !removed)
+        prompt.error(removed.errorText());
     storage(m_state).restorePlacement(*this);
 
     buildMenus();

@@ -70,7 +70,12 @@ int main(int argc, char *argv[])
         demoStartup->hookInto(startup);
     }
     try {
-        if (!startup.run(arguments))
+        const app::Result<bool> started = startup.run(arguments);
+        for (const QString &problem : startup.problems())
+            prompt.error(problem);
+        if (!started)
+            prompt.error(started.errorText());
+        if (!started.valueOr(false))
             return 1;
         // Marks this copy as working on the data directory: restores refuse while others are, and the
         // about box lists them.

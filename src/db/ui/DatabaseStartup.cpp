@@ -1,6 +1,7 @@
 #include "db/ui/DatabaseStartup.h"
 
 #include "app/AppState.h"
+#include "app/AppTexts.h"
 #include "app/Startup.h"
 #include "db/ClientUpgrade.h"
 #include "db/Database.h"
@@ -10,13 +11,16 @@ namespace tekvora::db {
 
 void connectDatabaseStartup(app::Startup &startup, app::AppState &state, app::PrivateDir &privateDir)
 {
-    startup.checkDatabases = [&state, &privateDir](const app::ClientDirs &, app::UserPrompt &prompt) {
+    startup.checkDatabases = [&state, &privateDir](const app::ClientDirs &,
+                                                   app::UserPrompt &prompt) -> app::Result<QStringList> {
         MessListProgress progress;
         ClientUpgrade upgrade(state.dirs, privateDir, state.startup.programVersion, prompt, progress);
-        return upgrade.run();
+        if (const app::Result<> done = upgrade.run(); !done)
+            return app::failure(app::texts::databasesNotPrepared(done.errorText()));
+        return upgrade.problems();
     };
-    startup.openDataModule = [](const app::ClientDirs &dirs, app::UserPrompt &prompt) {
-        return openMainDatabase(dirs.dataDir(), prompt);
+    startup.openDataModule = [](const app::ClientDirs &dirs, app::UserPrompt &) {
+        return openMainDatabase(dirs.dataDir());
     };
 }
 

@@ -1,7 +1,7 @@
 #include "Version.h"
 #include "app/AppTexts.h"
 #include "app/ClientDirs.h"
-#include "app/ClientSetup.h"
+#include "cli/ClientStore.h"
 #include "app/PrivateDir.h"
 #include "app/ProgramRoot.h"
 #include "app/ProgressSink.h"
@@ -112,7 +112,7 @@ int runDemo(CliContext &ctx, const QStringList &args)
         return ExitFailed;
     }
     app::PrivateDir privateDir;
-    if (!app::prepareClientDirs(dirs, privateDir, ctx.prompt))
+    if (!tekvora::cli::prepareClient(ctx, dirs, privateDir))
         return ExitFailed;
     db::UpgradeProgress quietUpgrade;
     LineProgress progress(ctx.out);
