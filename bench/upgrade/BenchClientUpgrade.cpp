@@ -47,14 +47,15 @@ void BM_UpgradeLargeClient(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir root;
         app::ClientDirs dirs = fx::clientDirs(root.path() + u'/');
-        app::copyTree(prompt, sourceDirs.dataDir(), dirs.dataDir());
+        if (const app::Result<> copied = app::copyTree(sourceDirs.dataDir(), dirs.dataDir()); !copied)
+            state.SkipWithError(qPrintable(copied.errorText()));
         app::PrivateDir privateDir;
         CountingProgress progress;
         db::ClientUpgrade upgrade(dirs, privateDir, QStringLiteral("bench"), prompt, progress);
         state.ResumeTiming();
 
-        if (!upgrade.run())
-            state.SkipWithError("upgrade failed");
+        if (const app::Result<> upgraded = upgrade.run(); !upgraded)
+            state.SkipWithError(qPrintable(upgraded.errorText()));
         state.counters["status_updates"] = progress.statusUpdates;
     }
 }
