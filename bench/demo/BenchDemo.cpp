@@ -25,7 +25,10 @@ static void fillDemo(benchmark::State &state)
         const app::Result<demo::DemoMarker> marker = demo::claimDemoRoot(dirs.root(), 1);
         app::PrivateDir privateDir;
         test::PresetPrompt prompt;
-        app::prepareClientDirs(dirs, privateDir, prompt);
+        if (const auto prepared = app::prepareClientDirs(dirs, privateDir, prompt); !prepared) {
+            state.SkipWithError(qPrintable(prepared.errorText()));
+            break;
+        }
         db::UpgradeProgress upgrade;
         app::ProgressSink progress;
         const app::Result<demo::DemoSummary> filled = demo::setUpDemoClient(

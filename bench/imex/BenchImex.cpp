@@ -54,7 +54,8 @@ void fillExistingSites(QSqlDatabase db)
                                                 "VALUES (?, ?, ?, ?, 1)"));
     for (int n = 2; n <= kSites; n += 2)
         mustRun(insert, {n / 2, n, QStringLiteral("ALT %1").arg(n), QStringLiteral("Alter Name %1").arg(n)});
-    transaction.commit();
+    if (const auto committed = transaction.commit(); !committed)
+        qFatal("sqlite: %s", qPrintable(committed.errorText()));
 }
 
 void writeSiteFiles(const QString &imexDir)
@@ -121,7 +122,8 @@ struct ExportStore
                              QStringLiteral("Schäfer, Petra"), db::dateTimeToStorage(day, start),
                              db::dateTimeToStorage(day, end), 1.0 + (i % 5) * 0.25});
         }
-        transaction.commit();
+        if (const auto committed = transaction.commit(); !committed)
+            qFatal("sqlite: %s", qPrintable(committed.errorText()));
     }
     ~ExportStore() { db::closeDatabase(QStringLiteral("Export")); }
 };

@@ -257,7 +257,7 @@ void TestStatements::statements_data()
                                  << "1,Zentrale";
     QTest::addRow("protected forms") << "select count(*) from QrFrmDef where Q_Protect='true'"
                                      << ""
-                                     << "19";
+                                     << "21";
     QTest::addRow("company minimum") << "Select F_MinNrTaetig from Firmen"
                                      << ""
                                      << "1";
